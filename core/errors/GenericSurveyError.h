@@ -1,0 +1,30 @@
+#pragma once
+#include "core/model/ISurveyError.h"
+#include "platform/automation/Ref.h"
+
+namespace tesl {
+
+// The one error record: what a reader found, where, and how bad. It keeps no error number.
+class GenericSurveyError final : public ISurveyError {
+public:
+    static Ref<GenericSurveyError> Create();
+
+    Text Filename() override { return filename_; }
+    Long LineNumber() override { return lineNumber_; }
+    Text Description() override { return description_; }
+    Text ToString() override;
+    Long severity() override { return severity_; }
+
+    void put_Description(const Text& value) { description_ = value; }
+    void put_LineNumber(Long value) { lineNumber_ = value; }
+    void put_Filename(const Text& value) { filename_ = value; }
+    void put_severity(Long value) { severity_ = value; }
+
+private:
+    Text description_;
+    Long lineNumber_ = 0;
+    Text filename_;
+    Long severity_ = 1;
+};
+
+}  // namespace tesl

@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/automation/IObject.h"
+#include "platform/automation/Slots.h"
+#include "platform/automation/Types.h"
+
+namespace tesl {
+
+// One problem found in a survey file.
+struct ISurveyError : virtual IObject {
+    static constexpr Slot kSlots[] = {
+        {"Filename", SlotKind::Get},  {"LineNumber", SlotKind::Get}, {"Description", SlotKind::Get},
+        {"ToString", SlotKind::Method}, {"severity", SlotKind::Get},
+    };
+    virtual Text Filename() = 0;
+    virtual Long LineNumber() = 0;
+    virtual Text Description() = 0;
+    virtual Text ToString() = 0;
+    virtual Long severity() = 0;
+};
+
+}  // namespace tesl

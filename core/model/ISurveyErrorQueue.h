@@ -1,0 +1,17 @@
+#pragma once
+#include "core/model/ISurveyError.h"
+#include "platform/automation/Ref.h"
+
+namespace tesl {
+
+// First-in-first-out queue of a reader's problems.
+struct ISurveyErrorQueue : virtual IObject {
+    static constexpr Slot kSlots[] = {
+        {"IsEmpty", SlotKind::Method}, {"Push", SlotKind::Method}, {"Pop", SlotKind::Method},
+    };
+    virtual Boolean IsEmpty() = 0;
+    virtual void Push(const Ref<ISurveyError>& error) = 0;
+    virtual Ref<ISurveyError> Pop() = 0;
+};
+
+}  // namespace tesl

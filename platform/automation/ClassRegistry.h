@@ -1,0 +1,44 @@
+#pragma once
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "platform/automation/Guid.h"
+#include "platform/automation/Ref.h"
+
+namespace tesl {
+
+// One class entry: programmatic id ("Tesl." + class name), class identifier, whether
+// another program may create it, and the factory that does (empty when not creatable).
+struct ClassEntry {
+    Text progId;
+    Guid clsid;
+    bool creatable = false;
+    std::function<Ref<IObject>()> factory;
+};
+
+// Every public class is listed here once, by a static ClassRegistration in its own source file.
+class ClassRegistry {
+public:
+    static ClassRegistry& Instance();
+
+    // Raises run-time error 457 when the programmatic id (ignoring case) or the class id is taken.
+    void Register(ClassEntry entry);
+    // Ignores case; nullptr when unknown.
+    const ClassEntry* FindByProgId(std::string_view progId) const;
+    const ClassEntry* FindByClsid(const Guid& clsid) const;
+    const std::vector<ClassEntry>& Entries() const { return entries_; }
+
+private:
+    std::vector<ClassEntry> entries_;
+};
+
+struct ClassRegistration {
+    explicit ClassRegistration(ClassEntry entry);
+};
+
+// Creates an object by programmatic id, ignoring case. An unknown or non-creatable class
+// raises run-time error 429.
+Ref<IObject> CreateObject(std::string_view progId);
+
+}  // namespace tesl

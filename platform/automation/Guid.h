@@ -1,0 +1,22 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/automation/Types.h"
+
+namespace tesl {
+
+// A globally unique identifier, written "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}".
+struct Guid {
+    std::array<std::uint8_t, 16> bytes{};
+
+    // Parses the braced or bare form, either case; raises run-time error 5 on anything else.
+    static Guid Parse(std::string_view text);
+    // The braced upper-case form.
+    Text ToString() const;
+
+    friend bool operator==(const Guid&, const Guid&) = default;
+};
+
+}  // namespace tesl

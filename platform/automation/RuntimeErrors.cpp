@@ -1,0 +1,27 @@
+#include "platform/automation/RuntimeErrors.h"
+
+namespace tesl {
+
+const char* const kRuntimeErrorSource = "Tesl";
+
+Text RuntimeErrorText(RuntimeError number) {
+    switch (number) {
+        case InvalidProcedureCall: return "Invalid procedure call or argument";
+        case Overflow: return "Overflow";
+        case SubscriptOutOfRange: return "Subscript out of range";
+        case DivisionByZero: return "Division by zero";
+        case TypeMismatch: return "Type mismatch";
+        case ObjectNotSet: return "Object variable or With block variable not set";
+        case CannotCreateObject: return "ActiveX component can't create object";
+        case DuplicateKey: return "This key is already associated with an element of this collection";
+    }
+    return "Application-defined or object-defined error";
+}
+
+ComError MakeRuntimeError(RuntimeError number) {
+    return ComError(number, kRuntimeErrorSource, RuntimeErrorText(number));
+}
+
+void RaiseRuntimeError(RuntimeError number) { throw MakeRuntimeError(number); }
+
+}  // namespace tesl

@@ -1,0 +1,28 @@
+#pragma once
+#include "platform/automation/ComError.h"
+
+namespace tesl {
+
+// The run-time errors of the automation language, with their fixed numbers and texts.
+enum RuntimeError : Long {
+    InvalidProcedureCall = 5,
+    Overflow = 6,
+    SubscriptOutOfRange = 9,
+    DivisionByZero = 11,
+    TypeMismatch = 13,
+    ObjectNotSet = 91,
+    CannotCreateObject = 429,
+    DuplicateKey = 457,
+};
+
+// The error's fixed description ("Overflow", "Subscript out of range", ...).
+Text RuntimeErrorText(RuntimeError number);
+
+// Builds the ComError for a run-time error; its source is kRuntimeErrorSource.
+ComError MakeRuntimeError(RuntimeError number);
+
+[[noreturn]] void RaiseRuntimeError(RuntimeError number);
+
+extern const char* const kRuntimeErrorSource;
+
+}  // namespace tesl

@@ -1,0 +1,42 @@
+#include "core/errors/GenericSurveyError.h"
+#include "core/errors/GenericSurveyErrorQueue.h"
+
+#include <gtest/gtest.h>
+
+namespace tesl {
+namespace {
+
+TEST(GenericSurveyError, ToStringIsPrefixLineBlankDescription) {
+    auto fresh = GenericSurveyError::Create();
+    EXPECT_EQ(fresh->ToString(), "Line Number : 0 ");
+    EXPECT_EQ(fresh->severity(), 1);
+
+    auto error = GenericSurveyError::Create();
+    error->put_LineNumber(-1);
+    error->put_Description("Baseline file not found");
+    EXPECT_EQ(error->ToString(), "Line Number : -1 Baseline file not found");
+}
+
+TEST(GenericSurveyErrorQueue, PopsInPushOrderTheSameObjects) {
+    auto queue = GenericSurveyErrorQueue::Create();
+    EXPECT_TRUE(queue->IsEmpty());
+    Ref<ISurveyError> a = GenericSurveyError::Create();
+    Ref<ISurveyError> b = GenericSurveyError::Create();
+    queue->Push(a);
+    queue->Push(b);
+    EXPECT_FALSE(queue->IsEmpty());
+    EXPECT_TRUE(queue->Pop().Is(a));
+    EXPECT_TRUE(queue->Pop().Is(b));
+    EXPECT_TRUE(queue->IsEmpty());
+}
+
+TEST(GenericSurveyErrorQueue, PopOnEmptyRaisesAndLeavesQueueEmpty) {
+    auto queue = GenericSurveyErrorQueue::Create();
+    EXPECT_THROW(queue->Pop(), ComError);
+    EXPECT_TRUE(queue->IsEmpty());
+    queue->Push(GenericSurveyError::Create());
+    EXPECT_FALSE(queue->IsEmpty());
+}
+
+}  // namespace
+}  // namespace tesl
