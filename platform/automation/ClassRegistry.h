@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/automation/Guid.h"
@@ -31,6 +32,9 @@ public:
 
 private:
     std::vector<ClassEntry> entries_;
+    // Positions in entries_, keyed by the upper-cased programmatic id and by the class id's bytes.
+    std::unordered_map<Text, std::size_t> byProgId_;
+    std::unordered_map<Text, std::size_t> byClsid_;
 };
 
 struct ClassRegistration {

@@ -1,0 +1,44 @@
+#pragma once
+#include <concepts>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/automation/Types.h"
+
+namespace tesl {
+
+// Collects a text spread over several records into a preallocated buffer of blanks that
+// grows by doubling, and hands it out without its trailing blanks.
+class StringBuilder {
+public:
+    // Replaces each size that is greater than 0. The second size is accepted as callers give
+    // it but has no effect on the buffer.
+    void Init(Long initialSize, Long secondSize);
+
+    // Appends each text in order; callers format numbers themselves.
+    template <class... Texts>
+        requires(std::convertible_to<const Texts&, std::string_view> && ...)
+    void Append(const Texts&... texts) {
+        (AppendText(std::string_view(texts)), ...);
+    }
+
+    // The content without its trailing blanks; the content itself keeps them.
+    Text ToString() const;
+    // Back to the state after creation; the sizes stay.
+    void Clear();
+    // True until the first Append after creation or Clear, even an Append of empty texts.
+    Boolean IsEmpty() const { return capacity_ < 0; }
+    // Length of the buffer: the initial size times a power of two, or -1 before the first Append.
+    std::int64_t Capacity() const { return capacity_; }
+
+private:
+    void EnsureCapacity(std::int64_t length);
+    void AppendText(std::string_view text);
+
+    std::int64_t initialSize_ = 1000;
+    Text buffer_;
+    std::int64_t capacity_ = -1;
+    std::int64_t position_ = 1;  // 1-based: where the next text goes
+};
+
+}  // namespace tesl

@@ -1,0 +1,94 @@
+#pragma once
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "platform/automation/Date.h"
+#include "platform/automation/Ref.h"
+#include "platform/automation/Types.h"
+
+namespace tesl {
+
+// The automation variant type codes; an array's code is vbArray plus its element type.
+enum VarType : Long {
+    vbEmpty = 0,
+    vbNull = 1,
+    vbInteger = 2,
+    vbLong = 3,
+    vbSingle = 4,
+    vbDouble = 5,
+    vbCurrency = 6,
+    vbDate = 7,
+    vbString = 8,
+    vbObject = 9,
+    vbError = 10,
+    vbBoolean = 11,
+    vbVariant = 12,
+    vbDataObject = 13,
+    vbByte = 17,
+    vbArray = 8192,
+};
+
+class Variant;
+
+// An array as the automation language has it: an element type, a lower bound and the elements.
+// Elements are reached by their automation index, LBound() to UBound().
+class VariantArray {
+public:
+    VariantArray(VarType elementType, Long lowerBound, std::vector<Variant> elements);
+
+    VarType ElementType() const { return elementType_; }
+    Long LBound() const { return lowerBound_; }
+    // LBound() - 1 when the array has no element.
+    Long UBound() const;
+    // Raises run-time error 9 outside LBound() to UBound().
+    const Variant& Item(Long index) const;
+    Variant& Item(Long index);
+
+private:
+    std::size_t Offset(Long index) const;
+
+    VarType elementType_;
+    Long lowerBound_;
+    std::vector<Variant> elements_;
+};
+
+// A value at a boundary: row values, field maps, calls by member name. A new Variant is Empty,
+// which also stands for a value never written (distinct from Null). Reading it as the wrong
+// type raises run-time error 13.
+class Variant {
+public:
+    Variant() = default;
+    Variant(Long value) : value_(value) {}
+    Variant(Double value) : value_(value) {}
+    Variant(Boolean value) : value_(value) {}
+    Variant(Text value) : value_(std::move(value)) {}
+    Variant(const char* value) : value_(Text(value)) {}
+    Variant(Date value) : value_(value) {}
+    template <class T>
+    Variant(const Ref<T>& object) : value_(Ref<IObject>(object)) {}
+    Variant(VariantArray array) : value_(std::move(array)) {}
+
+    static Variant Null();
+
+    VarType Type() const;
+    bool IsEmpty() const { return std::holds_alternative<std::monostate>(value_); }
+    bool IsNull() const { return std::holds_alternative<NullValue>(value_); }
+
+    // Numeric reads widen without rounding: a Boolean reads as -1 or 0, a Long also as a Double.
+    Long AsLong() const;
+    Double AsDouble() const;
+    Boolean AsBoolean() const;
+    const Text& AsText() const;
+    Date AsDate() const;
+    const Ref<IObject>& AsObject() const;
+    const VariantArray& AsArray() const;
+    VariantArray& AsArray();
+
+private:
+    struct NullValue {};
+
+    std::variant<std::monostate, NullValue, Long, Double, Boolean, Text, Date, Ref<IObject>, VariantArray> value_;
+};
+
+}  // namespace tesl

@@ -1,0 +1,109 @@
+#include "platform/automation/Variant.h"
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "tests/platform/automation/ErrorNumberOf.h"
+
+namespace tesl {
+namespace {
+
+struct Thing : virtual IObject {};
+
+enum Reads : unsigned { kLong = 1, kDouble = 2, kBoolean = 4, kText = 8, kDate = 16, kObject = 32, kArray = 64 };
+
+struct Read {
+    Reads flag;
+    const char* name;
+    std::function<void(const Variant&)> call;
+};
+
+const Read reads[] = {
+    {kLong, "AsLong", [](const Variant& v) { v.AsLong(); }},
+    {kDouble, "AsDouble", [](const Variant& v) { v.AsDouble(); }},
+    {kBoolean, "AsBoolean", [](const Variant& v) { v.AsBoolean(); }},
+    {kText, "AsText", [](const Variant& v) { v.AsText(); }},
+    {kDate, "AsDate", [](const Variant& v) { v.AsDate(); }},
+    {kObject, "AsObject", [](const Variant& v) { v.AsObject(); }},
+    {kArray, "AsArray", [](const Variant& v) { v.AsArray(); }},
+};
+
+struct Case {
+    const char* name;
+    Variant value;
+    VarType type;
+    unsigned readable;
+};
+
+TEST(Variant, EachKindHasItsTypeAndReadsOnlyAsItselfElseTypeMismatch) {
+    const Case cases[] = {
+        {"empty", Variant(), vbEmpty, 0},
+        {"null", Variant::Null(), vbNull, 0},
+        {"long", Variant(Long{7}), vbLong, kLong | kDouble},
+        {"double", Variant(2.5), vbDouble, kDouble},
+        {"boolean", Variant(true), vbBoolean, kBoolean | kLong | kDouble},
+        {"text from a literal", Variant("abc"), vbString, kText},
+        {"text", Variant(Text("")), vbString, kText},
+        {"date", Variant(Date(36891.0)), vbDate, kDate},
+        {"object", Variant(MakeRef<Thing>()), vbObject, kObject},
+        {"no object", Variant(Ref<Thing>()), vbObject, kObject},
+        {"array", Variant(VariantArray(vbDouble, 0, {})), static_cast<VarType>(vbArray + vbDouble), kArray},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.value.Type(), c.type);
+        EXPECT_EQ(c.value.IsEmpty(), c.type == vbEmpty);
+        EXPECT_EQ(c.value.IsNull(), c.type == vbNull);
+        for (const Read& read : reads) {
+            SCOPED_TRACE(read.name);
+            EXPECT_EQ(ErrorNumberOf([&] { read.call(c.value); }), (c.readable & read.flag) ? 0 : 13);
+        }
+    }
+}
+
+TEST(Variant, ReadsGiveTheValueHeld) {
+    EXPECT_EQ(Variant(true).AsLong(), -1);
+    EXPECT_EQ(Variant(true).AsDouble(), -1.0);
+    EXPECT_EQ(Variant(false).AsLong(), 0);
+    EXPECT_TRUE(Variant(true).AsBoolean());
+    EXPECT_EQ(Variant(Long{-42}).AsDouble(), -42.0);
+    EXPECT_EQ(Variant(0.0001).AsDouble(), 0.0001);
+    EXPECT_EQ(Variant("x\xE9").AsText(), "x\xE9");
+    EXPECT_EQ(Variant(Date(1.5)).AsDate(), Date(1.5));
+    const Ref<Thing> thing = MakeRef<Thing>();
+    EXPECT_TRUE(Variant(thing).AsObject().Is(thing));
+}
+
+TEST(VariantArray, IsReachedByAutomationIndexWithinItsBounds) {
+    Variant value(VariantArray(vbLong, -2, {Variant(Long{10}), Variant(Long{20}), Variant(Long{30})}));
+    VariantArray& array = value.AsArray();
+    EXPECT_EQ(array.ElementType(), vbLong);
+    EXPECT_EQ(array.LBound(), -2);
+    EXPECT_EQ(array.UBound(), 0);
+    EXPECT_EQ(array.Item(-2).AsLong(), 10);
+    EXPECT_EQ(array.Item(0).AsLong(), 30);
+    array.Item(-1) = Variant::Null();
+    EXPECT_TRUE(value.AsArray().Item(-1).IsNull());
+    for (Long index : {-3, 1}) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(ErrorNumberOf([&] { array.Item(index); }), 9);
+    }
+}
+
+TEST(VariantArray, EmptyArrayEndsBelowItsLowerBound) {
+    const VariantArray array(vbVariant, 1, {});
+    EXPECT_EQ(array.LBound(), 1);
+    EXPECT_EQ(array.UBound(), 0);
+    EXPECT_EQ(ErrorNumberOf([&] { array.Item(1); }), 9);
+}
+
+TEST(VariantArray, CopiesWithItsVariantAsAValue) {
+    const Variant original(VariantArray(vbString, 0, {Variant("a")}));
+    Variant copy = original;
+    copy.AsArray().Item(0) = Variant("b");
+    EXPECT_EQ(original.AsArray().Item(0).AsText(), "a");
+}
+
+}  // namespace
+}  // namespace tesl
