@@ -1,0 +1,22 @@
+#pragma once
+#include <array>
+
+#include "core/model/IMonitor.h"
+
+namespace tesl {
+
+// Survey notations built on ParseDouble: stations, angles and coordinate pairs.
+
+// A station written as hundreds, '+' and the rest ("12+50.00" is 1250).
+Double ParseStation(const Ref<IMonitor>& monitor, const Text& value, const Text& label);
+
+// An angle written as degrees, minutes and seconds separated by dashes, in decimal degrees;
+// 0 when it cannot be read.
+Double ParseAngle(const Ref<IMonitor>& monitor, const Text& value, const Text& label);
+
+// Two numbers separated by a comma or by blanks. Element 0 holds the second number of the
+// text and element 1 the first. The label is extended in place with " : " and the text, and
+// the messages use the extended label.
+std::array<Double, 2> ParseCoordinatePair(const Ref<IMonitor>& monitor, const Text& text, Text& label);
+
+}  // namespace tesl

@@ -1,0 +1,206 @@
+#include "platform/automation/Conversions.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "platform/automation/RuntimeErrors.h"
+
+namespace tesl {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The pieces of a numeric text, as views into it.
+struct NumericParts {
+    bool negative = false;
+    std::string_view intDigits;
+    std::string_view fracDigits;
+    bool expNegative = false;
+    std::string_view expDigits;
+};
+
+std::string_view TakeDigits(std::string_view text, std::size_t& pos) {
+    std::size_t start = pos;
+    while (pos < text.size() && IsDigit(text[pos])) ++pos;
+    return text.substr(start, pos - start);
+}
+
+std::optional<NumericParts> Scan(std::string_view text) {
+    text = TrimBlanks(text);
+    NumericParts parts;
+    std::size_t pos = 0;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) parts.negative = text[pos++] == '-';
+    parts.intDigits = TakeDigits(text, pos);
+    if (pos < text.size() && text[pos] == '.') {
+        ++pos;
+        parts.fracDigits = TakeDigits(text, pos);
+    }
+    if (parts.intDigits.empty() && parts.fracDigits.empty()) return std::nullopt;
+    if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e' || text[pos] == 'D' || text[pos] == 'd')) {
+        ++pos;
+        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) parts.expNegative = text[pos++] == '-';
+        parts.expDigits = TakeDigits(text, pos);
+        if (parts.expDigits.empty()) return std::nullopt;
+    }
+    if (pos != text.size()) return std::nullopt;
+    return parts;
+}
+
+// Far beyond the double range either way, so saturating here changes no result.
+constexpr long long kExponentLimit = 100000;
+
+long long SaturatedExponent(const NumericParts& parts) {
+    long long value = 0;
+    for (char c : parts.expDigits) {
+        value = value * 10 + (c - '0');
+        if (value > kExponentLimit) {
+            value = kExponentLimit;
+            break;
+        }
+    }
+    return parts.expNegative ? -value : value;
+}
+
+template <class Number>
+Text ToChars(Number value) {
+    std::array<char, 64> buffer{};
+    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return Text(buffer.data(), result.ptr);
+}
+
+}  // namespace
+
+std::string_view TrimBlanks(std::string_view text) {
+    std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    std::size_t last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+bool IsNumeric(std::string_view text) { return Scan(text).has_value(); }
+
+std::optional<Double> TryToDouble(std::string_view text) {
+    auto parts = Scan(text);
+    if (!parts) return std::nullopt;
+    const Double zero = parts->negative ? -0.0 : 0.0;
+
+    Text digits(parts->intDigits);
+    digits += parts->fracDigits;
+    std::size_t first = digits.find_first_not_of('0');
+    if (first == Text::npos) return zero;
+    std::size_t last = digits.find_last_not_of('0');
+
+    // Decimal exponent of the first significant digit.
+    long long exponent = static_cast<long long>(parts->intDigits.size()) - static_cast<long long>(first) - 1 +
+                         SaturatedExponent(*parts);
+    if (exponent > 400) return std::nullopt;
+    if (exponent < -400) return zero;
+
+    // Normalised as d.ddd e±x, which from_chars reads without a leading '+'.
+    Text normal = parts->negative ? "-" : "";
+    normal += digits[first];
+    normal += '.';
+    normal.append(digits, first + 1, last - first);
+    normal += 'e';
+    normal += ToChars(exponent);
+
+    Double value = 0.0;
+    auto result = std::from_chars(normal.data(), normal.data() + normal.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        if (exponent > 0) return std::nullopt;
+        return zero;
+    }
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+Double ToDouble(std::string_view text) {
+    if (!IsNumeric(text)) RaiseRuntimeError(TypeMismatch);
+    auto value = TryToDouble(text);
+    if (!value) RaiseRuntimeError(Overflow);
+    return *value;
+}
+
+Double RoundHalfEven(Double value) {
+    if (!std::isfinite(value)) return value;
+    Double below = std::floor(value);
+    Double fraction = value - below;  // exact: the fraction's bits are those of the value
+    if (fraction < 0.5) return below;
+    if (fraction > 0.5) return below + 1.0;
+    return std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
+}
+
+Double RoundDecimals(Double value, int decimals) {
+    if (decimals < 0) RaiseRuntimeError(InvalidProcedureCall);
+    Double scale = 1.0;
+    for (int i = 0; i < decimals; ++i) scale *= 10.0;
+    Double scaled = value * scale;
+    // A value too large to scale has no fractional digits left to round.
+    if (!std::isfinite(scaled)) return value;
+    return RoundHalfEven(scaled) / scale;
+}
+
+std::optional<Long> TryToLong(Double value) {
+    Double rounded = RoundHalfEven(value);
+    if (!(rounded >= static_cast<Double>(std::numeric_limits<Long>::min()) &&
+          rounded <= static_cast<Double>(std::numeric_limits<Long>::max()))) {
+        return std::nullopt;
+    }
+    return static_cast<Long>(rounded);
+}
+
+Long ToLong(Double value) {
+    auto number = TryToLong(value);
+    if (!number) RaiseRuntimeError(Overflow);
+    return *number;
+}
+
+Text FormatNumber(Double value) {
+    if (!std::isfinite(value)) return ToChars(value);
+    if (value == 0.0) return "0";
+
+    // 15 significant digits, correctly rounded: "-d.dddddddddddddde+xx".
+    std::array<char, 64> buffer{};
+    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, 14);
+    std::string_view scientific(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+
+    bool negative = scientific.front() == '-';
+    if (negative) scientific.remove_prefix(1);
+    std::size_t e = scientific.find('e');
+    int exponent = 0;
+    std::from_chars(scientific.data() + e + (scientific[e + 1] == '+' ? 2 : 1), scientific.data() + scientific.size(),
+                    exponent);
+    Text digits;
+    for (char c : scientific.substr(0, e)) {
+        if (c != '.') digits += c;
+    }
+    digits.erase(digits.find_last_not_of('0') + 1);
+
+    Text text = negative ? "-" : "";
+    if (exponent <= -5 || exponent >= 15) {
+        text += digits[0];
+        if (digits.size() > 1) text += "." + digits.substr(1);
+        text += exponent < 0 ? "E-" : "E+";
+        int magnitude = exponent < 0 ? -exponent : exponent;
+        if (magnitude < 10) text += '0';
+        text += ToChars(magnitude);
+    } else if (exponent >= 0) {
+        auto whole = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() <= whole) {
+            text += digits + Text(whole - digits.size(), '0');
+        } else {
+            text += digits.substr(0, whole) + "." + digits.substr(whole);
+        }
+    } else {
+        text += "0." + Text(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    }
+    return text;
+}
+
+Text FormatLong(Long value) { return ToChars(value); }
+
+Text FormatShortest(Double value) { return ToChars(value); }
+
+}  // namespace tesl
