@@ -1,0 +1,20 @@
+#pragma once
+#include "platform/automation/Ref.h"
+#include "platform/automation/Slots.h"
+
+namespace tesl {
+
+struct IAreaRingIterator;
+struct ISurveyPointIterator;
+
+// One ring of an area: its vertices and the rings nested directly inside it.
+struct IAreaRing : virtual IObject {
+    static constexpr Slot kSlots[] = {
+        {"SurveyPoints", SlotKind::Get},
+        {"InternalRings", SlotKind::Get},
+    };
+    virtual Ref<ISurveyPointIterator> SurveyPoints() = 0;
+    virtual Ref<IAreaRingIterator> InternalRings() = 0;
+};
+
+}  // namespace tesl

@@ -1,0 +1,21 @@
+#pragma once
+#include "core/model/IAreaRing.h"
+#include "platform/automation/Ref.h"
+
+namespace tesl {
+
+// Rings of an area.
+struct IAreaRingIterator : virtual IObject {
+    static constexpr Slot kSlots[] = {
+        {"Initialize", SlotKind::Method},
+        {"GetNext", SlotKind::Method},
+        {"GetItem", SlotKind::Method},
+        {"Size", SlotKind::Get},
+    };
+    virtual void Initialize() = 0;
+    virtual Ref<IAreaRing> GetNext() = 0;
+    virtual Ref<IAreaRing> GetItem(const Long& Index) = 0;
+    virtual Long Size() = 0;
+};
+
+}  // namespace tesl

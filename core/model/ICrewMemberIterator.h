@@ -1,0 +1,21 @@
+#pragma once
+#include "core/model/ICrewMember.h"
+#include "platform/automation/Ref.h"
+
+namespace tesl {
+
+// The members of a survey party. Size precedes GetItem in this interface.
+struct ICrewMemberIterator : virtual IObject {
+    static constexpr Slot kSlots[] = {
+        {"Initialize", SlotKind::Method},
+        {"GetNext", SlotKind::Method},
+        {"Size", SlotKind::Get},
+        {"GetItem", SlotKind::Method},
+    };
+    virtual void Initialize() = 0;
+    virtual Ref<ICrewMember> GetNext() = 0;
+    virtual Long Size() = 0;
+    virtual Ref<ICrewMember> GetItem(const Long& Index) = 0;
+};
+
+}  // namespace tesl

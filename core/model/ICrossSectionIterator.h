@@ -1,0 +1,21 @@
+#pragma once
+#include "core/model/ICrossSection.h"
+#include "platform/automation/Ref.h"
+
+namespace tesl {
+
+// The cross sections of a survey.
+struct ICrossSectionIterator : virtual IObject {
+    static constexpr Slot kSlots[] = {
+        {"Initialize", SlotKind::Method},
+        {"GetNext", SlotKind::Method},
+        {"GetItem", SlotKind::Method},
+        {"Size", SlotKind::Get},
+    };
+    virtual void Initialize() = 0;
+    virtual Ref<ICrossSection> GetNext() = 0;
+    virtual Ref<ICrossSection> GetItem(const Long& Index) = 0;
+    virtual Long Size() = 0;
+};
+
+}  // namespace tesl

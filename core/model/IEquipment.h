@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/automation/IObject.h"
+#include "platform/automation/Slots.h"
+#include "platform/automation/Types.h"
+
+namespace tesl {
+
+// One piece of equipment used by the survey party.
+struct IEquipment : virtual IObject {
+    static constexpr Slot kSlots[] = {
+        {"Instrument", SlotKind::Get},
+        {"SerialNumber", SlotKind::Get},
+        {"Model", SlotKind::Get},
+        {"Description", SlotKind::Get},
+    };
+    virtual Text Instrument() = 0;
+    virtual Text SerialNumber() = 0;
+    virtual Text Model() = 0;
+    virtual Text Description() = 0;
+};
+
+}  // namespace tesl

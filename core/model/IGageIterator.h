@@ -1,0 +1,21 @@
+#pragma once
+#include "core/model/IGage.h"
+#include "platform/automation/Ref.h"
+
+namespace tesl {
+
+// The gage readings of a survey.
+struct IGageIterator : virtual IObject {
+    static constexpr Slot kSlots[] = {
+        {"Initialize", SlotKind::Method},
+        {"GetNext", SlotKind::Method},
+        {"GetItem", SlotKind::Method},
+        {"Size", SlotKind::Get},
+    };
+    virtual void Initialize() = 0;
+    virtual Ref<IGage> GetNext() = 0;
+    virtual Ref<IGage> GetItem(const Long& Index) = 0;
+    virtual Long Size() = 0;
+};
+
+}  // namespace tesl

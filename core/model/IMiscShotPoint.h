@@ -1,0 +1,37 @@
+#pragma once
+#include "platform/automation/Date.h"
+#include "platform/automation/Ref.h"
+#include "platform/automation/Slots.h"
+#include "platform/automation/Types.h"
+
+namespace tesl {
+
+struct IGage;
+struct ISurveyPoint;
+struct IVerticalControl;
+
+// One miscellaneous shot: a single point with the conditions it was measured in.
+struct IMiscShotPoint : virtual IObject {
+    static constexpr Slot kSlots[] = {
+        {"Point", SlotKind::Get},
+        {"Description", SlotKind::Get},
+        {"Benchmark", SlotKind::Get},
+        {"FieldBook", SlotKind::Get},
+        {"PageNumber", SlotKind::Get},
+        {"SurveyDate", SlotKind::Get},
+        {"Gage", SlotKind::Get},
+        {"WaterSurfaceElevation", SlotKind::Get},
+        {"WaterSurfaceTime", SlotKind::Get},
+    };
+    virtual Ref<ISurveyPoint> Point() = 0;
+    virtual Text Description() = 0;
+    virtual Ref<IVerticalControl> Benchmark() = 0;
+    virtual Text FieldBook() = 0;
+    virtual Text PageNumber() = 0;
+    virtual Date SurveyDate() = 0;
+    virtual Ref<IGage> Gage() = 0;
+    virtual Double WaterSurfaceElevation() = 0;
+    virtual Date WaterSurfaceTime() = 0;
+};
+
+}  // namespace tesl

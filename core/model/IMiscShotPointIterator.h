@@ -1,0 +1,21 @@
+#pragma once
+#include "core/model/IMiscShotPoint.h"
+#include "platform/automation/Ref.h"
+
+namespace tesl {
+
+// The miscellaneous shot points of a survey.
+struct IMiscShotPointIterator : virtual IObject {
+    static constexpr Slot kSlots[] = {
+        {"Initialize", SlotKind::Method},
+        {"GetNext", SlotKind::Method},
+        {"GetItem", SlotKind::Method},
+        {"Size", SlotKind::Get},
+    };
+    virtual void Initialize() = 0;
+    virtual Ref<IMiscShotPoint> GetNext() = 0;
+    virtual Ref<IMiscShotPoint> GetItem(const Long& Index) = 0;
+    virtual Long Size() = 0;
+};
+
+}  // namespace tesl

@@ -1,0 +1,45 @@
+#pragma once
+#include "platform/automation/Date.h"
+#include "platform/automation/Ref.h"
+#include "platform/automation/Slots.h"
+#include "platform/automation/Types.h"
+
+namespace tesl {
+
+struct IGage;
+struct ISurveyPointIterator;
+struct IVerticalControl;
+
+// One profile centerline: a line of points surveyed along a channel.
+struct IProfileCenterline : virtual IObject {
+    static constexpr Slot kSlots[] = {
+        {"Points", SlotKind::Get},
+        {"StartX", SlotKind::Get},
+        {"StartY", SlotKind::Get},
+        {"Station", SlotKind::Get},
+        {"AltName", SlotKind::Get},
+        {"Benchmark", SlotKind::Get},
+        {"Gage", SlotKind::Get},
+        {"FieldBook", SlotKind::Get},
+        {"PageNumber", SlotKind::Get},
+        {"WaterSurfaceElevation", SlotKind::Get},
+        {"WaterSurfaceTime", SlotKind::Get},
+        {"SurveyDate", SlotKind::Get},
+        {"Description", SlotKind::Get},
+    };
+    virtual Ref<ISurveyPointIterator> Points() = 0;
+    virtual Double StartX() = 0;
+    virtual Double StartY() = 0;
+    virtual Double Station() = 0;
+    virtual Text AltName() = 0;
+    virtual Ref<IVerticalControl> Benchmark() = 0;
+    virtual Ref<IGage> Gage() = 0;
+    virtual Text FieldBook() = 0;
+    virtual Text PageNumber() = 0;
+    virtual Double WaterSurfaceElevation() = 0;
+    virtual Date WaterSurfaceTime() = 0;
+    virtual Date SurveyDate() = 0;
+    virtual Text Description() = 0;
+};
+
+}  // namespace tesl

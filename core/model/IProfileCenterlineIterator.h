@@ -1,0 +1,21 @@
+#pragma once
+#include "core/model/IProfileCenterline.h"
+#include "platform/automation/Ref.h"
+
+namespace tesl {
+
+// The profile centerlines of a survey.
+struct IProfileCenterlineIterator : virtual IObject {
+    static constexpr Slot kSlots[] = {
+        {"Initialize", SlotKind::Method},
+        {"GetNext", SlotKind::Method},
+        {"GetItem", SlotKind::Method},
+        {"Size", SlotKind::Get},
+    };
+    virtual void Initialize() = 0;
+    virtual Ref<IProfileCenterline> GetNext() = 0;
+    virtual Ref<IProfileCenterline> GetItem(const Long& Index) = 0;
+    virtual Long Size() = 0;
+};
+
+}  // namespace tesl

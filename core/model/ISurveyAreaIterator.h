@@ -1,0 +1,21 @@
+#pragma once
+#include "core/model/ISurveyArea.h"
+#include "platform/automation/Ref.h"
+
+namespace tesl {
+
+// The areas of a survey.
+struct ISurveyAreaIterator : virtual IObject {
+    static constexpr Slot kSlots[] = {
+        {"Initialize", SlotKind::Method},
+        {"GetNext", SlotKind::Method},
+        {"GetItem", SlotKind::Method},
+        {"Size", SlotKind::Get},
+    };
+    virtual void Initialize() = 0;
+    virtual Ref<ISurveyArea> GetNext() = 0;
+    virtual Ref<ISurveyArea> GetItem(const Long& Index) = 0;
+    virtual Long Size() = 0;
+};
+
+}  // namespace tesl

@@ -1,0 +1,21 @@
+#pragma once
+#include "core/model/ISurveyPoint.h"
+#include "platform/automation/Ref.h"
+
+namespace tesl {
+
+// The points of a line or ring.
+struct ISurveyPointIterator : virtual IObject {
+    static constexpr Slot kSlots[] = {
+        {"Initialize", SlotKind::Method},
+        {"GetNext", SlotKind::Method},
+        {"GetItem", SlotKind::Method},
+        {"Size", SlotKind::Get},
+    };
+    virtual void Initialize() = 0;
+    virtual Ref<ISurveyPoint> GetNext() = 0;
+    virtual Ref<ISurveyPoint> GetItem(const Long& Index) = 0;
+    virtual Long Size() = 0;
+};
+
+}  // namespace tesl

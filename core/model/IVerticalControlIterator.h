@@ -1,0 +1,21 @@
+#pragma once
+#include "core/model/IVerticalControl.h"
+#include "platform/automation/Ref.h"
+
+namespace tesl {
+
+// The benchmarks of a survey.
+struct IVerticalControlIterator : virtual IObject {
+    static constexpr Slot kSlots[] = {
+        {"Initialize", SlotKind::Method},
+        {"GetNext", SlotKind::Method},
+        {"GetItem", SlotKind::Method},
+        {"Size", SlotKind::Get},
+    };
+    virtual void Initialize() = 0;
+    virtual Ref<IVerticalControl> GetNext() = 0;
+    virtual Ref<IVerticalControl> GetItem(const Long& Index) = 0;
+    virtual Long Size() = 0;
+};
+
+}  // namespace tesl

@@ -1,0 +1,9 @@
+#pragma once
+#include "platform/automation/Types.h"
+
+namespace tesl {
+
+// What kind of survey file a dataset is: traverse and baseline files are told by extension.
+enum SurveyTypeCode : Long { TYPE_SURVEY = 1000, TYPE_SURVEY_TRAVERSE = 1001 };
+
+}  // namespace tesl
