@@ -8,9 +8,11 @@ Text RuntimeErrorText(RuntimeError number) {
     switch (number) {
         case InvalidProcedureCall: return "Invalid procedure call or argument";
         case Overflow: return "Overflow";
+        case OutOfMemory: return "Out of memory";
         case SubscriptOutOfRange: return "Subscript out of range";
         case DivisionByZero: return "Division by zero";
         case TypeMismatch: return "Type mismatch";
+        case InternalError: return "Internal error";
         case ObjectNotSet: return "Object variable or With block variable not set";
         case CannotCreateObject: return "ActiveX component can't create object";
         case DuplicateKey: return "This key is already associated with an element of this collection";

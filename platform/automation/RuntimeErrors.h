@@ -7,9 +7,11 @@ namespace tesl {
 enum RuntimeError : Long {
     InvalidProcedureCall = 5,
     Overflow = 6,
+    OutOfMemory = 7,
     SubscriptOutOfRange = 9,
     DivisionByZero = 11,
     TypeMismatch = 13,
+    InternalError = 51,
     ObjectNotSet = 91,
     CannotCreateObject = 429,
     DuplicateKey = 457,

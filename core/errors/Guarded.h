@@ -1,0 +1,58 @@
+#pragma once
+#include <exception>
+#include <utility>
+
+#include "core/errors/ErrorHandling.h"
+
+namespace tesl {
+
+inline constexpr Boolean TopLevel = true;
+inline constexpr Boolean RaiseAgain = false;
+
+// A procedure that carries the common error handler: where it is and how it fails.
+struct Procedure {
+    Text name;
+    Text module;
+    Boolean topLevel;
+    Long displayMode;
+};
+
+// Name, module and line text, blank-separated; the line is never known, so it ends with a blank.
+Text ProcedureText(const Procedure& procedure);
+
+// Hands a failure caught in the procedure to HandleProcedureError: a ComError as it is,
+// std::bad_alloc as run-time error 7, any other exception as run-time error 51.
+// Raises again unless the procedure is top level.
+void HandleProcedureFailure(const Procedure& procedure, const std::exception& failure);
+
+// Runs a procedure body under the common handler.
+template <class Body>
+void guarded(const Procedure& procedure, Body&& body) {
+    try {
+        std::forward<Body>(body)();
+    } catch (const std::exception& failure) {
+        HandleProcedureFailure(procedure, failure);
+    }
+}
+
+// Returns what the body returns; a top-level procedure that failed returns the fallback.
+template <class R, class Body>
+R guarded(const Procedure& procedure, R fallback, Body&& body) {
+    try {
+        return std::forward<Body>(body)();
+    } catch (const std::exception& failure) {
+        HandleProcedureFailure(procedure, failure);
+    }
+    return fallback;
+}
+
+// The body fills a result that starts at its default value; a top-level procedure that
+// failed returns whatever result it held when the failure happened.
+template <class R, class Body>
+R guardedResult(const Procedure& procedure, Body&& body) {
+    R result{};
+    guarded(procedure, [&] { std::forward<Body>(body)(result); });
+    return result;
+}
+
+}  // namespace tesl

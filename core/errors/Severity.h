@@ -1,0 +1,11 @@
+#pragma once
+#include "platform/automation/Types.h"
+
+namespace tesl {
+
+// How bad a queued problem is. Nothing reads it back; only a fatal one is also reported at once.
+inline constexpr Long SeverityWarning = 0;
+inline constexpr Long SeverityError = 1;
+inline constexpr Long SeverityFatal = 2;
+
+}  // namespace tesl

@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/automation/Types.h"
+
+namespace tesl {
+
+// The library's state that exists once per thread and lives until the library is unloaded.
+// The services of the thread (error dialog, message boxes, file system) are kept apart, in
+// CurrentServices().
+struct ThreadState {
+    // Path of the survey file opened last on this thread; empty before the first opening.
+    Text LastSurveyFileName;
+};
+
+ThreadState& CurrentThreadState();
+
+// Back to the state of a new thread, with the default services installed again.
+void ResetThreadState();
+
+}  // namespace tesl

@@ -1,0 +1,7 @@
+#include "platform/system/ErrorDialog.h"
+
+namespace tesl {
+
+Ref<ErrorDialog> ErrorDialog::Create() { return MakeRef<ErrorDialog>(); }
+
+}  // namespace tesl

@@ -1,0 +1,26 @@
+#pragma once
+#include <vector>
+
+#include "platform/automation/Ref.h"
+#include "platform/system/IErrorDialog.h"
+
+namespace tesl {
+
+// An error dialog that keeps its texts in memory and never blocks: shown means only flagged.
+class ErrorDialog final : public IErrorDialog {
+public:
+    static Ref<ErrorDialog> Create();
+
+    void AppendErrorText(const Text& errorText) override { texts_.push_back(errorText); }
+    Boolean Visible() override { return visible_; }
+    void put_Visible(const Boolean& value) override { visible_ = value; }
+
+    // Every text appended, oldest first.
+    const std::vector<Text>& Texts() const noexcept { return texts_; }
+
+private:
+    std::vector<Text> texts_;
+    Boolean visible_ = false;
+};
+
+}  // namespace tesl

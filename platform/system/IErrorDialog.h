@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/automation/IObject.h"
+#include "platform/automation/Slots.h"
+#include "platform/automation/Types.h"
+
+namespace tesl {
+
+// The modeless window that collects unexpected program errors: each text goes after the
+// texts appended before it.
+struct IErrorDialog : virtual IObject {
+    static constexpr Slot kSlots[] = {
+        {"AppendErrorText", SlotKind::Method}, {"Visible", SlotKind::Get}, {"Visible", SlotKind::Put},
+    };
+    virtual void AppendErrorText(const Text& errorText) = 0;
+    virtual Boolean Visible() = 0;
+    virtual void put_Visible(const Boolean& value) = 0;
+};
+
+}  // namespace tesl

@@ -1,0 +1,20 @@
+#pragma once
+#include "platform/automation/Types.h"
+
+namespace tesl {
+
+// Buttons and icon of a message box, combined by adding (vbOKOnly + vbExclamation).
+enum MsgBoxStyle : Long {
+    vbOKOnly = 0,
+    vbYesNo = 4,
+    vbExclamation = 48,
+};
+
+// The button the user closed a message box with.
+enum MsgBoxResult : Long {
+    vbOK = 1,
+    vbYes = 6,
+    vbNo = 7,
+};
+
+}  // namespace tesl

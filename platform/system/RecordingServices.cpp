@@ -1,0 +1,20 @@
+#include "platform/system/RecordingServices.h"
+
+namespace tesl {
+
+MsgBoxResult RecordingServices::MessageBox(const Text& prompt, Long buttons, const Text& title) {
+    messageBoxes_.push_back({prompt, buttons, title});
+    return answer_;
+}
+
+const std::vector<Text>& RecordingServices::DialogTexts() const noexcept {
+    static const std::vector<Text> none;
+    return dialog_ ? dialog_->Texts() : none;
+}
+
+Ref<IErrorDialog> RecordingServices::CreateErrorDialog() {
+    dialog_ = ErrorDialog::Create();
+    return dialog_;
+}
+
+}  // namespace tesl

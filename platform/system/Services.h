@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+
+#include "platform/automation/Ref.h"
+#include "platform/system/IErrorDialog.h"
+#include "platform/system/MessageBoxStyle.h"
+
+namespace tesl {
+
+// What the platform gives the library: the error dialog, message boxes, the beep and the
+// file system. Each thread reaches its own object through CurrentServices(), so tests can
+// install fakes that never block and the host can install ones that print.
+class Services {
+public:
+    virtual ~Services() = default;
+
+    // The thread's error dialog: created on first use and kept as long as these services.
+    // A failure to create it passes to the caller.
+    Ref<IErrorDialog> ThreadErrorDialog();
+
+    // A modal message box; an empty title shows the host's default caption.
+    virtual MsgBoxResult MessageBox(const Text& prompt, Long buttons, const Text& title) = 0;
+    virtual void Beep() = 0;
+
+    // True for an existing file (a folder is not one), never raising.
+    virtual Boolean FileExists(const Text& path);
+    // True for an existing folder, never raising.
+    virtual Boolean FolderExists(const Text& path);
+
+protected:
+    virtual Ref<IErrorDialog> CreateErrorDialog() = 0;
+
+private:
+    Ref<IErrorDialog> dialog_;
+};
+
+// The services of the calling thread; the first call installs the default, which keeps
+// everything in memory and never blocks (a RecordingServices).
+Services& CurrentServices();
+
+// Replaces the calling thread's services; no object means the default again on next use.
+void InstallServices(std::shared_ptr<Services> services);
+
+}  // namespace tesl
