@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/automation/RuntimeErrors.h"
 #include "tests/platform/automation/ErrorNumberOf.h"
 
 namespace tesl {
