@@ -39,7 +39,8 @@ void QJCrossSection::Initialize(Double startX, Double startY, Double stopX, Doub
     altName_ = altName;
     gridAzimuth_ = RoundDecimals(CalculateAzimuth(startX, startY, stopX, stopY), 3);
     if (RangeLineHasNoLength()) {
-        Ref<IMonitor>(monitor_.lock())->AppendError("Cross-section range line end points must have different coordinates");
+        Ref<IMonitor>(monitor_.lock())
+            ->AppendError("Cross-section range line end points must have different coordinates");
     }
 }
 
