@@ -1,0 +1,90 @@
+#include "readers/traverse/ZKVTraverse.h"
+
+#include <string_view>
+
+#include "core/files/LineReader.h"
+#include "core/parse/TextFields.h"
+#include "platform/automation/Conversions.h"
+#include "platform/automation/DateText.h"
+#include "readers/traverse/ZKVTraversePoint.h"
+
+namespace tesl {
+namespace {
+
+constexpr Long kHeaderLines = 25;
+
+bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+}  // namespace
+
+Ref<ZKVTraverse> ZKVTraverse::Create() {
+    return MakeRef<ZKVTraverse>();
+}
+
+void ZKVTraverse::OpenTraverse(const Text& Filename) {
+    put_LineNumber(1);
+    monitor_->put_Filename(Filename);
+    LineReader file(Filename);
+    while (LineNumber() <= kHeaderLines) {
+        const auto line = file.NextLine();
+        if (!line) break;
+        ReadHeaderLine(line->text);
+        put_LineNumber(LineNumber() + 1);
+    }
+    // The points end at the first line that starts no group; the rest of the file is not read.
+    const Ref<IMonitor> self(shared_from_this());
+    bool groupRead = true;
+    while (groupRead && !file.AtEndOfFile()) {
+        auto point = ZKVTraversePoint::Create();
+        groupRead = point->InitFromFileHandle(self, file);
+        if (groupRead) points_->push_back(point);
+    }
+}
+
+void ZKVTraverse::ReadHeaderLine(const Text& line) {
+    switch (LineNumber()) {
+        case 1:
+            jobNumber_ = GetFixedField(line, 8, 50);
+            // Any date the conversion accepts, a short year too; anything else is no date, unreported.
+            traverseDate_ = ToDate(GetFixedField(line, 122, 12)).value_or(UndefinedDate);
+            break;
+        case 2:
+            title_ = GetFixedField(line, 21, 80);
+            break;
+        case 3:
+            fieldBook_ = GetFixedField(line, 10, 80);
+            break;
+        case 14: {
+            const Text datum(TrimBlanks(line));
+            if (Contains(datum, "1983")) {
+                horizontalDatum_ = "NAD83";
+            } else if (Contains(datum, "1927")) {
+                horizontalDatum_ = "NAD27";
+            } else {
+                AppendError("Unrecognized horizontal datum : " + datum);
+            }
+            break;
+        }
+        case 16: {
+            const Text zone(TrimBlanks(line));
+            if (Contains(zone, "LOUISIANA SOUTH")) {
+                projection_ = "1702";
+            } else {
+                AppendError("Unrecognized state plane zone : " + zone);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+Ref<ITraversePointIterator> ZKVTraverse::TraversePoints() {
+    auto points = ZKVTraversePointIterator::Create();
+    points->InitTraversePoints(points_);
+    return points;
+}
+
+}  // namespace tesl

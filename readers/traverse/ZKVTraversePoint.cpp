@@ -1,0 +1,92 @@
+#include "readers/traverse/ZKVTraversePoint.h"
+
+#include <string_view>
+
+#include "core/errors/Guarded.h"
+#include "core/files/LineReader.h"
+#include "core/parse/MeasureParsers.h"
+#include "core/parse/NumericParsers.h"
+#include "core/parse/TextFields.h"
+
+namespace tesl {
+namespace {
+
+constexpr Long kGroupLines = 4;
+
+// Up to length characters from column start (counting from 1), blanks included: the parsers
+// get the field exactly as the report lays it out.
+Text Cut(const Text& line, std::size_t start, std::size_t length) {
+    if (start > line.size()) return {};
+    return line.substr(start - 1, length);
+}
+
+}  // namespace
+
+Ref<ZKVTraversePoint> ZKVTraversePoint::Create() {
+    return MakeRef<ZKVTraversePoint>();
+}
+
+Boolean ZKVTraversePoint::IsPointHeader(const Text& line) {
+    const std::string_view lead = std::string_view(line).substr(0, 5);
+    return lead.find('(') == 0 && lead.find(')') == 4;
+}
+
+Boolean ZKVTraversePoint::InitFromFileHandle(const Ref<IMonitor>& monitor, LineReader& file) {
+    monitor_ = monitor.weak();
+    for (Long groupLine = 1; groupLine <= kGroupLines; ++groupLine) {
+        const auto line = file.NextLine();
+        if (!line) break;
+        if (groupLine == 1 && !IsPointHeader(line->text)) return false;
+        ReadGroupLine(groupLine, line->text, monitor);
+        monitor->put_LineNumber(monitor->LineNumber() + 1);
+    }
+    return true;
+}
+
+void ZKVTraversePoint::ReadGroupLine(Long groupLine, const Text& line, const Ref<IMonitor>& monitor) {
+    switch (groupLine) {
+        case 1:
+            traversePointId_ = ParseLong(monitor, Cut(line, 2, 3), "");
+            altName_ = GetFixedField(line, 6, 40);
+            backGeodeticAzimuth_ = ParseAngle(monitor, Cut(line, 47, 18), "");
+            scaleFactor_ = ParseDouble(monitor, Cut(line, 68, 14), "");
+            convergence_ = ParseAngle(monitor, Cut(line, 85, 13), "");
+            break;
+        case 2:
+            stationText_ = GetFixedField(line, 1, 13);
+            adjustedAngle_ = ParseAngle(monitor, Cut(line, 16, 11), "");
+            adjustedDistance_ = ParseDouble(monitor, Cut(line, 30, 14), "");
+            forwardGeodeticAzimuth_ = ParseAngle(monitor, Cut(line, 47, 18), "");
+            planeDistance_ = ParseDouble(monitor, Cut(line, 68, 14), "");
+            planeAzimuth_ = ParseAngle(monitor, Cut(line, 85, 13), "");
+            northing_ = ParseDouble(monitor, Cut(line, 100, 15), "");
+            easting_ = ParseDouble(monitor, Cut(line, 116, 16), "");
+            break;
+        case 3:
+            measuredAngle_ = ParseAngle(monitor, Cut(line, 16, 11), "");
+            measuredDistance_ = ParseDouble(monitor, Cut(line, 30, 14), "");
+            latitude_ = ParseAngle(monitor, Cut(line, 100, 15), "");
+            longitude_ = ParseAngle(monitor, Cut(line, 116, 16), "");
+            break;
+        default:
+            // The fourth line of a group carries nothing the model keeps.
+            break;
+    }
+}
+
+Double ZKVTraversePoint::Station() {
+    // "12+50.00" is 1250 and "1+ 5.00" is 105: the plus and equals signs go, blanks are zeros.
+    Text digits;
+    for (char c : stationText_) {
+        if (c == '+' || c == '=') continue;
+        digits += c == ' ' ? '0' : c;
+    }
+    return ParseDouble(Ref<IMonitor>(monitor_.lock()), digits.substr(0, 15), "");
+}
+
+Text ZKVTraversePoint::StationName() {
+    return guarded({"ITraversePoint_StationName", "ZKVTraversePoint", TopLevel, DisplayErrorDialog}, Text{},
+                   [&] { return stationText_; });
+}
+
+}  // namespace tesl

@@ -1,0 +1,69 @@
+#pragma once
+#include <memory>
+
+#include "core/model/IMonitor.h"
+#include "core/model/ITraversePoint.h"
+
+namespace tesl {
+
+class LineReader;
+
+// One point of a traverse file, read from its four-line group. It keeps its reader's monitor
+// without owning it, so releasing the reader frees the reader and its points together.
+class ZKVTraversePoint final : public ITraversePoint {
+public:
+    static Ref<ZKVTraversePoint> Create();
+
+    // Reads the point group that starts at the file's next line, counting each line read on
+    // the monitor. A file that ends inside the group leaves the fields of the missing lines
+    // at 0. False, with the line count unchanged, when the next line starts no group: the
+    // reader stops there, so that line is not given back.
+    Boolean InitFromFileHandle(const Ref<IMonitor>& monitor, LineReader& file);
+
+    // Whether the line starts a point group: an id of three characters in parentheses.
+    static Boolean IsPointHeader(const Text& line);
+
+    Long TraversePointId() override { return traversePointId_; }
+    Double AdjustedAngle() override { return adjustedAngle_; }
+    Double AdjustedDistance() override { return adjustedDistance_; }
+    Double BackGeodeticAzimuth() override { return backGeodeticAzimuth_; }
+    Double ScaleFactor() override { return scaleFactor_; }
+    Double Convergence() override { return convergence_; }
+    Double Latitude() override { return latitude_; }
+    Double Longitude() override { return longitude_; }
+    Double Northing() override { return northing_; }
+    Double Easting() override { return easting_; }
+    // Parsed anew on every read, so a station that cannot be read is reported every time.
+    Double Station() override;
+    Text StationName() override;
+    Text AltName() override { return altName_; }
+    Double MeasuredAngle() override { return measuredAngle_; }
+    Double MeasuredDistance() override { return measuredDistance_; }
+    Double ForwardGeodeticAzimuth() override { return forwardGeodeticAzimuth_; }
+    Double PlaneDistance() override { return planeDistance_; }
+    Double PlaneAzimuth() override { return planeAzimuth_; }
+
+private:
+    void ReadGroupLine(Long groupLine, const Text& line, const Ref<IMonitor>& monitor);
+
+    std::weak_ptr<IMonitor> monitor_;
+    Long traversePointId_ = 0;
+    Text altName_;
+    Text stationText_;
+    Double backGeodeticAzimuth_ = 0;
+    Double scaleFactor_ = 0;
+    Double convergence_ = 0;
+    Double adjustedAngle_ = 0;
+    Double adjustedDistance_ = 0;
+    Double forwardGeodeticAzimuth_ = 0;
+    Double planeDistance_ = 0;
+    Double planeAzimuth_ = 0;
+    Double northing_ = 0;
+    Double easting_ = 0;
+    Double measuredAngle_ = 0;
+    Double measuredDistance_ = 0;
+    Double latitude_ = 0;
+    Double longitude_ = 0;
+};
+
+}  // namespace tesl
