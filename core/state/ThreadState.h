@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/automation/Ref.h"
 #include "platform/automation/Types.h"
 
 namespace tesl {
@@ -9,6 +10,9 @@ namespace tesl {
 struct ThreadState {
     // Path of the survey file opened last on this thread; empty before the first opening.
     Text LastSurveyFileName;
+
+    // The error-log window of the thread (a frmErrorLog), made by its first use.
+    Ref<IObject> ErrorLogWindow;
 };
 
 ThreadState& CurrentThreadState();

@@ -1,0 +1,31 @@
+#pragma once
+#include <vector>
+
+#include "catalogui/frmErrorLog.h"
+#include "core/errors/GenericSurveyError.h"
+#include "core/errors/GenericSurveyErrorQueue.h"
+#include "tests/core/errors/RecordingFixture.h"
+
+namespace tesl {
+
+Ref<ISurveyError> MakeError(const Text& fileName, Long lineNumber, const Text& description, Long severity = 1);
+
+Ref<ISurveyErrorQueue> QueueOf(const std::vector<Ref<ISurveyError>>& errors);
+
+// The tree as the user sees it: each file node's text, then its entries' texts indented.
+std::vector<Text> Shown(const TreeView& tree);
+
+// A new thread's error log, with recording services.
+class ErrorLogFixture : public RecordingFixture {
+protected:
+    void SetUp() override {
+        RecordingFixture::SetUp();
+        log = ThreadErrorLog();
+    }
+
+    TreeView& Tree() { return log->TreeView1(); }
+
+    Ref<frmErrorLog> log;
+};
+
+}  // namespace tesl
