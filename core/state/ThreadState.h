@@ -4,12 +4,25 @@
 
 namespace tesl {
 
+struct ISurveyValueDomain;
+struct ISurveyCoordinateSystemDomain;
+
 // The library's state that exists once per thread and lives until the library is unloaded.
 // The services of the thread (error dialog, message boxes, file system) are kept apart, in
 // CurrentServices().
 struct ThreadState {
     // Path of the survey file opened last on this thread; empty before the first opening.
     Text LastSurveyFileName;
+
+    // The configuration paths found on this thread; empty while not found.
+    Text DomainFilePath;
+    Text CoordSysFilePath;
+    Text CoordSysPrjPath;
+
+    // The reference tables shared by the thread's objects; no object until made by the
+    // workspace factory helper or on first use.
+    Ref<ISurveyValueDomain> SharedValueDomain;
+    Ref<ISurveyCoordinateSystemDomain> SharedCoordSysDomain;
 
     // The error-log window of the thread (a frmErrorLog), made by its first use.
     Ref<IObject> ErrorLogWindow;

@@ -13,6 +13,8 @@ Text RuntimeErrorText(RuntimeError number) {
         case DivisionByZero: return "Division by zero";
         case TypeMismatch: return "Type mismatch";
         case InternalError: return "Internal error";
+        case FileNotFound: return "File not found";
+        case PathFileAccessError: return "Path/File access error";
         case ObjectNotSet: return "Object variable or With block variable not set";
         case CannotCreateObject: return "ActiveX component can't create object";
         case DuplicateKey: return "This key is already associated with an element of this collection";

@@ -12,6 +12,8 @@ enum RuntimeError : Long {
     DivisionByZero = 11,
     TypeMismatch = 13,
     InternalError = 51,
+    FileNotFound = 53,
+    PathFileAccessError = 75,
     ObjectNotSet = 91,
     CannotCreateObject = 429,
     DuplicateKey = 457,

@@ -1,0 +1,33 @@
+#include "core/files/LineReader.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/automation/RuntimeErrors.h"
+
+namespace tesl {
+
+LineReader::LineReader(const Text& path) {
+    std::error_code ignored;
+    if (!std::filesystem::exists(path, ignored)) RaiseRuntimeError(FileNotFound);
+    if (std::filesystem::is_directory(path, ignored)) RaiseRuntimeError(PathFileAccessError);
+    file_.open(path, std::ios::binary);
+    if (!file_) RaiseRuntimeError(PathFileAccessError);
+}
+
+std::optional<TextLine> LineReader::NextLine() {
+    if (AtEndOfFile()) return std::nullopt;
+    Text line;
+    std::getline(file_, line);
+    if (file_.bad()) RaiseRuntimeError(PathFileAccessError);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return TextLine{std::move(line), ++lineNumber_};
+}
+
+bool LineReader::AtEndOfFile() {
+    const bool atEnd = file_.peek() == std::ifstream::traits_type::eof();
+    if (file_.bad()) RaiseRuntimeError(PathFileAccessError);
+    return atEnd;
+}
+
+}  // namespace tesl

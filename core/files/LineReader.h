@@ -1,0 +1,36 @@
+#pragma once
+#include <fstream>
+#include <optional>
+
+#include "platform/automation/Types.h"
+
+namespace tesl {
+
+// One physical line of a text file: its bytes without the line end, and its number from 1.
+struct TextLine {
+    Text text;
+    Long number;
+};
+
+// Reads an 8-bit text file line by line, as every survey reader and table loader does. Lines
+// end in LF or CR LF and the CR is never part of a line; a CR elsewhere stays. A last line
+// without a line end is still a line; a file that ends in a line end has no empty last line.
+// The file stays open until the reader is destroyed.
+class LineReader {
+public:
+    // Raises run-time error 53 when no file has the path and 75 when it cannot be opened for
+    // reading (a folder, say).
+    explicit LineReader(const Text& path);
+
+    // The next line, or nothing at the end of the file. Raises run-time error 75 when the
+    // file cannot be read further.
+    std::optional<TextLine> NextLine();
+
+    bool AtEndOfFile();
+
+private:
+    std::ifstream file_;
+    Long lineNumber_ = 0;
+};
+
+}  // namespace tesl

@@ -1,0 +1,84 @@
+#include "core/reference/SurveyValueDomain.h"
+
+#include <exception>
+#include <optional>
+
+#include "core/files/LineReader.h"
+#include "core/reference/ConfigurationPaths.h"
+#include "core/reference/ReferenceGuids.h"
+#include "core/reference/TableText.h"
+#include "platform/automation/ClassRegistry.h"
+#include "platform/automation/Conversions.h"
+#include "platform/system/Services.h"
+
+namespace tesl {
+namespace {
+
+const ClassRegistration registration({
+    "Tesl.SurveyValueDomain",
+    Guid::Parse(guids::CLSID_SurveyValueDomain),
+    true,
+    [] { return Ref<IObject>(SurveyValueDomain::Create()); },
+});
+
+void ShowLoadError(const std::exception& failure, const Text& line) {
+    CurrentServices().MessageBox(Text(failure.what()) + " : " + line, vbOKOnly, "");
+}
+
+}  // namespace
+
+Ref<SurveyValueDomain> SurveyValueDomain::Create() {
+    auto domain = MakeRef<SurveyValueDomain>();
+    domain->LoadTable(GetDomainFilePath(), ",");
+    return domain;
+}
+
+void SurveyValueDomain::LoadTable(const Text& tableFileName, const Text& delimiter) {
+    table_.RemoveAll();
+    std::optional<LineReader> reader;
+    try {
+        reader.emplace(tableFileName);
+        reader->NextLine();  // the header
+    } catch (const std::exception& failure) {
+        ShowLoadError(failure, "");
+        return;
+    }
+    for (;;) {
+        std::optional<TextLine> line;
+        try {
+            line = reader->NextLine();
+        } catch (const std::exception& failure) {
+            ShowLoadError(failure, "");
+            return;
+        }
+        if (!line) return;
+        // A failing record is shown and skipped; loading goes on with the next line.
+        try {
+            const std::vector<Text> fields = SplitFields(line->text, delimiter);
+            if (fields.size() == 3) AddRecord(fields);
+        } catch (const std::exception& failure) {
+            ShowLoadError(failure, line->text);
+        }
+    }
+}
+
+void SurveyValueDomain::AddRecord(const std::vector<Text>& fields) {
+    const Text name = TableKey(fields[0]);
+    if (!table_.Exists(name)) table_.Add(name, Dictionary<Text>{});
+    table_.Item(name).Add(TableKey(fields[1]), TableKey(fields[2]));
+}
+
+const Dictionary<Text>& SurveyValueDomain::Domain(const Text& domain) const {
+    return table_.Item(TrimBlanks(domain));
+}
+
+Text SurveyValueDomain::LookupValue(const Text& domain, const Text& Key) {
+    const Dictionary<Text>& values = Domain(domain);
+    const Text key = TableKey(Key);
+    return values.Exists(key) ? values.Item(key) : Text{};
+}
+
+std::vector<Text> SurveyValueDomain::LookupKeys(const Text& domain) { return Domain(domain).Keys(); }
+
+}  // namespace tesl
+

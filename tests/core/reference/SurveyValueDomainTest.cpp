@@ -1,0 +1,140 @@
+#include "core/reference/SurveyValueDomain.h"
+
+#include "core/reference/ReferenceGuids.h"
+#include "platform/automation/ClassRegistry.h"
+#include "tests/core/reference/ReferenceFixture.h"
+#include "tests/platform/automation/ErrorNumberOf.h"
+
+namespace tesl {
+namespace {
+
+const char* const kDuplicateKey = "This key is already associated with an element of this collection";
+
+class SurveyValueDomainTest : public ReferenceFixture {
+protected:
+    Ref<SurveyValueDomain> Loaded(const Text& contents, const Text& delimiter = ",") {
+        auto domain = SurveyValueDomain::Create();
+        domain->LoadTable(tables.Write("table.csv", contents), delimiter);
+        return domain;
+    }
+};
+
+TEST_F(SurveyValueDomainTest, StoresNamesKeysAndValuesTrimmedAndUpperCased) {
+    auto domain = Loaded(
+        "whatever the header says\r\n"
+        " units , ft , us survey feet \r\n"
+        "UNITS,m,Meters\r\n"
+        "  Units,Intl ft,international feet\r\n"
+        "CODE,mh,Manhole\r\n");
+
+    struct Case {
+        const char* domain;
+        const char* key;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"UNITS", "ft", "US SURVEY FEET"},   {"UNITS", " FT ", "US SURVEY FEET"}, {" UNITS ", "m", "METERS"},
+        {"UNITS", "intl ft", "INTERNATIONAL FEET"}, {"CODE", "MH", "MANHOLE"},    {"UNITS", "yd", ""},
+        {"CODE", "intl ft", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Text(c.domain) + "/" + c.key);
+        EXPECT_EQ(domain->LookupValue(c.domain, c.key), c.value);
+    }
+    EXPECT_EQ(domain->LookupKeys("UNITS"), (std::vector<Text>{"FT", "M", "INTL FT"}));
+    EXPECT_TRUE(services->MessageBoxes().empty());
+}
+
+TEST_F(SurveyValueDomainTest, AMissingDomainRaisesAndOnlyTheKeyIsUpperCased) {
+    auto domain = Loaded("H\r\nUNITS,ft,feet\r\n");
+    for (const char* name : {"units", "Units", "LENGTH", ""}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(ErrorNumberOf([&] { domain->LookupValue(name, "ft"); }), InvalidProcedureCall);
+        EXPECT_EQ(ErrorNumberOf([&] { domain->LookupKeys(name); }), InvalidProcedureCall);
+    }
+}
+
+TEST_F(SurveyValueDomainTest, SkipsLinesWithoutExactlyThreeFieldsSilently) {
+    auto domain = Loaded(
+        "DOMAIN,KEY,VALUE\r\n"
+        "\r\n"
+        "UNITS,ft\r\n"
+        "UNITS,yd,yards,extra\r\n"
+        "UNITS,,\r\n"
+        "UNITS,m,meters");
+    EXPECT_EQ(domain->LookupKeys("UNITS"), (std::vector<Text>{"", "M"}));
+    EXPECT_EQ(domain->LookupValue("UNITS", "m"), "METERS");
+    EXPECT_TRUE(services->MessageBoxes().empty());
+}
+
+TEST_F(SurveyValueDomainTest, ARepeatedKeyIsShownOnceAndKeepsItsFirstValue) {
+    auto domain = Loaded(
+        "DOMAIN,KEY,VALUE\r\n"
+        "UNITS,ft,feet\r\n"
+        "units , FT ,survey feet\r\n"
+        "UNITS,m,meters\r\n");
+
+    ASSERT_EQ(services->MessageBoxes().size(), 1u);
+    EXPECT_EQ(services->MessageBoxes()[0].prompt, Text(kDuplicateKey) + " : units , FT ,survey feet");
+    EXPECT_EQ(services->MessageBoxes()[0].buttons, vbOKOnly);
+    EXPECT_EQ(services->MessageBoxes()[0].title, "");
+    EXPECT_EQ(domain->LookupValue("UNITS", "ft"), "FEET");
+    EXPECT_EQ(domain->LookupValue("UNITS", "m"), "METERS");
+}
+
+TEST_F(SurveyValueDomainTest, AnUnreadableFileIsShownOnceAndLeavesTheTableEmpty) {
+    struct Case {
+        const char* name;
+        Text path;
+        const char* prompt;
+    };
+    const Case cases[] = {
+        {"missing file", tables.Path("none.csv"), "File not found : "},
+        {"folder", tables.Path(), "Path/File access error : "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto domain = Loaded("H\r\nUNITS,ft,feet\r\n");
+        FreshServices();
+        domain->LoadTable(c.path);
+        ASSERT_EQ(services->MessageBoxes().size(), 1u);
+        EXPECT_EQ(services->MessageBoxes()[0].prompt, c.prompt);
+        EXPECT_EQ(ErrorNumberOf([&] { domain->LookupValue("UNITS", "ft"); }), InvalidProcedureCall);
+    }
+}
+
+TEST_F(SurveyValueDomainTest, AHeaderOnlyOrEmptyFileGivesAnEmptyTable) {
+    for (const char* contents : {"UNITS,ft,feet\r\n", "UNITS,ft,feet", ""}) {
+        SCOPED_TRACE(contents);
+        auto domain = Loaded(contents);
+        EXPECT_EQ(ErrorNumberOf([&] { domain->LookupValue("UNITS", "ft"); }), InvalidProcedureCall);
+    }
+    EXPECT_TRUE(services->MessageBoxes().empty());
+}
+
+TEST_F(SurveyValueDomainTest, LookingUpAMissingKeyAddsNothing) {
+    auto domain = Loaded("H\r\nCODE,MH,Manhole\r\n");
+    EXPECT_EQ(domain->LookupValue("CODE", "CB"), "");
+    EXPECT_EQ(domain->LookupKeys("CODE"), std::vector<Text>{"MH"});
+}
+
+TEST_F(SurveyValueDomainTest, LoadingAgainReplacesTheWholeTable) {
+    auto domain = Loaded("H\r\nCODE,MH,Manhole\r\n");
+    domain->LoadTable(tables.Write("other.csv", "H\r\nUNITS;ft;feet\r\nCODE,CB,Catch basin\r\n"), ";");
+    EXPECT_EQ(domain->LookupValue("UNITS", "FT"), "FEET");
+    EXPECT_EQ(ErrorNumberOf([&] { domain->LookupKeys("CODE"); }), InvalidProcedureCall);
+}
+
+TEST_F(SurveyValueDomainTest, CreationLoadsTheConfiguredTable) {
+    tables.Write("DOMAINS.csv", "H\r\nPROJECTION,la south,1702\r\n");
+
+    EXPECT_EQ(SurveyValueDomain::Create()->LookupValue("PROJECTION", "LA SOUTH"), "1702");
+    auto created = query<ISurveyValueDomain>(CreateObject("tesl.surveyvaluedomain"));
+    ASSERT_TRUE(created);
+    EXPECT_EQ(created->LookupKeys("PROJECTION"), std::vector<Text>{"LA SOUTH"});
+    EXPECT_EQ(ClassRegistry::Instance().FindByProgId("Tesl.SurveyValueDomain")->clsid,
+              Guid::Parse(guids::CLSID_SurveyValueDomain));
+}
+
+}  // namespace
+}  // namespace tesl
