@@ -13,8 +13,6 @@ public:
     Double Top() const { return top_; }
     Double Width() const { return width_; }
     Double Height() const { return height_; }
-    void put_Left(Double value) { left_ = value; }
-    void put_Top(Double value) { top_ = value; }
     void put_Width(Double value) { width_ = value; }
     void put_Height(Double value) { height_ = value; }
 

@@ -12,7 +12,6 @@ public:
         : ControlBounds(left, top, width, height), caption_(std::move(caption)) {}
 
     const Text& Caption() const { return caption_; }
-    void put_Caption(const Text& value) { caption_ = value; }
 
 private:
     Text caption_;

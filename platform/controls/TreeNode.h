@@ -18,7 +18,6 @@ public:
 
     const tesl::Text& Key() const { return key_; }
     const tesl::Text& Text() const { return text_; }
-    void put_Text(const tesl::Text& value) { text_ = value; }
     Boolean Expanded() const { return expanded_; }
     void put_Expanded(Boolean value) { expanded_ = value; }
 

@@ -1,6 +1,5 @@
 #include "platform/controls/TreeNodes.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "platform/automation/RuntimeErrors.h"
@@ -20,15 +19,8 @@ Ref<TreeNode> TreeNodes::Add(const Text& key, const Text& text) { return Attach(
 Ref<TreeNode> TreeNodes::Add(const Ref<TreeNode>& relative, TreeRelationship relationship, const Text& key,
                              const Text& text) {
     if (!relative || !Holds(*relative)) RaiseControlError(ElementNotFound, kControl);
-    switch (relationship) {
-        case tvwChild:
-            return Attach(relative->children_, relative, key, text);
-        case tvwLast: {
-            const Ref<TreeNode> parent = relative->Parent();
-            return Attach(parent ? parent->children_ : roots_, parent, key, text);
-        }
-    }
-    RaiseRuntimeError(InvalidProcedureCall);
+    if (relationship != tvwChild) RaiseRuntimeError(InvalidProcedureCall);
+    return Attach(relative->children_, relative, key, text);
 }
 
 Ref<TreeNode> TreeNodes::Item(const Text& key) const {
@@ -45,8 +37,6 @@ Ref<TreeNode> TreeNodes::Item(Long index) const {
 }
 
 void TreeNodes::Remove(const Text& key) { Detach(Item(key)); }
-
-void TreeNodes::Remove(Long index) { Detach(Item(index)); }
 
 void TreeNodes::Clear() {
     for (const Ref<TreeNode>& node : order_) node->owner_ = nullptr;

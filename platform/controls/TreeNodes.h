@@ -8,7 +8,6 @@ namespace tesl {
 
 // Where Add puts a node, relative to the node it is given.
 enum TreeRelationship : Long {
-    tvwLast = 1,   // after the relative's last sibling
     tvwChild = 4,  // after the relative's last child
 };
 
@@ -34,7 +33,6 @@ public:
 
     // Removes the node and every node below it.
     void Remove(const Text& key);
-    void Remove(Long index);
     void Clear();
 
     // The top-level nodes in display order.

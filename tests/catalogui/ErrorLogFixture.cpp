@@ -17,13 +17,4 @@ Ref<ISurveyErrorQueue> QueueOf(const std::vector<Ref<ISurveyError>>& errors) {
     return queue;
 }
 
-std::vector<Text> Shown(const TreeView& tree) {
-    std::vector<Text> lines;
-    for (const Ref<TreeNode>& file : tree.Nodes().RootNodes()) {
-        lines.push_back(file->Text());
-        for (const Ref<TreeNode>& entry : file->ChildNodes()) lines.push_back("  " + entry->Text());
-    }
-    return lines;
-}
-
 }  // namespace tesl

@@ -5,15 +5,13 @@
 #include "core/errors/GenericSurveyError.h"
 #include "core/errors/GenericSurveyErrorQueue.h"
 #include "tests/core/errors/RecordingFixture.h"
+#include "tests/platform/controls/TreeLines.h"
 
 namespace tesl {
 
 Ref<ISurveyError> MakeError(const Text& fileName, Long lineNumber, const Text& description, Long severity = 1);
 
 Ref<ISurveyErrorQueue> QueueOf(const std::vector<Ref<ISurveyError>>& errors);
-
-// The tree as the user sees it: each file node's text, then its entries' texts indented.
-std::vector<Text> Shown(const TreeView& tree);
 
 // A new thread's error log, with recording services.
 class ErrorLogFixture : public RecordingFixture {

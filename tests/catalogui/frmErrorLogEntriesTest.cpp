@@ -18,7 +18,7 @@ TEST_F(ErrorLogEntries, TheSameProblemTwiceIsOneEntryAndShowsTheWindowOnce) {
     log->PullErrors(queue);
 
     EXPECT_TRUE(queue->IsEmpty());
-    EXPECT_EQ(Shown(Tree()), (Lines{"/svy/a.qj", "  (Line : 4) Invalid Station"}));
+    EXPECT_EQ(TreeLines(Tree()), (Lines{"/svy/a.qj", "  (Line : 4) Invalid Station"}));
     EXPECT_TRUE(log->Frame()->Visible());
 
     // The user closes the window; the same problem again neither adds nor shows anything.
@@ -45,7 +45,7 @@ TEST_F(ErrorLogEntries, EntriesAreKeyedByFileLineAndDescriptionAndShowOnlyRealLi
         MakeError("/svy/b.830", 3, "Duplicate Point"),
     }));
 
-    EXPECT_EQ(Shown(Tree()), (Lines{"/svy/a.qj", "  (Line : 3) Duplicate Point", "  (Line : 12) Duplicate Point",
+    EXPECT_EQ(TreeLines(Tree()), (Lines{"/svy/a.qj", "  (Line : 3) Duplicate Point", "  (Line : 12) Duplicate Point",
                                     "  Baseline file missing", "  Baseline file missing", "/svy/b.830",
                                     "  Attribute UNITS has invalid value \"yd\"", "  (Line : 3) Duplicate Point"}));
     for (const char* key : {"/svy/a.qj : 12 : Duplicate Point", "/svy/a.qj : -1 : Baseline file missing",
@@ -72,10 +72,10 @@ TEST_F(ErrorLogEntries, RemovingAFileTakesItsEntriesAndItComesBackLast) {
     EXPECT_EQ(Tree().Nodes().Count(), 5);
 
     log->RemoveSurveyFileFromErrorTreeGUI("/svy/a.qj");
-    EXPECT_EQ(Shown(Tree()), (Lines{"/svy/b.qj", "  (Line : 1) one"}));
+    EXPECT_EQ(TreeLines(Tree()), (Lines{"/svy/b.qj", "  (Line : 1) one"}));
 
     log->PullErrors(QueueOf({MakeError("/svy/a.qj", 2, "two")}));
-    EXPECT_EQ(Shown(Tree()), (Lines{"/svy/b.qj", "  (Line : 1) one", "/svy/a.qj", "  (Line : 2) two"}));
+    EXPECT_EQ(TreeLines(Tree()), (Lines{"/svy/b.qj", "  (Line : 1) one", "/svy/a.qj", "  (Line : 2) two"}));
     EXPECT_TRUE(services->DialogTexts().empty());
 }
 
@@ -95,7 +95,7 @@ TEST_F(ErrorLogEntries, AFailingErrorIsReportedAndTheRestOfTheQueueIsPulled) {
     log->PullErrors(queue);
 
     EXPECT_TRUE(queue->IsEmpty());
-    EXPECT_EQ(Shown(Tree()), (Lines{"/svy/a.qj", "  (Line : 1) first", "  (Line : 2) last"}));
+    EXPECT_EQ(TreeLines(Tree()), (Lines{"/svy/a.qj", "  (Line : 1) first", "  (Line : 2) last"}));
     ASSERT_EQ(services->DialogTexts().size(), 1u);
     EXPECT_NE(services->DialogTexts()[0].find("\tPullError frmErrorLog \r\n"), Text::npos);
     EXPECT_NE(services->DialogTexts()[0].find("-200010\r\nDescription\r\n\tdescription lost"), Text::npos);

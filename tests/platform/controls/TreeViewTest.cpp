@@ -28,7 +28,7 @@ std::vector<Text> KeysOf(const std::vector<Ref<TreeNode>>& nodes) {
     return keys;
 }
 
-// Two files, the first with two entries and a later sibling placed after the last top node.
+// Three top-level nodes, the first with two children added around the second.
 class TreeViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -36,7 +36,7 @@ protected:
         a1 = nodes.Add(a, tvwChild, "a1", "A one");
         b = nodes.Add("b", "B");
         a2 = nodes.Add(a, tvwChild, "a2", "A two");
-        c = nodes.Add(a, tvwLast, "c", "C");
+        c = nodes.Add("c", "C");
     }
 
     TreeView tree{120, 840, 8895, 4815};
@@ -44,13 +44,13 @@ protected:
     Ref<TreeNode> a, a1, a2, b, c;
 };
 
-TEST_F(TreeViewTest, NodesTakeTheirPlaceByRelationship) {
+TEST_F(TreeViewTest, NodesGoAfterTheirLastSibling) {
     EXPECT_EQ(KeysOf(nodes.RootNodes()), (std::vector<Text>{"a", "b", "c"}));
     EXPECT_EQ(KeysOf(a->ChildNodes()), (std::vector<Text>{"a1", "a2"}));
     EXPECT_TRUE(a2->Parent().Is(a));
     EXPECT_TRUE(a->Parent().IsNothing());
-    EXPECT_EQ(nodes.Add(a1, tvwLast, "a3", "A three")->Parent()->Key(), "a");
-    EXPECT_EQ(a->ChildNodes().back()->Text(), "A three");
+    EXPECT_EQ(nodes.Add(a1, tvwChild, "a11", "A one one")->Parent()->Key(), "a1");
+    EXPECT_EQ(KeysOf(a->ChildNodes()), (std::vector<Text>{"a1", "a2"}));
 }
 
 TEST_F(TreeViewTest, ItemsByKeyAndByIndexInOrderOfAddition) {
@@ -86,6 +86,8 @@ TEST_F(TreeViewTest, MissingAndTakenKeysRaiseTheControlErrors) {
          "Element not found"},
         {"select a node of another tree", [&] { tree.put_SelectedItem(foreign); }, ElementNotFound,
          "Element not found"},
+        {"unknown relationship", [&] { nodes.Add(a, static_cast<TreeRelationship>(1), "n", "N"); }, 5,
+         "Invalid procedure call or argument"},
         {"taken top-level key", [&] { nodes.Add("a2", "again"); }, KeyNotUnique, "Key is not unique in collection"},
         {"taken child key", [&] { nodes.Add(b, tvwChild, "a", "again"); }, KeyNotUnique,
          "Key is not unique in collection"},
@@ -116,11 +118,7 @@ TEST_F(TreeViewTest, RemovingANodeRemovesItsSubtreeAndClosesTheIndexGap) {
     EXPECT_EQ(nodes.Add("a1", "new")->Text(), "new");
 }
 
-TEST_F(TreeViewTest, RemoveByIndexAndClear) {
-    nodes.Remove(Long{2});
-    EXPECT_EQ(KeysOf(a->ChildNodes()), (std::vector<Text>{"a2"}));
-    EXPECT_EQ(nodes.Count(), 4);
-
+TEST_F(TreeViewTest, ClearEmptiesTheTree) {
     nodes.Clear();
     EXPECT_EQ(nodes.Count(), 0);
     EXPECT_TRUE(nodes.RootNodes().empty());
