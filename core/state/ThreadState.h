@@ -23,6 +23,9 @@ struct ThreadState {
     // workspace factory helper or on first use.
     Ref<ISurveyValueDomain> SharedValueDomain;
     Ref<ISurveyCoordinateSystemDomain> SharedCoordSysDomain;
+
+    // The error-log window of the thread (a frmErrorLog), made by its first use.
+    Ref<IObject> ErrorLogWindow;
 };
 
 ThreadState& CurrentThreadState();

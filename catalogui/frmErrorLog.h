@@ -1,0 +1,71 @@
+#pragma once
+#include <functional>
+
+#include "core/model/ISurveyErrorQueue.h"
+#include "platform/catalog/HostedWindow.h"
+#include "platform/catalog/IModelessFrame.h"
+#include "platform/catalog/IWindowPosition.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Timer.h"
+#include "platform/controls/TreeView.h"
+
+namespace tesl {
+
+// What a double click on an entry does with the entry's line number and survey file: bring
+// the catalog to that line. Set by the catalog navigator; empty, the double click ends there.
+using ErrorNavigator = std::function<void(Long lineNumber, const Text& fileName)>;
+
+// The "Survey Error Log" window: the problems found in every survey file read on this
+// thread, one tree branch per survey file (its full path), one entry per file, line and
+// description. It shows itself whenever an entry arrives that it did not hold.
+class frmErrorLog final : public IObject {
+public:
+    // Creates the window and runs its load step, which sets up the layout and the frame.
+    static Ref<frmErrorLog> Load();
+    frmErrorLog();
+    ~frmErrorLog() override;
+
+    // True when an entry was added, false when the tree already held it.
+    Boolean PullError(const Ref<ISurveyError>& err);
+    // Removes the file's node and all its entries; a file without a node changes nothing.
+    void RemoveSurveyFileFromErrorTreeGUI(const Text& fileName);
+    // Empties the queue into the tree; shows the window when at least one entry was new.
+    void PullErrors(const Ref<ISurveyErrorQueue>& queue);
+    // Created on first request; no object after a failure, which is reported.
+    Ref<IModelessFrame> Frame();
+    Ref<IWindowPosition> Window_Position();
+
+    void put_Navigator(ErrorNavigator navigator) { navigator_ = std::move(navigator); }
+
+    // The controls, which the user (and a test in the user's place) works with.
+    Label& Label1() { return label1_; }
+    Label& Label2() { return label2_; }
+    TreeView& TreeView1() { return treeView1_; }
+    Timer& Timer1() { return timer1_; }
+    HostedWindow& Window() { return *window_; }
+
+private:
+    void Form_Load();
+    void Form_Resize();
+    void Timer1_Timer();
+    void TreeView1_DblClick();
+    Boolean NodeExists(const Text& key);
+    Boolean GetErrorInfo(Long& lineNumber, Text& fileName);
+
+    Ref<HostedWindow> window_;
+    Label label1_;
+    Label label2_;
+    TreeView treeView1_;
+    Timer timer1_;
+    Ref<IModelessFrame> frame_;
+    Ref<IWindowPosition> windowPosition_;
+    // Client size minus the tree's size, measured at load; the relayout keeps them.
+    Long widthMargin_ = 0;
+    Long heightMargin_ = 0;
+    ErrorNavigator navigator_;
+};
+
+// The error-log window of the calling thread, created and loaded by the first call.
+Ref<frmErrorLog> ThreadErrorLog();
+
+}  // namespace tesl

@@ -1,0 +1,27 @@
+#include "platform/catalog/HostedWindow.h"
+
+namespace tesl {
+
+Ref<HostedWindow> HostedWindow::Create(Text caption, Double clientWidth, Double clientHeight) {
+    return MakeRef<HostedWindow>(std::move(caption), clientWidth, clientHeight);
+}
+
+HostedWindow::HostedWindow(Text caption, Double clientWidth, Double clientHeight)
+    : caption_(std::move(caption)), clientWidth_(clientWidth), clientHeight_(clientHeight) {}
+
+void HostedWindow::SetClientSize(Double width, Double height) {
+    clientWidth_ = width;
+    clientHeight_ = height;
+    FireResize();
+}
+
+void HostedWindow::SetMinimized(Boolean minimized) {
+    minimized_ = minimized;
+    FireResize();
+}
+
+void HostedWindow::FireResize() {
+    if (onResize_) onResize_();
+}
+
+}  // namespace tesl

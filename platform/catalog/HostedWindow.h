@@ -1,0 +1,39 @@
+#pragma once
+#include <functional>
+#include <utility>
+
+#include "platform/automation/IObject.h"
+#include "platform/automation/Ref.h"
+#include "platform/automation/Types.h"
+
+namespace tesl {
+
+// The client area of a window that a modeless frame hosts: its caption, its size in twips
+// (the design size until a frame sizes it) and whether it is minimised. The frame changes
+// the size and the state; each change fires the window's Resize event.
+class HostedWindow final : public IObject {
+public:
+    static Ref<HostedWindow> Create(Text caption, Double clientWidth, Double clientHeight);
+    HostedWindow(Text caption, Double clientWidth, Double clientHeight);
+
+    const Text& Caption() const { return caption_; }
+    Double ClientWidth() const { return clientWidth_; }
+    Double ClientHeight() const { return clientHeight_; }
+    Boolean Minimized() const { return minimized_; }
+
+    void OnResize(std::function<void()> handler) { onResize_ = std::move(handler); }
+
+    void SetClientSize(Double width, Double height);
+    void SetMinimized(Boolean minimized);
+
+private:
+    void FireResize();
+
+    Text caption_;
+    Double clientWidth_;
+    Double clientHeight_;
+    Boolean minimized_ = false;
+    std::function<void()> onResize_;
+};
+
+}  // namespace tesl

@@ -1,0 +1,24 @@
+#pragma once
+#include "platform/automation/IObject.h"
+#include "platform/automation/Ref.h"
+#include "platform/automation/Slots.h"
+#include "platform/catalog/HostedWindow.h"
+
+namespace tesl {
+
+// A top-level frame of the host application that holds one window and shows it without
+// blocking the host.
+struct IModelessFrame : virtual IObject {
+    static constexpr Slot kSlots[] = {
+        {"Create", SlotKind::Method}, {"Caption", SlotKind::Get}, {"Caption", SlotKind::Put},
+        {"Visible", SlotKind::Get},   {"Visible", SlotKind::Put},
+    };
+    // Makes the frame host the window.
+    virtual void Create(const Ref<HostedWindow>& window) = 0;
+    virtual Text Caption() = 0;
+    virtual void put_Caption(const Text& value) = 0;
+    virtual Boolean Visible() = 0;
+    virtual void put_Visible(const Boolean& value) = 0;
+};
+
+}  // namespace tesl

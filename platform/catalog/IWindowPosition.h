@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/automation/IObject.h"
+#include "platform/automation/Slots.h"
+#include "platform/automation/Types.h"
+
+namespace tesl {
+
+// The size of a frame, in the units its owner gives (twips here).
+struct IWindowPosition : virtual IObject {
+    static constexpr Slot kSlots[] = {
+        {"Width", SlotKind::Get},
+        {"Width", SlotKind::Put},
+        {"Height", SlotKind::Get},
+        {"Height", SlotKind::Put},
+    };
+    virtual Long Width() = 0;
+    virtual void put_Width(const Long& value) = 0;
+    virtual Long Height() = 0;
+    virtual void put_Height(const Long& value) = 0;
+};
+
+}  // namespace tesl

@@ -1,0 +1,26 @@
+#pragma once
+#include "platform/automation/Types.h"
+
+namespace tesl {
+
+// Position and size of a visible control inside its window, in twips.
+class ControlBounds {
+public:
+    ControlBounds(Double left, Double top, Double width, Double height)
+        : left_(left), top_(top), width_(width), height_(height) {}
+
+    Double Left() const { return left_; }
+    Double Top() const { return top_; }
+    Double Width() const { return width_; }
+    Double Height() const { return height_; }
+    void put_Width(Double value) { width_ = value; }
+    void put_Height(Double value) { height_ = value; }
+
+private:
+    Double left_;
+    Double top_;
+    Double width_;
+    Double height_;
+};
+
+}  // namespace tesl

@@ -1,0 +1,19 @@
+#pragma once
+#include <string_view>
+
+#include "platform/automation/ComError.h"
+
+namespace tesl {
+
+// Errors that the controls raise themselves, with their fixed numbers and texts.
+enum ControlError : Long {
+    ElementNotFound = 35601,
+    KeyNotUnique = 35602,
+};
+
+Text ControlErrorText(ControlError number);
+
+// Raises the error with the control's name as its source.
+[[noreturn]] void RaiseControlError(ControlError number, std::string_view control);
+
+}  // namespace tesl

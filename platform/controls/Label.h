@@ -1,0 +1,20 @@
+#pragma once
+#include <utility>
+
+#include "platform/controls/ControlBounds.h"
+
+namespace tesl {
+
+// A line of fixed text in a window.
+class Label final : public ControlBounds {
+public:
+    Label(Text caption, Double left, Double top, Double width, Double height)
+        : ControlBounds(left, top, width, height), caption_(std::move(caption)) {}
+
+    const Text& Caption() const { return caption_; }
+
+private:
+    Text caption_;
+};
+
+}  // namespace tesl

@@ -1,0 +1,20 @@
+#pragma once
+#include "platform/automation/Dictionary.h"
+
+namespace tesl {
+
+// A reader's custom point codes: code -> description, codes compared exactly.
+using CodeDictionary = Dictionary<Text>;
+
+// Fills the dictionary from "CODES.DAT" in the survey file's folder, when there is one: the
+// dictionary then holds exactly that file's codes. Each line is fields separated by ";":
+// the first is the code, the last the description, both as written; a line with fewer than
+// two fields is skipped, and a code's last line wins. Without the file the dictionary stays
+// as it was. A file that exists but cannot be read raises its error to the caller.
+void LoadCodeDictionary(const Text& surveyFileName, CodeDictionary& codes);
+
+// The dictionary's description when it holds the code exactly, else the value domain
+// CODE's text for it.
+Text LookupCodeDescription(const Text& code, const CodeDictionary& codes);
+
+}  // namespace tesl

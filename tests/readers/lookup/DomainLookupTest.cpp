@@ -1,0 +1,75 @@
+#include "readers/lookup/DomainLookup.h"
+
+#include <gtest/gtest.h>
+
+#include "core/reference/SurveyValueDomain.h"
+#include "tests/readers/lookup/LookupFixture.h"
+
+namespace tesl {
+namespace {
+
+using Lines = std::vector<Text>;
+using DomainLookupTest = LookupFixture;
+
+TEST_F(DomainLookupTest, AnswersFromTheSharedTableMadeOnFirstUse) {
+    EXPECT_TRUE(CurrentThreadState().SharedValueDomain.IsNothing());
+    struct Case {
+        const char* domain;
+        const char* value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"UNITS", "ft", "US SURVEY FEET"},
+        {"UNITS", " Ft ", "US SURVEY FEET"},
+        {" UNITS ", "FT", "US SURVEY FEET"},
+        {"UNITS", "yd", ""},
+        {"CODE", "wv", "WATER VALVE"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(Text(test.domain) + " / " + test.value);
+        EXPECT_EQ(LookupDomain(test.domain, test.value), test.expected);
+    }
+    EXPECT_FALSE(CurrentThreadState().SharedValueDomain.IsNothing());
+    EXPECT_TRUE(Logged().empty());
+    EXPECT_FALSE(ThreadErrorLog()->Frame()->Visible());
+}
+
+TEST_F(DomainLookupTest, UsesTheSharedTableAlreadyMade) {
+    Ref<SurveyValueDomain> shared = SurveyValueDomain::Create();
+    shared->LoadTable(tables.Write("other.csv", "header\r\nUNITS,ft,feet elsewhere\r\n"));
+    CurrentThreadState().SharedValueDomain = shared;
+    EXPECT_EQ(LookupDomain("UNITS", "ft"), "FEET ELSEWHERE");
+}
+
+TEST_F(DomainLookupTest, AMissingDomainIsLoggedOnceUnderTheFileOpenedLast) {
+    CurrentThreadState().LastSurveyFileName = "/svy/a.qj";
+    EXPECT_EQ(LookupDomain("units", " ft "), "");
+    EXPECT_EQ(LookupDomain("units", " ft "), "");
+    EXPECT_EQ(LookupDomain("DATUM", "7A"), "");
+
+    EXPECT_EQ(Logged(), (Lines{"/svy/a.qj", "  Attribute units has invalid value \" ft \"",
+                               "  Attribute DATUM has invalid value \"7A\""}));
+    const Text key = "/svy/a.qj : 0 : Attribute DATUM has invalid value \"7A\"";
+    EXPECT_EQ(ThreadErrorLog()->TreeView1().Nodes().Item(key)->Parent()->Key(), "/svy/a.qj");
+    EXPECT_TRUE(ThreadErrorLog()->Frame()->Visible());
+    EXPECT_TRUE(services->DialogTexts().empty());
+}
+
+TEST_F(DomainLookupTest, BeforeAnyFileIsOpenedTheEntryHasAnEmptyFileName) {
+    LookupDomain("DATUM", "x");
+    LookupDomain("DATUM", "x");
+    EXPECT_EQ(Logged(), (Lines{"", "  Attribute DATUM has invalid value \"x\""}));
+}
+
+TEST_F(DomainLookupTest, AnUnreadableTableFailsEveryLookupIntoTheLog) {
+    registry.Rewrite(PathsRegistry(tables.Path("missing")));
+    CurrentThreadState().LastSurveyFileName = "/svy/a.qj";
+
+    EXPECT_EQ(LookupDomain("UNITS", "ft"), "");
+    EXPECT_EQ(Logged(), (Lines{"/svy/a.qj", "  Attribute UNITS has invalid value \"ft\""}));
+    // The load failure itself was shown by the table in a message box.
+    EXPECT_EQ(services->MessageBoxes().size(), 1u);
+}
+
+}  // namespace
+}  // namespace tesl
