@@ -46,10 +46,12 @@ void KochanekSpline::Compute(SplineTable& coeffArray) {
         const Double dt0 = CheckedSub(t(i), t(i - 1));
         const Double dt1 = CheckedSub(t(i + 1), t(i));
         const Double spacing = CheckedAdd(dt0, dt1);
-        const Double outgoing = CheckedMul(CheckedMul(scale, CheckedAdd(CheckedMul(outPrev, d0), CheckedMul(outNext, d1))),
-                                           CheckedDiv(CheckedMul(2.0, dt1), spacing));
-        const Double incoming = CheckedMul(CheckedMul(scale, CheckedAdd(CheckedMul(inPrev, d0), CheckedMul(inNext, d1))),
-                                           CheckedDiv(CheckedMul(2.0, dt0), spacing));
+        const Double outgoing =
+            CheckedMul(CheckedMul(scale, CheckedAdd(CheckedMul(outPrev, d0), CheckedMul(outNext, d1))),
+                       CheckedDiv(CheckedMul(2.0, dt1), spacing));
+        const Double incoming =
+            CheckedMul(CheckedMul(scale, CheckedAdd(CheckedMul(inPrev, d0), CheckedMul(inNext, d1))),
+                       CheckedDiv(CheckedMul(2.0, dt0), spacing));
         coeffArray.At(i, 0) = p(i);
         coeffArray.At(i, 1) = outgoing;
         coeffArray.At(i, 2) = incoming;
@@ -67,7 +69,8 @@ void KochanekSpline::Compute(SplineTable& coeffArray) {
     for (Long i = 0; i < last; ++i) {
         const Double m0 = coeffArray.At(i, 1);
         const Double m1 = coeffArray.At(i + 1, 2);
-        coeffArray.At(i, 2) = CheckedSub(CheckedSub(CheckedMul(3.0, CheckedSub(p(i + 1), p(i))), CheckedMul(2.0, m0)), m1);
+        coeffArray.At(i, 2) =
+            CheckedSub(CheckedSub(CheckedMul(3.0, CheckedSub(p(i + 1), p(i))), CheckedMul(2.0, m0)), m1);
         coeffArray.At(i, 3) = CheckedAdd(CheckedAdd(CheckedMul(2.0, CheckedSub(p(i), p(i + 1))), m0), m1);
     }
 }

@@ -13,8 +13,11 @@ namespace tesl {
 // onto the stationing of a baseline.
 struct IStationCalculator : virtual IObject {
     static constexpr Slot kSlots[] = {
-        {"Baseline", SlotKind::Put},          {"Baseline", SlotKind::Get}, {"Profile", SlotKind::Put},
-        {"Profile", SlotKind::Get},           {"BuildStationing", SlotKind::Method},
+        {"Baseline", SlotKind::Put},
+        {"Baseline", SlotKind::Get},
+        {"Profile", SlotKind::Put},
+        {"Profile", SlotKind::Get},
+        {"BuildStationing", SlotKind::Method},
         {"GetStation", SlotKind::Method},
     };
     virtual void put_Baseline(const Ref<ITraverse>& value) = 0;

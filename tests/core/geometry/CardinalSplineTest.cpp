@@ -49,7 +49,10 @@ TEST(CardinalSplineTest, EvaluatesTheTabledCurve) {
 
 TEST(CardinalSplineTest, FailuresRaiseRuntimeErrors) {
     EXPECT_EQ(ErrorNumberOf([] { CardinalSpline::Create()->Evaluate(0); }), SubscriptOutOfRange);
-    EXPECT_EQ(ErrorNumberOf([] { SplineThrough({{0, -1e308}, {1, 0}, {2, 1e308}, {3, 0}}, 0)->Evaluate(1.5); }), Overflow);
+    EXPECT_EQ(ErrorNumberOf([] {
+                  SplineThrough({{0, -1e308}, {1, 0}, {2, 1e308}, {3, 0}}, 0)->Evaluate(1.5);
+              }),
+              Overflow);
 }
 
 }  // namespace

@@ -145,7 +145,9 @@ TEST_F(StationCalculatorTest, EmptyInputsRaiseTheIndexError) {
     EXPECT_EQ(ErrorNumberOf([&] { Stations(Profile::Create(0, {})); }), SubscriptOutOfRange);
     EXPECT_EQ(ErrorNumberOf([&] { Stations(Profile::Create(0, {}), Traverse::Create(kBaselineTo100)); }),
               SubscriptOutOfRange);
-    EXPECT_EQ(ErrorNumberOf([&] { Stations(Profile::Create(0, {{1, 1}}), Traverse::Create({})); }),
+    EXPECT_EQ(ErrorNumberOf([&] {
+                  Stations(Profile::Create(0, {{1, 1}}), Traverse::Create({}));
+              }),
               SubscriptOutOfRange);
     calculator->put_Profile({});
     EXPECT_EQ(ErrorNumberOf([&] { calculator->BuildStationing(); }), ObjectNotSet);
@@ -156,8 +158,9 @@ TEST_F(StationCalculatorTest, FallbackFailuresCarryItsProcedureText) {
     baseline->PointAt(0)->onStationRead = [] { RaiseRuntimeError(TypeMismatch); };
     const ComError error = RunFailure(Profile::Create(0, {{40, 10}, {45, 10}, {50, 10}}), baseline);
     EXPECT_EQ(error.Number(), TypeMismatch);
-    EXPECT_EQ(error.Description(),
-              "\tbackupSpline StationCalculator \r\n\r\nError Number \r\n\t13\r\nDescription\r\n\tType mismatch\r\n\r\n");
+    EXPECT_EQ(
+        error.Description(),
+        "\tbackupSpline StationCalculator \r\n\r\nError Number \r\n\t13\r\nDescription\r\n\tType mismatch\r\n\r\n");
 }
 
 }  // namespace
