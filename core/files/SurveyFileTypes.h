@@ -1,0 +1,20 @@
+#pragma once
+#include "platform/automation/Types.h"
+
+namespace tesl {
+
+// What kind of file a catalog entry is, told by its name. Each runs under the common
+// handler (top level, error dialog) and answers false on a failure.
+
+// A survey file the system reads: ".qj", ".cl", ".830", ".pro", ".83", ".27" or ".bl", in
+// any case. The file need not exist.
+Boolean IsValidSurveyFile(const Text& fileName);
+
+// A traverse or baseline file: ".83", ".27" or ".bl", in any case. ".830" is none.
+Boolean IsValidTraverseFile(const Text& fileName);
+
+// The metadata file of a survey: the name ends in ".xml" (any case), that file exists and so
+// does the file named by the name without its last four characters, whatever its type.
+Boolean IsValidSurveyMetadataFile(const Text& fileName);
+
+}  // namespace tesl

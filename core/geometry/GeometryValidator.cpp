@@ -1,0 +1,98 @@
+#include "core/geometry/GeometryValidator.h"
+
+#include <cstdint>
+
+#include "core/geometry/GeometryGuids.h"
+#include "platform/automation/CheckedMath.h"
+#include "platform/automation/ClassRegistry.h"
+
+namespace tesl {
+namespace {
+
+ClassRegistration registration({
+    "Tesl.GeometryValidator",
+    Guid::Parse(guids::CLSID_GeometryValidator),
+    true,
+    [] { return Ref<IObject>(GeometryValidator::Create()); },
+});
+
+// Only makes the ray's far end lie beyond every vertex, in the polygon's own units.
+constexpr Double kRayOverhang = 500.0;
+
+// The crossing count is a 16-bit integer.
+constexpr Long kMaxCrossings = INT16_MAX;
+
+Double At(std::span<const Double> coords, Long index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= coords.size()) RaiseRuntimeError(SubscriptOutOfRange);
+    return coords[static_cast<std::size_t>(index)];
+}
+
+bool SamePoint(Double x1, Double y1, Double x2, Double y2) { return x1 == x2 && y1 == y2; }
+
+struct Rotated {
+    Double x;
+    Double y;
+};
+
+// The point (x, y) in the frame whose x axis runs along (cos, sin).
+Rotated Rotate(Double x, Double y, Double cos, Double sin) {
+    return {CheckedAdd(CheckedMul(x, cos), CheckedMul(y, sin)), CheckedSub(CheckedMul(y, cos), CheckedMul(x, sin))};
+}
+
+}  // namespace
+
+Ref<GeometryValidator> GeometryValidator::Create() { return MakeRef<GeometryValidator>(); }
+
+Boolean GeometryValidator::IsPointInPolygon(Double X, Double Y, Long numPolyPoints,
+                                            std::span<const Double> PolyPointsXCoords,
+                                            std::span<const Double> PolyPointsYCoords) {
+    Double maxX = 0;
+    for (Long k = 0; k < numPolyPoints; ++k) {
+        const Double x = At(PolyPointsXCoords, k);
+        if (k == 0 || x > maxX) maxX = x;
+    }
+    const Double rayEndX = CheckedAdd(maxX, kRayOverhang);
+
+    Long crossings = 0;
+    for (Long i = 0; i < numPolyPoints; ++i) {
+        const Long j = i + 1 == numPolyPoints ? 0 : i + 1;
+        Double crossX = 0;
+        Double crossY = 0;
+        if (DoLinesIntersect(At(PolyPointsXCoords, i), At(PolyPointsYCoords, i), At(PolyPointsXCoords, j),
+                             At(PolyPointsYCoords, j), X, Y, rayEndX, Y, crossX, crossY)) {
+            if (crossings == kMaxCrossings) RaiseRuntimeError(Overflow);
+            ++crossings;
+        }
+    }
+    return crossings % 2 == 1;
+}
+
+Boolean GeometryValidator::DoLinesIntersect(Double Ax, Double Ay, Double Bx, Double By, Double Cx, Double Cy,
+                                            Double Dx, Double Dy, Double& IntersectX, Double& IntersectY) {
+    if (SamePoint(Ax, Ay, Bx, By) || SamePoint(Cx, Cy, Dx, Dy) || SamePoint(Ax, Ay, Cx, Cy) ||
+        SamePoint(Bx, By, Cx, Cy) || SamePoint(Ax, Ay, Dx, Dy) || SamePoint(Bx, By, Dx, Dy)) {
+        return false;
+    }
+
+    // Translate A to the origin and rotate A-B onto the positive x axis.
+    const Double bx = CheckedSub(Bx, Ax);
+    const Double by = CheckedSub(By, Ay);
+    const Double dist = CheckedSqrt(CheckedAdd(CheckedMul(bx, bx), CheckedMul(by, by)));
+    const Double cos = CheckedDiv(bx, dist);
+    const Double sin = CheckedDiv(by, dist);
+    const Rotated c = Rotate(CheckedSub(Cx, Ax), CheckedSub(Cy, Ay), cos, sin);
+    const Rotated d = Rotate(CheckedSub(Dx, Ax), CheckedSub(Dy, Ay), cos, sin);
+
+    // A point on the line counts with the left side.
+    const bool opposite = (c.y < 0 && d.y >= 0) || (d.y < 0 && c.y >= 0);
+    if (!opposite) return false;
+
+    const Double pos = CheckedAdd(d.x, CheckedDiv(CheckedMul(CheckedSub(c.x, d.x), d.y), CheckedSub(d.y, c.y)));
+    if (pos < 0 || pos > dist) return false;
+
+    IntersectX = CheckedAdd(Ax, CheckedMul(pos, cos));
+    IntersectY = CheckedAdd(Ay, CheckedMul(pos, sin));
+    return true;
+}
+
+}  // namespace tesl

@@ -1,0 +1,65 @@
+#include "readers/entities/QJCrossSection.h"
+
+#include "core/geometry/PlaneHelpers.h"
+#include "core/model/IGage.h"
+#include "core/model/IVerticalControl.h"
+#include "platform/automation/Conversions.h"
+
+namespace tesl {
+
+Ref<QJCrossSection> QJCrossSection::Create() { return MakeRef<QJCrossSection>(); }
+
+Ref<ISurveyPointIterator> QJCrossSection::Points() {
+    auto points = QJSurveyPointIterator::Create();
+    if (RangeLineHasNoLength() || points_.size() < 2) return points;
+    points->InitPointsSorted(points_, startX_, startY_, stopX_, stopY_);
+    return points;
+}
+
+Ref<IGage> QJCrossSection::Gage() { return explicitWaterSurface_ ? Ref<IGage>() : gage_; }
+
+Double QJCrossSection::WaterSurfaceElevation() {
+    if (explicitWaterSurface_) return waterSurfaceElevation_;
+    return gage_ ? gage_->WaterSurfaceElevation() : UndefinedValue;
+}
+
+Date QJCrossSection::WaterSurfaceTime() {
+    if (explicitWaterSurface_) return surveyDate_;
+    return gage_ ? gage_->MeasurementDate() : UndefinedDate;
+}
+
+void QJCrossSection::Initialize(Double startX, Double startY, Double stopX, Double stopY, Date surveyDate,
+                                Double station, const Text& altName) {
+    startX_ = startX;
+    startY_ = startY;
+    stopX_ = stopX;
+    stopY_ = stopY;
+    surveyDate_ = surveyDate;
+    station_ = station;
+    altName_ = altName;
+    gridAzimuth_ = RoundDecimals(CalculateAzimuth(startX, startY, stopX, stopY), 3);
+    if (RangeLineHasNoLength()) {
+        Ref<IMonitor>(monitor_.lock())
+            ->AppendError("Cross-section range line end points must have different coordinates");
+    }
+}
+
+void QJCrossSection::AddPoint(const Ref<QJSurveyPoint>& point) {
+    if (point->Id() == UndefinedId || point->X() == UndefinedValue || point->Y() == UndefinedValue ||
+        point->Z() == UndefinedValue) {
+        return;
+    }
+    points_.push_back(point->Clone());
+}
+
+void QJCrossSection::put_WaterSurfaceElevation(Double value) {
+    waterSurfaceElevation_ = value;
+    explicitWaterSurface_ = true;
+}
+
+void QJCrossSection::put_WaterSurfaceTime(Date value) {
+    surveyDate_ = value;
+    explicitWaterSurface_ = true;
+}
+
+}  // namespace tesl

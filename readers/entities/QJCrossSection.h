@@ -1,0 +1,90 @@
+#pragma once
+#include <memory>
+
+#include "core/model/ICrossSection.h"
+#include "core/model/IMonitor.h"
+#include "core/parse/NoValue.h"
+#include "readers/entities/QJSurveyPoint.h"
+#include "readers/entities/QJSurveyPointIterator.h"
+
+namespace tesl {
+
+// A range line with the points measured across it and the water-surface, benchmark, gage
+// and field-book values of its survey. It keeps clones of the points it is given and, on
+// every request, orders them along the range line, writing their stations and offsets.
+class QJCrossSection final : public ICrossSection {
+public:
+    static Ref<QJCrossSection> Create();
+
+    // A new iterator over the stored points sorted along the range line; empty when the range
+    // line has no length or fewer than 2 points are stored.
+    Ref<ISurveyPointIterator> Points() override;
+    Double StartX() override { return startX_; }
+    Double StartY() override { return startY_; }
+    Double StopX() override { return stopX_; }
+    Double StopY() override { return stopY_; }
+    Double Station() override { return station_; }
+    Text RangeName() override { return rangeName_; }
+    Text AltName() override { return altName_; }
+    Ref<IVerticalControl> Benchmark() override { return benchmark_; }
+    // An explicit water surface hides the gage and its values.
+    Ref<IGage> Gage() override;
+    Text FieldBook() override { return fieldBook_; }
+    Text PageNumber() override { return pageNumber_; }
+    Double WaterSurfaceElevation() override;
+    Date WaterSurfaceTime() override;
+    Date SurveyDate() override { return surveyDate_; }
+    Text Description() override { return description_; }
+    Double GridAzimuth() override { return gridAzimuth_; }
+    Double GeodeticAzimuth() override { return UndefinedValue; }
+    Double BaselineIntersectX() override { return baselineIntersectX_; }
+    Double BaselineIntersectY() override { return baselineIntersectY_; }
+
+    // Stores the range line, date, station and alternate name and computes the grid azimuth
+    // (rounded to 3 decimals). A range line whose ends coincide is reported through the
+    // monitor, which must be set first; the cross section remains.
+    void Initialize(Double startX, Double startY, Double stopX, Double stopY, Date surveyDate, Double station,
+                    const Text& altName);
+    // The reader's monitor, held without owning it.
+    void put_monitor(std::weak_ptr<IMonitor> monitor) { monitor_ = std::move(monitor); }
+    // Stores a clone of the point, unless its Id, X, Y or adjusted Z is the no-value marker.
+    void AddPoint(const Ref<QJSurveyPoint>& point);
+
+    void put_Benchmark(const Ref<IVerticalControl>& value) { benchmark_ = value; }
+    void put_BaselineIntersectX(Double value) { baselineIntersectX_ = value; }
+    void put_BaselineIntersectY(Double value) { baselineIntersectY_ = value; }
+    void put_FieldBook(const Text& value) { fieldBook_ = value; }
+    void put_Description(const Text& value) { description_ = value; }
+    void put_PageNumber(const Text& value) { pageNumber_ = value; }
+    void put_Gage(const Ref<IGage>& value) { gage_ = value; }
+    void put_RangeName(const Text& value) { rangeName_ = value; }
+    void put_WaterSurfaceElevation(Double value);
+    // The water-surface time and the survey date are one value: this replaces both.
+    void put_WaterSurfaceTime(Date value);
+
+private:
+    bool RangeLineHasNoLength() const { return startX_ == stopX_ && startY_ == stopY_; }
+
+    std::weak_ptr<IMonitor> monitor_;
+    QJSurveyPointIterator::List points_;
+    Double startX_ = 0;
+    Double startY_ = 0;
+    Double stopX_ = 0;
+    Double stopY_ = 0;
+    Double station_ = 0;
+    Text altName_;
+    Date surveyDate_ = UndefinedDate;
+    Double waterSurfaceElevation_ = UndefinedValue;
+    bool explicitWaterSurface_ = false;
+    Ref<IVerticalControl> benchmark_;
+    Ref<IGage> gage_;
+    Text fieldBook_;
+    Text pageNumber_;
+    Text description_;
+    Text rangeName_;
+    Double baselineIntersectX_ = UndefinedValue;
+    Double baselineIntersectY_ = UndefinedValue;
+    Double gridAzimuth_ = UndefinedValue;
+};
+
+}  // namespace tesl

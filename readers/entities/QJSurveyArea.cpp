@@ -1,0 +1,144 @@
+#include "readers/entities/QJSurveyArea.h"
+
+#include <vector>
+
+#include "core/errors/Guarded.h"
+#include "core/geometry/GeometryValidator.h"
+#include "core/model/IGage.h"
+#include "core/model/ISurveyPointIterator.h"
+#include "core/model/IVerticalControl.h"
+#include "core/parse/NoValue.h"
+
+namespace tesl {
+namespace {
+
+Procedure Proc(const char* name) { return {name, "QJSurveyArea", TopLevel, DisplayErrorDialog}; }
+
+// Whether the point lies inside the polygon of the ring's points as they stand now.
+Boolean LiesInside(const Ref<ISurveyPoint>& point, const Ref<IAreaRing>& ring) {
+    const Double x = point->X();
+    const Double y = point->Y();
+    std::vector<Double> xs;
+    std::vector<Double> ys;
+    auto vertices = ring->SurveyPoints();
+    while (auto vertex = vertices->GetNext()) {
+        xs.push_back(vertex->X());
+        ys.push_back(vertex->Y());
+    }
+    auto validator = GeometryValidator::Create();
+    return validator->IsPointInPolygon(x, y, static_cast<Long>(xs.size()), xs, ys);
+}
+
+}  // namespace
+
+Ref<QJSurveyArea> QJSurveyArea::Create() { return MakeRef<QJSurveyArea>(); }
+
+Ref<IAreaRing> QJSurveyArea::AreaRing() {
+    return guarded(Proc("ISurveyArea_AreaRing"), Ref<IAreaRing>(), [&] { return Ref<IAreaRing>(exterior_); });
+}
+
+Text QJSurveyArea::AltName() {
+    return guarded(Proc("ISurveyArea_AltName"), Text(), [&] { return altName_; });
+}
+
+Ref<IVerticalControl> QJSurveyArea::Benchmark() {
+    return guarded(Proc("ISurveyArea_Benchmark"), Ref<IVerticalControl>(), [&] { return benchmark_; });
+}
+
+Text QJSurveyArea::FieldBook() {
+    return guarded(Proc("ISurveyArea_FieldBook"), Text(), [&] { return fieldBook_; });
+}
+
+Text QJSurveyArea::PageNumber() {
+    return guarded(Proc("ISurveyArea_PageNumber"), Text(), [&] { return pageNumber_; });
+}
+
+Date QJSurveyArea::SurveyDate() {
+    return guarded(Proc("ISurveyArea_SurveyDate"), Date(), [&] { return surveyDate_; });
+}
+
+Double QJSurveyArea::WaterSurfaceElevation() { return gage_ ? gage_->WaterSurfaceElevation() : UndefinedValue; }
+
+Date QJSurveyArea::WaterSurfaceTime() { return gage_ ? gage_->MeasurementDate() : UndefinedDate; }
+
+void QJSurveyArea::InitSurveyArea(std::weak_ptr<IMonitor> monitor) {
+    guarded(Proc("InitSurveyArea"), [&] { monitor_ = std::move(monitor); });
+}
+
+void QJSurveyArea::AddNewHole() {
+    guarded(Proc("AddNewHole"), [&] {
+        exterior_->AddInteriorRing(QJAreaRing::Create());
+        inHole_ = true;
+        inIsland_ = false;
+    });
+}
+
+Boolean QJSurveyArea::AddNewIsland() {
+    return guarded(Proc("AddNewIsland"), false, [&] {
+        if (!exterior_->HasCurrentInteriorRing()) return false;
+        exterior_->GetCurrentInteriorRing()->AddInteriorRing(QJAreaRing::Create());
+        inIsland_ = true;
+        return true;
+    });
+}
+
+void QJSurveyArea::AddExteriorPoint(const Ref<QJSurveyPoint>& point) {
+    guarded(Proc("AddExteriorPoint"), [&] { exterior_->AddSurveyPoint(point); });
+}
+
+Boolean QJSurveyArea::AddPointToHole(const Ref<QJSurveyPoint>& point) {
+    return guarded(Proc("AddPointToHole"), false, [&] {
+        const Ref<QJAreaRing> hole = exterior_->GetCurrentInteriorRing();
+        if (LiesInside(point, exterior_)) {
+            hole->AddSurveyPoint(point);
+            return true;
+        }
+        exterior_->RemoveCurrentInteriorRing();
+        inHole_ = false;
+        return false;
+    });
+}
+
+Boolean QJSurveyArea::AddPointToIsland(const Ref<QJSurveyPoint>& point) {
+    return guarded(Proc("AddPointToIsland"), false, [&] {
+        const Ref<QJAreaRing> hole = exterior_->GetCurrentInteriorRing();
+        const Ref<QJAreaRing> island = hole->GetCurrentInteriorRing();
+        if (LiesInside(point, hole)) {
+            island->AddSurveyPoint(point);
+            return true;
+        }
+        hole->RemoveCurrentInteriorRing();
+        inIsland_ = false;
+        return false;
+    });
+}
+
+Boolean QJSurveyArea::InIsland() {
+    return guarded(Proc("InIsland"), false, [&] { return inIsland_; });
+}
+
+Boolean QJSurveyArea::InHole() {
+    return guarded(Proc("InHole"), false, [&] { return inHole_; });
+}
+
+void QJSurveyArea::put_AltName(const Text& value) {
+    guarded(Proc("AltName"), [&] { altName_ = value; });
+}
+
+void QJSurveyArea::put_Benchmark(const Ref<IVerticalControl>& value) {
+    guarded(Proc("Benchmark"), [&] { benchmark_ = value; });
+}
+
+void QJSurveyArea::put_FieldBook(const Text& value) {
+    guarded(Proc("FieldBook"), [&] { fieldBook_ = value; });
+}
+
+void QJSurveyArea::put_PageNumber(const Text& value) {
+    guarded(Proc("PageNumber"), [&] { pageNumber_ = value; });
+}
+
+void QJSurveyArea::put_SurveyDate(Date value) {
+    guarded(Proc("SurveyDate"), [&] { surveyDate_ = value; });
+}
+
+}  // namespace tesl

@@ -1,0 +1,54 @@
+#pragma once
+#include "core/model/ISurveyPoint.h"
+#include "core/parse/NoValue.h"
+#include "platform/automation/Ref.h"
+
+namespace tesl {
+
+// One measured point of the common model. Features keep clones of the points a reader
+// makes, so no point object is shared between features.
+class QJSurveyPoint final : public ISurveyPoint {
+public:
+    static Ref<QJSurveyPoint> Create();
+
+    Double X() override { return x_; }
+    Double Y() override { return y_; }
+    // The measured elevation with the vertical adjustment added; raises 6 when the sum overflows.
+    Double Z() override;
+    Text Code() override { return code_; }
+    Text CodeDescription() override { return codeDescription_; }
+    Long Id() override { return id_; }
+    Double VerticalAdjustment() override { return verticalAdjustment_; }
+    Double Station() override { return station_; }
+    Text PointTag() override { return pointTag_; }
+    Double LateralOffset() override { return lateralOffset_; }
+    Double BaselineOffset() override { return baselineOffset_; }
+
+    // Sets every value but the lateral offset; the id text becomes the tag and, when it is a
+    // number of at most ten characters that fits 32 bits, the Id (else 0).
+    void Initialize(const Text& idText, Double x, Double y, Double z, Double verticalAdjustment, const Text& code,
+                    const Text& codeDescription, Double station, Double baselineOffset);
+
+    void put_Station(Double value) { station_ = value; }
+    void put_LateralOffset(Double value) { lateralOffset_ = value; }
+    void put_BaselineOffset(Double value) { baselineOffset_ = value; }
+
+    // A new point made from this one's stored values: the Id is derived again from the tag and
+    // the lateral offset starts at 0.
+    Ref<QJSurveyPoint> Clone();
+
+private:
+    Long id_ = UndefinedId;
+    Double x_ = UndefinedValue;
+    Double y_ = UndefinedValue;
+    Double z_ = UndefinedValue;
+    Text code_;
+    Double verticalAdjustment_ = 0;
+    Text pointTag_;
+    Text codeDescription_;
+    Double station_ = UndefinedValue;
+    Double lateralOffset_ = 0;
+    Double baselineOffset_ = UndefinedValue;
+};
+
+}  // namespace tesl
