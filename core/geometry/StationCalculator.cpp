@@ -1,0 +1,276 @@
+#include "core/geometry/StationCalculator.h"
+
+#include <cstddef>
+#include <map>
+
+#include "core/errors/ErrorNumbers.h"
+#include "core/errors/Guarded.h"
+#include "core/geometry/CalculatorGuids.h"
+#include "core/geometry/KochanekSpline.h"
+#include "core/model/ISurveyPoint.h"
+#include "core/model/ISurveyPointIterator.h"
+#include "core/model/ITraversePoint.h"
+#include "core/model/ITraversePointIterator.h"
+#include "core/parse/NoValue.h"
+#include "core/text/QuickSort.h"
+#include "platform/automation/CheckedMath.h"
+#include "platform/automation/ClassRegistry.h"
+#include "platform/automation/Guid.h"
+
+namespace tesl {
+namespace {
+
+const ClassRegistration registration({
+    "Tesl.StationCalculator",
+    Guid::Parse(guids::CLSID_StationCalculator),
+    true,
+    [] { return Ref<IObject>(StationCalculator::Create()); },
+});
+
+const char* const kModule = "StationCalculator";
+const char* const kStationingSource = "Tesl.StationCalculator.BuildSplineStationing";
+const char* const kUnableToProject =
+    "Unable to project baseline on centerline. Centerline may be located too far away. Usually this is because the "
+    "baseline is associated with the wrong centerline or baseline and centerline coordinate reference system do not "
+    "match.";
+const char* const kMappingOrder =
+    "Error in station mapping order. Check that baseline and profile run in the same direction.";
+
+// The projection parameter of a zero-length segment: never inside 0..1.
+constexpr Double kNoProjection = 9999999.0;
+// Where the order check starts, so that any ordinary first station passes it.
+constexpr Double kLowestStation = -9999999.0;
+
+struct PlanePoint {
+    Double x;
+    Double y;
+};
+
+// A profile point with the baseline point nearest to it and their squared distance.
+struct OffsetStruct {
+    Long baselinePointId;
+    Long inputPointId;
+    Double Distance;
+};
+
+// A baseline station paired with a distance along the profile from its first point.
+struct StationStruct {
+    Double ProjectedDistance;
+    Double Station;
+};
+
+Double PointDistance(Double x1, Double y1, Double x2, Double y2) {
+    const Double dx = CheckedSub(x2, x1);
+    const Double dy = CheckedSub(y2, y1);
+    return CheckedSqrt(CheckedAdd(CheckedMul(dx, dx), CheckedMul(dy, dy)));
+}
+
+// The parameter of point 3 projected on the line from point 1 to point 2.
+Double ProjectionParameter(Double x1, Double y1, Double x3, Double y3, Double x2, Double y2) {
+    const Double dx = CheckedSub(x2, x1);
+    const Double dy = CheckedSub(y2, y1);
+    const Double denominator = CheckedAdd(CheckedMul(dx, dx), CheckedMul(dy, dy));
+    if (denominator == 0.0) return kNoProjection;
+    return CheckedDiv(CheckedAdd(CheckedMul(CheckedSub(x3, x1), dx), CheckedMul(CheckedSub(y3, y1), dy)), denominator);
+}
+
+// The profile's points in the order of its Points iterator.
+std::vector<PlanePoint> ProfilePoints(const Ref<IProfileCenterline>& profile) {
+    const Ref<ISurveyPointIterator> points = profile->Points();
+    const Long count = points->Size();
+    // A profile without points leaves nothing to size the station array by.
+    if (count < 1) RaiseRuntimeError(SubscriptOutOfRange);
+    std::vector<PlanePoint> plane;
+    plane.reserve(static_cast<std::size_t>(count));
+    for (Long i = 0; i < count; ++i) {
+        const Ref<ISurveyPoint> point = points->GetItem(i);
+        plane.push_back({point->X(), point->Y()});
+    }
+    return plane;
+}
+
+// Element 0 is start; every further element adds the distance from the previous point.
+std::vector<Double> CumulativeStations(const std::vector<PlanePoint>& points, Double start) {
+    std::vector<Double> stations;
+    stations.reserve(points.size());
+    stations.push_back(start);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        stations.push_back(
+            CheckedAdd(stations.back(), PointDistance(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y)));
+    }
+    return stations;
+}
+
+// The pairs with the smallest and the largest distance; the earliest wins a tie.
+StationStruct MinProjectedDistance(const std::vector<StationStruct>& pairs) {
+    StationStruct found = pairs.front();
+    for (const StationStruct& pair : pairs) {
+        if (pair.ProjectedDistance < found.ProjectedDistance) found = pair;
+    }
+    return found;
+}
+
+StationStruct MaxProjectedDistance(const std::vector<StationStruct>& pairs) {
+    StationStruct found = pairs.front();
+    for (const StationStruct& pair : pairs) {
+        if (pair.ProjectedDistance > found.ProjectedDistance) found = pair;
+    }
+    return found;
+}
+
+// The fallback when no baseline point projects onto the profile: the profile's first and last
+// points are projected onto the first baseline segment that takes the first point, giving the
+// pairs (0, station of the first) and (length, station of the last), in the order of their
+// stations. Failures are raised again with this procedure's text in front.
+void backupSpline(const Ref<ITraverse>& baseline, const std::vector<PlanePoint>& profile, Double length,
+                  std::vector<StationStruct>& pairs) {
+    guarded(Procedure{"backupSpline", kModule, RaiseAgain, DisplayErrorDialog}, [&] {
+        const PlanePoint& first = profile.front();
+        const PlanePoint& last = profile.back();
+        const Ref<ITraversePointIterator> points = baseline->TraversePoints();
+        points->Initialize();
+        Ref<ITraversePoint> start = points->GetNext();
+        if (!start) return;
+        for (Ref<ITraversePoint> stop = points->GetNext(); stop; start = stop, stop = points->GetNext()) {
+            const Double x1 = start->Easting();
+            const Double y1 = start->Northing();
+            const Double x2 = stop->Easting();
+            const Double y2 = stop->Northing();
+            const Double t1 = ProjectionParameter(x1, y1, first.x, first.y, x2, y2);
+            if (t1 < 0.0 || t1 > 1.0) continue;
+
+            const Double s1 = start->Station();
+            const Double rise = CheckedSub(stop->Station(), s1);
+            const Double st1 = CheckedAdd(s1, CheckedMul(t1, rise));
+            const Double t2 = ProjectionParameter(x1, y1, last.x, last.y, x2, y2);
+            const Double st2 = CheckedAdd(s1, CheckedMul(t2, rise));
+            if (st2 > st1) {
+                pairs.push_back({0.0, st1});
+                pairs.push_back({length, st2});
+            } else {
+                pairs.push_back({length, st1});
+                pairs.push_back({0.0, st2});
+            }
+            return;
+        }
+    });
+}
+
+}  // namespace
+
+Ref<StationCalculator> StationCalculator::Create() { return MakeRef<StationCalculator>(); }
+
+void StationCalculator::put_Baseline(const Ref<ITraverse>& value) {
+    baseline_ = value;
+    if (!baseline_) return;
+    locator_.RemoveAllPoints();
+    const Ref<ITraversePointIterator> points = baseline_->TraversePoints();
+    points->Initialize();
+    Long id = 0;
+    for (Ref<ITraversePoint> point = points->GetNext(); point; point = points->GetNext()) {
+        locator_.AddPoint(point->Easting(), point->Northing(), id++);
+    }
+}
+
+void StationCalculator::BuildStationing() {
+    if (!baseline_) {
+        BuildSimpleStationing();
+    } else {
+        BuildSplineStationing();
+    }
+}
+
+Double StationCalculator::GetStation(Long profilePointId) {
+    if (stations_.empty()) return UndefinedValue;
+    if (profilePointId < 0 || static_cast<std::size_t>(profilePointId) >= stations_.size()) {
+        RaiseRuntimeError(SubscriptOutOfRange);
+    }
+    return stations_[static_cast<std::size_t>(profilePointId)];
+}
+
+void StationCalculator::BuildSimpleStationing() {
+    stations_ = CumulativeStations(ProfilePoints(profile_), profile_->Station());
+}
+
+void StationCalculator::BuildSplineStationing() {
+    const std::vector<PlanePoint> points = ProfilePoints(profile_);
+    const Long count = static_cast<Long>(points.size());
+
+    std::vector<SortItem<OffsetStruct>> nearest;
+    nearest.reserve(points.size());
+    for (Long k = 0; k < count; ++k) {
+        Double distance = 0.0;
+        const Long id = locator_.FindClosestPoint(points[static_cast<std::size_t>(k)].x,
+                                                  points[static_cast<std::size_t>(k)].y, distance);
+        nearest.push_back({distance, OffsetStruct{id, k, distance}});
+    }
+    SortByKey(nearest, 0);
+
+    const std::vector<Double> along = CumulativeStations(points, 0.0);
+    const Double length = along.back();
+
+    // The profile points of each baseline point, nearest first: the sorted records filtered by
+    // baseline point, gathered in one pass.
+    std::map<Long, std::vector<Long>> candidates;
+    for (const SortItem<OffsetStruct>& record : nearest) {
+        candidates[record.Item.baselinePointId].push_back(record.Item.inputPointId);
+    }
+
+    // Each baseline point gives at most one pair: from the nearest profile point whose segment
+    // takes its projection. The last point's segment is the one that ends there, so the single
+    // point of a one-point profile has no segment.
+    std::vector<StationStruct> pairs;
+    const Ref<ITraversePointIterator> baselinePoints = baseline_->TraversePoints();
+    baselinePoints->Initialize();
+    Long j = 0;
+    for (Ref<ITraversePoint> point = baselinePoints->GetNext(); point; point = baselinePoints->GetNext(), ++j) {
+        const auto selection = candidates.find(j);
+        if (selection == candidates.end()) continue;
+        const Double bx = point->Easting();
+        const Double by = point->Northing();
+        for (const Long p : selection->second) {
+            if (p == count - 1 && p == 0) continue;
+            const std::size_t a = static_cast<std::size_t>(p == count - 1 ? p - 1 : p);
+            const std::size_t b = a + 1;
+            const Double t = ProjectionParameter(points[a].x, points[a].y, bx, by, points[b].x, points[b].y);
+            if (t < 0.0 || t > 1.0) continue;
+            const Double distance = CheckedAdd(along[a], CheckedMul(t, CheckedSub(along[b], along[a])));
+            pairs.push_back({distance, point->Station()});
+            break;
+        }
+    }
+
+    if (pairs.empty()) backupSpline(baseline_, points, length, pairs);
+    if (pairs.empty()) throw ComError(kErrStationingFailed, kStationingSource, kUnableToProject);
+
+    stations_.assign(points.size(), 0.0);
+    const StationStruct first = MinProjectedDistance(pairs);
+    const StationStruct last = MaxProjectedDistance(pairs);
+
+    // The two outer points give the spline slope 1 at its ends, matching the continuation
+    // beyond the pairs.
+    const Ref<KochanekSpline> spline = KochanekSpline::Create();
+    spline->AddPoint(CheckedSub(first.ProjectedDistance, 1.0), CheckedSub(first.Station, 1.0));
+    spline->AddPoint(CheckedAdd(last.ProjectedDistance, 1.0), CheckedAdd(last.Station, 1.0));
+    spline->put_Tension(0.0);
+
+    Double previous = kLowestStation;
+    for (const StationStruct& pair : pairs) {
+        if (pair.Station < previous) throw ComError(kErrStationingFailed, kStationingSource, kMappingOrder);
+        spline->AddPoint(pair.ProjectedDistance, pair.Station);
+        previous = pair.Station;
+    }
+
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Double d = along[i];
+        if (d < first.ProjectedDistance) {
+            stations_[i] = CheckedAdd(first.Station, CheckedSub(d, first.ProjectedDistance));
+        } else if (d > last.ProjectedDistance) {
+            stations_[i] = CheckedAdd(last.Station, CheckedSub(d, last.ProjectedDistance));
+        } else {
+            stations_[i] = spline->Evaluate(d);
+        }
+    }
+}
+
+}  // namespace tesl

@@ -1,0 +1,63 @@
+#pragma once
+#include <vector>
+
+#include "core/geometry/NearestPointLocator.h"
+#include "core/model/IProfileCenterline.h"
+#include "core/model/ITraverse.h"
+#include "platform/automation/Ref.h"
+#include "platform/automation/Slots.h"
+
+namespace tesl {
+
+// Gives every point of a profile centerline its station: along the profile itself, or mapped
+// onto the stationing of a baseline.
+struct IStationCalculator : virtual IObject {
+    static constexpr Slot kSlots[] = {
+        {"Baseline", SlotKind::Put},
+        {"Baseline", SlotKind::Get},
+        {"Profile", SlotKind::Put},
+        {"Profile", SlotKind::Get},
+        {"BuildStationing", SlotKind::Method},
+        {"GetStation", SlotKind::Method},
+    };
+    virtual void put_Baseline(const Ref<ITraverse>& value) = 0;
+    virtual Ref<ITraverse> Baseline() = 0;
+    virtual void put_Profile(const Ref<IProfileCenterline>& value) = 0;
+    virtual Ref<IProfileCenterline> Profile() = 0;
+    virtual void BuildStationing() = 0;
+    virtual Double GetStation(Long profilePointId) = 0;
+};
+
+// Without a baseline a point's station is the profile's start station plus the distance walked
+// along the profile. With one, baseline points are projected onto the profile, each projection's
+// distance along the profile is paired with that baseline point's station, and a
+// Kochanek-Bartels spline through the pairs maps distance to station, continued with slope 1
+// beyond the first and last pair. A run that cannot map the profile raises error -200016;
+// every other failure (an empty profile or baseline, an overflow) raises its run-time error.
+class StationCalculator final : public IStationCalculator {
+public:
+    static Ref<StationCalculator> Create();
+
+    // Refills the locator with the baseline's points (ids 0, 1, 2, ... in baseline order);
+    // no object leaves the locator as it was.
+    void put_Baseline(const Ref<ITraverse>& value) override;
+    Ref<ITraverse> Baseline() override { return baseline_; }
+    void put_Profile(const Ref<IProfileCenterline>& value) override { profile_ = value; }
+    Ref<IProfileCenterline> Profile() override { return profile_; }
+    // Replaces the stations of the last run.
+    void BuildStationing() override;
+    // 0.0001 before the first run; otherwise the station of the point at that 0-based index.
+    Double GetStation(Long profilePointId) override;
+
+private:
+    void BuildSimpleStationing();
+    void BuildSplineStationing();
+
+    Locator locator_;
+    Ref<ITraverse> baseline_;
+    Ref<IProfileCenterline> profile_;
+    // One station per profile point; empty until a run has sized it.
+    std::vector<Double> stations_;
+};
+
+}  // namespace tesl

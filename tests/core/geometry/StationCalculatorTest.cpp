@@ -1,0 +1,167 @@
+#include "core/geometry/StationCalculator.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/errors/ErrorNumbers.h"
+#include "core/parse/NoValue.h"
+#include "tests/core/geometry/GeometryFakes.h"
+#include "tests/platform/automation/ErrorNumberOf.h"
+
+namespace tesl {
+namespace {
+
+using fakes::Profile;
+using fakes::Traverse;
+
+const char* const kUnableToProject =
+    "Unable to project baseline on centerline. Centerline may be located too far away. Usually this is because the "
+    "baseline is associated with the wrong centerline or baseline and centerline coordinate reference system do not "
+    "match.";
+const char* const kMappingOrder =
+    "Error in station mapping order. Check that baseline and profile run in the same direction.";
+
+const std::vector<Traverse::Point> kBaselineTo200 = {{0, 0, 0}, {100, 0, 100}, {200, 0, 200}};
+const std::vector<Traverse::Point> kBaselineTo100 = {{0, 0, 0}, {100, 0, 100}};
+// Five points 5 units off the baseline above, from 10 to 210.
+const std::vector<Profile::Point> kProfileAlongBaseline = {{10, 5}, {60, 5}, {110, 5}, {160, 5}, {210, 5}};
+
+class StationCalculatorTest : public ::testing::Test {
+protected:
+    // Stations of every point after one run, baseline or not.
+    std::vector<Double> Stations(const Ref<Profile>& profile, const Ref<ITraverse>& baseline = {}) {
+        calculator->put_Baseline(baseline);
+        calculator->put_Profile(profile);
+        calculator->BuildStationing();
+        std::vector<Double> stations;
+        for (Long i = 0; i < profile->Points()->Size(); ++i) stations.push_back(calculator->GetStation(i));
+        return stations;
+    }
+
+    // The error a run raises.
+    ComError RunFailure(const Ref<Profile>& profile, const Ref<ITraverse>& baseline) {
+        try {
+            Stations(profile, baseline);
+        } catch (const ComError& error) {
+            return error;
+        }
+        ADD_FAILURE() << "no error raised";
+        return ComError(0, "", "");
+    }
+
+    Ref<StationCalculator> calculator = StationCalculator::Create();
+};
+
+void ExpectStations(const std::vector<Double>& actual, const std::vector<Double>& expected) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "point " << i);
+        EXPECT_DOUBLE_EQ(actual[i], expected[i]);
+    }
+}
+
+TEST_F(StationCalculatorTest, WithoutBaselineWalksFromTheStartStation) {
+    EXPECT_EQ(calculator->GetStation(0), UndefinedValue);
+    const auto stations = Stations(Profile::Create(1000, {{0, 0}, {3, 4}, {3, 10}}));
+    EXPECT_EQ(stations, (std::vector<Double>{1000, 1005, 1011}));
+    EXPECT_EQ(Stations(Profile::Create(7, {{5, 5}})), (std::vector<Double>{7}));
+}
+
+TEST_F(StationCalculatorTest, MapsDistanceOntoBaselineStations) {
+    struct Case {
+        const char* name;
+        std::vector<Traverse::Point> baseline;
+        std::vector<Profile::Point> profile;
+        std::vector<Double> stations;
+    };
+    const Case cases[] = {
+        // Pairs (90, 100) and (190, 200); baseline point 0 gives none.
+        {"projected pairs", kBaselineTo200, kProfileAlongBaseline, {10, 60, 110, 160, 210}},
+        // A zero-length segment takes no projection (and no 0/0): the fallback maps it.
+        {"zero-length segment", kBaselineTo200, {{100, 5}, {100, 5}}, {100, 100}},
+        // No baseline point falls inside a profile segment: the ends are projected instead.
+        {"fallback", kBaselineTo100, {{40, 10}, {45, 10}, {50, 10}}, {40, 45, 50}},
+        // Baseline point 1 is nearest to profile point 2 alone, and that one record gives the
+        // pair (100, 1200); without it the stations beyond would run on from 1000. Between the
+        // pairs the cubic is 1000 + 199.0099 s + 2.9703 s^2 - 1.9802 s^3, s = distance / 100.
+        {"one-record selection",
+         {{0, 0, 1000}, {100, 0, 1200}, {200, 0, 1400}},
+         {{0, 5}, {10, 5}, {95, 5}, {160, 5}},
+         {1000, 1019.9287128712872, 1190.0423267326732, 1260}},
+        // A one-point profile has no segment of its own, so the fallback gives its station.
+        {"one point", kBaselineTo100, {{50, 10}}, {50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectStations(Stations(Profile::Create(0, c.profile), Traverse::Create(c.baseline)), c.stations);
+    }
+}
+
+TEST_F(StationCalculatorTest, UnmappableProfilesRaiseStationingErrors) {
+    struct Case {
+        const char* name;
+        std::vector<Traverse::Point> baseline;
+        std::vector<Profile::Point> profile;
+        const char* description;
+    };
+    const Case cases[] = {
+        {"far away", kBaselineTo100, {{500, 500}, {510, 500}}, kUnableToProject},
+        {"fallback against the baseline", kBaselineTo100, {{50, 10}, {45, 10}, {40, 10}}, kMappingOrder},
+        {"baseline stations reversed", {{0, 0, 200}, {100, 0, 100}, {200, 0, 0}}, kProfileAlongBaseline, kMappingOrder},
+        {"first station below the order check", {{0, 0, -2e7}, {100, 0, -1e7}}, {{40, 10}, {50, 10}}, kMappingOrder},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ComError error = RunFailure(Profile::Create(0, c.profile), Traverse::Create(c.baseline));
+        EXPECT_EQ(error.Number(), kErrStationingFailed);
+        EXPECT_EQ(error.Source(), "Tesl.StationCalculator.BuildSplineStationing");
+        EXPECT_EQ(error.Description(), c.description);
+    }
+}
+
+TEST_F(StationCalculatorTest, FailedRunsLeaveTheStationsAsTheirStepsLeftThem) {
+    Stations(Profile::Create(1000, {{0, 0}, {3, 4}}));
+
+    RunFailure(Profile::Create(0, {{500, 500}, {510, 500}}), Traverse::Create(kBaselineTo100));
+    EXPECT_EQ(calculator->GetStation(1), 1005);
+
+    RunFailure(Profile::Create(0, {{50, 10}, {45, 10}, {40, 10}}), Traverse::Create(kBaselineTo100));
+    EXPECT_EQ(calculator->GetStation(2), 0);
+    EXPECT_EQ(ErrorNumberOf([&] { calculator->GetStation(3); }), SubscriptOutOfRange);
+    EXPECT_EQ(ErrorNumberOf([&] { calculator->GetStation(-1); }), SubscriptOutOfRange);
+}
+
+TEST_F(StationCalculatorTest, ASecondBaselineReplacesTheFirstOnesPoints) {
+    calculator->put_Baseline(Traverse::Create({{1e4, 1e4, 5}, {2e4, 1e4, 6}, {3e4, 1e4, 7}, {4e4, 1e4, 8}}));
+    ExpectStations(Stations(Profile::Create(0, kProfileAlongBaseline), Traverse::Create(kBaselineTo200)),
+                   {10, 60, 110, 160, 210});
+
+    calculator->put_Baseline({});
+    EXPECT_EQ(Stations(Profile::Create(3, {{0, 0}, {0, 2}})), (std::vector<Double>{3, 5}));
+}
+
+TEST_F(StationCalculatorTest, EmptyInputsRaiseTheIndexError) {
+    EXPECT_EQ(ErrorNumberOf([&] { Stations(Profile::Create(0, {})); }), SubscriptOutOfRange);
+    EXPECT_EQ(ErrorNumberOf([&] { Stations(Profile::Create(0, {}), Traverse::Create(kBaselineTo100)); }),
+              SubscriptOutOfRange);
+    EXPECT_EQ(ErrorNumberOf([&] {
+                  Stations(Profile::Create(0, {{1, 1}}), Traverse::Create({}));
+              }),
+              SubscriptOutOfRange);
+    calculator->put_Profile({});
+    EXPECT_EQ(ErrorNumberOf([&] { calculator->BuildStationing(); }), ObjectNotSet);
+}
+
+TEST_F(StationCalculatorTest, FallbackFailuresCarryItsProcedureText) {
+    const Ref<Traverse> baseline = Traverse::Create(kBaselineTo100);
+    baseline->PointAt(0)->onStationRead = [] { RaiseRuntimeError(TypeMismatch); };
+    const ComError error = RunFailure(Profile::Create(0, {{40, 10}, {45, 10}, {50, 10}}), baseline);
+    EXPECT_EQ(error.Number(), TypeMismatch);
+    EXPECT_EQ(
+        error.Description(),
+        "\tbackupSpline StationCalculator \r\n\r\nError Number \r\n\t13\r\nDescription\r\n\tType mismatch\r\n\r\n");
+}
+
+}  // namespace
+}  // namespace tesl
