@@ -1,0 +1,153 @@
+#include "core/geometry/OffsetCalculator.h"
+
+#include <optional>
+#include <vector>
+
+#include "core/geometry/OffsetGuids.h"
+#include "core/model/ITraversePoint.h"
+#include "core/model/ITraversePointIterator.h"
+#include "platform/automation/CheckedMath.h"
+#include "platform/automation/ClassRegistry.h"
+#include "platform/automation/Conversions.h"
+#include "platform/automation/Guid.h"
+
+namespace tesl {
+namespace {
+
+const ClassRegistration registration({
+    "Tesl.OffsetCalculator",
+    Guid::Parse(guids::CLSID_OffsetCalculator),
+    true,
+    [] { return Ref<IObject>(OffsetCalculator::Create()); },
+});
+
+constexpr int kResultDecimals = 3;
+
+struct PlanePoint {
+    Double x;
+    Double y;
+};
+
+// Where two lines cross: t along the baseline segment (0 at its start, 1 at its end), s along
+// the range line (0 at its start, 1 at its stop).
+struct SegmentCrossing {
+    Double t;
+    Double s;
+};
+
+Double PointDistance(Double x1, Double y1, Double x2, Double y2) {
+    const Double dx = CheckedSub(x2, x1);
+    const Double dy = CheckedSub(y2, y1);
+    return CheckedSqrt(CheckedAdd(CheckedMul(dx, dx), CheckedMul(dy, dy)));
+}
+
+// The crossing of the baseline segment p1-p2, both ends included, with the infinite line
+// through q1 and q2; nothing for parallel lines or a crossing off the segment. A crossing is
+// told by its presence, never by a marker value of t.
+std::optional<SegmentCrossing> SegmentIntersection(PlanePoint p1, PlanePoint p2, PlanePoint q1, PlanePoint q2) {
+    const Double det = CheckedSub(CheckedMul(CheckedSub(q1.y, q2.y), CheckedSub(p2.x, p1.x)),
+                                  CheckedMul(CheckedSub(p2.y, p1.y), CheckedSub(q1.x, q2.x)));
+    if (det == 0.0) return std::nullopt;
+    const Double t = CheckedDiv(CheckedSub(CheckedMul(CheckedSub(q1.y, q2.y), CheckedSub(q1.x, p1.x)),
+                                           CheckedMul(CheckedSub(q1.y, p1.y), CheckedSub(q1.x, q2.x))),
+                                det);
+    const Double s = CheckedDiv(CheckedSub(CheckedMul(CheckedSub(p2.x, p1.x), CheckedSub(q1.y, p1.y)),
+                                           CheckedMul(CheckedSub(p2.y, p1.y), CheckedSub(q1.x, p1.x))),
+                                det);
+    if (t < 0.0 || t > 1.0) return std::nullopt;
+    return SegmentCrossing{t, s};
+}
+
+PlanePoint BaselinePoint(const Ref<ITraversePointIterator>& points, Long index) {
+    const Ref<ITraversePoint> point = points->GetItem(index);
+    return {point->Easting(), point->Northing()};
+}
+
+}  // namespace
+
+Ref<OffsetCalculator> OffsetCalculator::Create() { return MakeRef<OffsetCalculator>(); }
+
+void OffsetCalculator::put_Baseline(const Ref<ITraverse>& value) {
+    baseline_ = value;
+    if (!baseline_) return;
+    locator_.RemoveAllPoints();
+    const Ref<ITraversePointIterator> points = baseline_->TraversePoints();
+    points->Initialize();
+    Long id = 0;
+    for (Ref<ITraversePoint> point = points->GetNext(); point; point = points->GetNext()) {
+        locator_.AddPoint(point->Easting(), point->Northing(), id++);
+    }
+}
+
+Ref<ITraverse> OffsetCalculator::Baseline() {
+    Calculate();
+    return baseline_;
+}
+
+void OffsetCalculator::put_CrossSection(const Ref<ICrossSection>& value) {
+    crossSection_ = value;
+    Calculate();
+}
+
+Ref<ICrossSection> OffsetCalculator::CrossSection() {
+    Calculate();
+    return crossSection_;
+}
+
+void OffsetCalculator::SetNoCrossing() {
+    intersectX_ = UndefinedValue;
+    intersectY_ = UndefinedValue;
+    distance_ = UndefinedValue;
+}
+
+void OffsetCalculator::Calculate() {
+    if (!baseline_ || !crossSection_) return;
+
+    const PlanePoint start{crossSection_->StartX(), crossSection_->StartY()};
+    const PlanePoint stop{crossSection_->StopX(), crossSection_->StopY()};
+    if (start.x == stop.x && start.y == stop.y) {
+        SetNoCrossing();
+        return;
+    }
+
+    const Ref<ITraversePointIterator> points = baseline_->TraversePoints();
+    const Long n = points->Size();
+    if (n < 2) {
+        SetNoCrossing();
+        return;
+    }
+
+    const PlanePoint mid{CheckedDiv(CheckedAdd(start.x, stop.x), 2.0), CheckedDiv(CheckedAdd(start.y, stop.y), 2.0)};
+    const auto segment = [&](Long from) {
+        const PlanePoint first = BaselinePoint(points, from);
+        const PlanePoint second = BaselinePoint(points, from + 1);
+        return SegmentIntersection(first, second, start, stop);
+    };
+
+    // Every baseline point is tried, nearest to the range line's midpoint first; an end point
+    // has one segment, an interior point the one before it and then the one after it.
+    std::optional<SegmentCrossing> crossing;
+    for (const Long id : locator_.FindClosestNPoints(mid.x, mid.y, n)) {
+        if (id == 0) {
+            crossing = segment(0);
+        } else if (id == n - 1) {
+            crossing = segment(n - 2);
+        } else {
+            crossing = segment(id - 1);
+            if (!crossing) crossing = segment(id);
+        }
+        if (crossing) break;
+    }
+    if (!crossing) {
+        SetNoCrossing();
+        return;
+    }
+
+    const Double s = crossing->s;
+    intersectX_ = RoundDecimals(CheckedAdd(start.x, CheckedMul(s, CheckedSub(stop.x, start.x))), kResultDecimals);
+    intersectY_ = RoundDecimals(CheckedAdd(start.y, CheckedMul(s, CheckedSub(stop.y, start.y))), kResultDecimals);
+    const Double d = RoundDecimals(PointDistance(start.x, start.y, intersectX_, intersectY_), kResultDecimals);
+    distance_ = s > 0.0 ? d : -d;
+}
+
+}  // namespace tesl
