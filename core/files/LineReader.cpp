@@ -1,19 +1,11 @@
 #include "core/files/LineReader.h"
 
-#include <filesystem>
-#include <system_error>
-
+#include "core/files/OpenForReading.h"
 #include "platform/automation/RuntimeErrors.h"
 
 namespace tesl {
 
-LineReader::LineReader(const Text& path) {
-    std::error_code ignored;
-    if (!std::filesystem::exists(path, ignored)) RaiseRuntimeError(FileNotFound);
-    if (std::filesystem::is_directory(path, ignored)) RaiseRuntimeError(PathFileAccessError);
-    file_.open(path, std::ios::binary);
-    if (!file_) RaiseRuntimeError(PathFileAccessError);
-}
+LineReader::LineReader(const Text& path) : file_(OpenForReading(path)) {}
 
 std::optional<TextLine> LineReader::NextLine() {
     if (AtEndOfFile()) return std::nullopt;

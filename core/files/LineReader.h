@@ -18,8 +18,7 @@ struct TextLine {
 // The file stays open until the reader is destroyed.
 class LineReader {
 public:
-    // Raises run-time error 53 when no file has the path and 75 when it cannot be opened for
-    // reading (a folder, say).
+    // Raises as OpenForReading does.
     explicit LineReader(const Text& path);
 
     // The next line, or nothing at the end of the file. Raises run-time error 75 when the

@@ -1,5 +1,6 @@
 #pragma once
 #include "tests/core/errors/RecordingFixture.h"
+#include "tests/core/reference/ProgramFolderLock.h"
 #include "tests/platform/system/ScopedRegistry.h"
 
 namespace tesl {
@@ -13,7 +14,8 @@ inline Text PathsRegistry(const Text& folder) {
 }
 
 // A new thread's state and recording services, with the registry naming the tables of a
-// scratch folder; both tables start with their header line only.
+// scratch folder; both tables start with their header line only. No table lies beside the
+// library meanwhile.
 class ReferenceFixture : public RecordingFixture {
 protected:
     void SetUp() override {
@@ -22,6 +24,7 @@ protected:
         tables.Write("COORDSYS.csv", "FIPS,DATUM,EPOCH,UNITS,MINX,MINY,MAXX,MAXY,CSID\r\n");
     }
 
+    ProgramFolderLock noTablesBesideTheLibrary{ProgramFolderLock::Shared};
     ScratchFolder tables;
     ScopedRegistry registry{PathsRegistry(tables.Path())};
 };

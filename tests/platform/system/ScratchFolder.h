@@ -27,10 +27,11 @@ public:
     Text Path(const Text& name) const { return path_ + "/" + name; }
 
     // Writes the bytes as they stand (line ends included) and returns the file's path.
-    Text Write(const Text& name, const Text& bytes) const {
-        const Text file = Path(name);
-        std::ofstream(file, std::ios::binary) << bytes;
-        return file;
+    Text Write(const Text& name, const Text& bytes) const { return WriteFile(Path(name), bytes); }
+
+    static Text WriteFile(const Text& path, const Text& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
     }
 
 private:

@@ -1,0 +1,20 @@
+#include "core/reference/CoordSysLookup.h"
+
+#include <exception>
+
+#include "core/reference/SurveyCoordinateSystemDomain.h"
+#include "core/state/ThreadState.h"
+
+namespace tesl {
+
+Long LookupCoordSysId(const Text& fips, const Text& HorizontalDatum, const Text& HorizontalEpoch, const Text& Units) {
+    try {
+        Ref<ISurveyCoordinateSystemDomain>& shared = CurrentThreadState().SharedCoordSysDomain;
+        if (!shared) shared = SurveyCoordinateSystemDomain::Create();
+        return shared->LookupCoordinateSystemId(fips, HorizontalDatum, HorizontalEpoch, Units);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+}  // namespace tesl

@@ -1,0 +1,68 @@
+#include "core/files/LineReader.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/automation/RuntimeErrors.h"
+#include "tests/platform/automation/ErrorNumberOf.h"
+#include "tests/platform/system/ScratchFolder.h"
+
+namespace tesl {
+namespace {
+
+std::vector<Text> ReadLines(const Text& path) {
+    LineReader reader(path);
+    std::vector<Text> lines;
+    while (const auto line = reader.NextLine()) {
+        EXPECT_EQ(line->number, static_cast<Long>(lines.size()) + 1);
+        lines.push_back(line->text);
+    }
+    EXPECT_TRUE(reader.AtEndOfFile());
+    EXPECT_FALSE(reader.NextLine().has_value());
+    return lines;
+}
+
+TEST(LineReader, SplitsAtLineEndsAndNeverKeepsTheLineEndsCR) {
+    struct Case {
+        const char* name;
+        Text bytes;
+        std::vector<Text> lines;
+    };
+    const Case cases[] = {
+        {"CR LF", "a,b\r\nc\r\n", {"a,b", "c"}},
+        {"LF", "a,b\nc\n", {"a,b", "c"}},
+        {"mixed", "a\r\nb\nc\r\n", {"a", "b", "c"}},
+        {"last line without line end", "a\r\nb", {"a", "b"}},
+        {"last line a bare CR", "a\r\nb\r", {"a", "b"}},
+        {"empty lines count", "\r\n\r\nx\r\n", {"", "", "x"}},
+        {"CR inside a line stays", "a\rb\r\n", {"a\rb"}},
+        {"8-bit bytes as they stand", "caf\xE9 \xA7\r\n", {"caf\xE9 \xA7"}},
+        {"empty file", "", {}},
+        {"only a line end", "\r\n", {""}},
+    };
+    ScratchFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ReadLines(folder.Write("lines.txt", c.bytes)), c.lines);
+    }
+}
+
+TEST(LineReader, TellsTheEndBeforeTheLastLineIsAskedFor) {
+    ScratchFolder folder;
+    LineReader reader(folder.Write("two.txt", "first\r\nsecond"));
+    EXPECT_FALSE(reader.AtEndOfFile());
+    EXPECT_EQ(reader.NextLine()->text, "first");
+    EXPECT_FALSE(reader.AtEndOfFile());
+    EXPECT_EQ(reader.NextLine()->number, 2);
+    EXPECT_TRUE(reader.AtEndOfFile());
+}
+
+TEST(LineReader, AFileThatCannotBeOpenedRaises) {
+    ScratchFolder folder;
+    EXPECT_EQ(ErrorNumberOf([&] { LineReader reader(folder.Path("missing.txt")); }), FileNotFound);
+    EXPECT_EQ(ErrorNumberOf([&] { LineReader reader(folder.Path()); }), PathFileAccessError);
+}
+
+}  // namespace
+}  // namespace tesl

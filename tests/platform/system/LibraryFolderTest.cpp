@@ -1,0 +1,36 @@
+#include "platform/system/LibraryFolder.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/automation/RuntimeErrors.h"
+#include "tests/platform/automation/ErrorNumberOf.h"
+#include "tests/platform/system/ScratchFolder.h"
+
+namespace tesl {
+namespace {
+
+TEST(FolderOfLoadedObject, IsTheLibrarysFolderWhateverTheWorkingFolder) {
+    // The text the pointer names lives in the platform library's image.
+    const void* insidePlatform = kRuntimeErrorSource;
+    const Text folder = FolderOfLoadedObject(insidePlatform);
+    EXPECT_TRUE(std::filesystem::path(folder).is_absolute());
+    EXPECT_TRUE(std::filesystem::exists(folder + "/libtessaline_platform.so"));
+
+    const auto working = std::filesystem::current_path();
+    ScratchFolder elsewhere;
+    std::filesystem::current_path(elsewhere.Path());
+    EXPECT_EQ(FolderOfLoadedObject(insidePlatform), folder);
+    std::filesystem::current_path(working);
+}
+
+TEST(FolderOfLoadedObject, RaisesForAnAddressNoLoadedObjectHolds) {
+    const auto heap = std::make_unique<int>(0);
+    EXPECT_EQ(ErrorNumberOf([&] { FolderOfLoadedObject(heap.get()); }), InvalidProcedureCall);
+}
+
+}  // namespace
+}  // namespace tesl
