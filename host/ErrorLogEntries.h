@@ -1,0 +1,20 @@
+#pragma once
+#include <vector>
+
+#include "platform/automation/Types.h"
+
+namespace tesl {
+
+// One entry of the error-log window, as its tree holds it.
+struct ErrorLogEntry {
+    Text fileName;
+    // Unique in the log: file, line and description.
+    Text key;
+    // What the window shows: "(Line : n) description", or the description alone.
+    Text text;
+};
+
+// The entries of the calling thread's error-log window, file by file, in the window's order.
+std::vector<ErrorLogEntry> ErrorLogEntries();
+
+}  // namespace tesl

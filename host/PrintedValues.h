@@ -1,0 +1,33 @@
+#pragma once
+#include <string_view>
+
+#include "platform/automation/Date.h"
+#include "platform/automation/Types.h"
+
+namespace tesl {
+
+// How the host prints the model's values: UTF-8, one value never spanning lines, the
+// no-value markers as "<none>".
+
+inline constexpr std::string_view kNone = "<none>";
+
+// A Windows-1252 text in UTF-8 with the backslash and the control characters escaped
+// ("\\", "\r", "\n", "\t", else "\xNN", the bytes the code page leaves undefined too).
+Text PrintableText(std::string_view text);
+
+// PrintableText in double quotes, its own double quotes escaped, so an empty text, a text
+// with blanks and the text "<none>" stay apart from the markers.
+Text QuotedText(std::string_view text);
+
+// The shortest text that reads back as the same double; the marker 0.0001 is "<none>".
+Text NumberText(Double value);
+
+// The marker 9999999 is "<none>".
+Text IdText(Long value);
+
+// "YYYY-MM-DD hh:mm:ss"; the marker 12/31/2000 is "<none>".
+Text DateValueText(Date value);
+
+Text BooleanText(Boolean value);
+
+}  // namespace tesl
