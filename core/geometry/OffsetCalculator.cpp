@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/geometry/OffsetGuids.h"
+#include "core/geometry/PlaneHelpers.h"
 #include "core/model/ITraversePoint.h"
 #include "core/model/ITraversePointIterator.h"
 #include "platform/automation/CheckedMath.h"
@@ -23,23 +24,12 @@ const ClassRegistration registration({
 
 constexpr int kResultDecimals = 3;
 
-struct PlanePoint {
-    Double x;
-    Double y;
-};
-
 // Where two lines cross: t along the baseline segment (0 at its start, 1 at its end), s along
 // the range line (0 at its start, 1 at its stop).
 struct SegmentCrossing {
     Double t;
     Double s;
 };
-
-Double PointDistance(Double x1, Double y1, Double x2, Double y2) {
-    const Double dx = CheckedSub(x2, x1);
-    const Double dy = CheckedSub(y2, y1);
-    return CheckedSqrt(CheckedAdd(CheckedMul(dx, dx), CheckedMul(dy, dy)));
-}
 
 // The crossing of the baseline segment p1-p2, both ends included, with the infinite line
 // through q1 and q2; nothing for parallel lines or a crossing off the segment. A crossing is

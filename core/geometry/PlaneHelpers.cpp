@@ -19,6 +19,10 @@ Double DistanceSquared(Double x1, Double y1, Double x2, Double y2) {
     return CheckedAdd(CheckedMul(dx, dx), CheckedMul(dy, dy));
 }
 
+Double PointDistance(Double x1, Double y1, Double x2, Double y2) {
+    return CheckedSqrt(DistanceSquared(x1, y1, x2, y2));
+}
+
 Double CalculateAzimuth(Double x1, Double y1, Double x2, Double y2) {
     if (x1 == x2) return UndefinedValue;
     const Double dy = CheckedSub(y2, y1);

@@ -7,6 +7,7 @@
 #include "core/errors/Guarded.h"
 #include "core/geometry/CalculatorGuids.h"
 #include "core/geometry/KochanekSpline.h"
+#include "core/geometry/PlaneHelpers.h"
 #include "core/model/ISurveyPoint.h"
 #include "core/model/ISurveyPointIterator.h"
 #include "core/model/ITraversePoint.h"
@@ -41,11 +42,6 @@ constexpr Double kNoProjection = 9999999.0;
 // Where the order check starts, so that any ordinary first station passes it.
 constexpr Double kLowestStation = -9999999.0;
 
-struct PlanePoint {
-    Double x;
-    Double y;
-};
-
 // A profile point with the baseline point nearest to it and their squared distance.
 struct OffsetStruct {
     Long baselinePointId;
@@ -58,12 +54,6 @@ struct StationStruct {
     Double ProjectedDistance;
     Double Station;
 };
-
-Double PointDistance(Double x1, Double y1, Double x2, Double y2) {
-    const Double dx = CheckedSub(x2, x1);
-    const Double dy = CheckedSub(y2, y1);
-    return CheckedSqrt(CheckedAdd(CheckedMul(dx, dx), CheckedMul(dy, dy)));
-}
 
 // The parameter of point 3 projected on the line from point 1 to point 2.
 Double ProjectionParameter(Double x1, Double y1, Double x3, Double y3, Double x2, Double y2) {

@@ -8,14 +8,15 @@
 #include "core/geometry/OffsetGuids.h"
 #include "core/parse/NoValue.h"
 #include "platform/automation/ClassRegistry.h"
-#include "tests/core/geometry/OffsetCalculatorFakes.h"
+#include "tests/core/geometry/CrossSectionFake.h"
+#include "tests/core/geometry/TraverseFakes.h"
 #include "tests/platform/automation/ErrorNumberOf.h"
 
 namespace tesl {
 namespace {
 
-using offset_fakes::CrossSection;
-using offset_fakes::Traverse;
+using fakes::CrossSection;
+using fakes::Traverse;
 
 const std::vector<Traverse::Point> kStraightBaseline = {{0, 0}, {100, 0}, {200, 0}};
 // Runs east, then turns north at (100, 0).
@@ -125,7 +126,7 @@ TEST_F(OffsetCalculatorTest, FailuresReachTheCallerUnchanged) {
 
     const Ref<Traverse> baseline = Traverse::Create(kStraightBaseline);
     calculator->put_Baseline(baseline);
-    baseline->PointAt(1)->onRead = [] { throw ComError(-7, "Survey.Baseline", "Point unreadable"); };
+    baseline->PointAt(1)->onPositionRead = [] { throw ComError(-7, "Survey.Baseline", "Point unreadable"); };
     try {
         calculator->put_CrossSection(CrossSection::Create(40, -20, 40, 30));
         ADD_FAILURE() << "no error raised";

@@ -1,28 +1,28 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <utility>
 #include <vector>
 
-#include "core/model/ICrossSection.h"
 #include "core/model/ISurveyErrorQueue.h"
-#include "core/model/ISurveyPointIterator.h"
 #include "core/model/ITraverse.h"
 #include "core/model/ITraversePoint.h"
 #include "core/model/ITraversePointIterator.h"
 #include "core/model/SurveyIterator.h"
 #include "core/parse/NoValue.h"
 
-namespace tesl::offset_fakes {
+namespace tesl::fakes {
 
-// A baseline point: only its position means anything. Reading the position can be made to
-// fail, to show that the calculator lets such failures through.
+// A baseline point: only its position and station mean anything. Reading either can be made to
+// fail, to reach the calculators' error paths.
 class TraversePoint final : public ITraversePoint {
 public:
-    TraversePoint(Double easting, Double northing) : e_(easting), n_(northing) {}
+    TraversePoint(Double easting, Double northing, Double station) : e_(easting), n_(northing), s_(station) {}
 
-    std::function<void()> onRead;
+    std::function<void()> onStationRead;
+    std::function<void()> onPositionRead;
 
-    Long TraversePointId() override { return UndefinedId; }
+    Long TraversePointId() override { return 0; }
     Double AdjustedAngle() override { return UndefinedValue; }
     Double AdjustedDistance() override { return UndefinedValue; }
     Double BackGeodeticAzimuth() override { return UndefinedValue; }
@@ -31,14 +31,17 @@ public:
     Double Latitude() override { return UndefinedValue; }
     Double Longitude() override { return UndefinedValue; }
     Double Northing() override {
-        if (onRead) onRead();
+        if (onPositionRead) onPositionRead();
         return n_;
     }
     Double Easting() override {
-        if (onRead) onRead();
+        if (onPositionRead) onPositionRead();
         return e_;
     }
-    Double Station() override { return UndefinedValue; }
+    Double Station() override {
+        if (onStationRead) onStationRead();
+        return s_;
+    }
     Text StationName() override { return {}; }
     Text AltName() override { return {}; }
     Double MeasuredAngle() override { return UndefinedValue; }
@@ -48,7 +51,7 @@ public:
     Double PlaneAzimuth() override { return UndefinedValue; }
 
 private:
-    Double e_, n_;
+    Double e_, n_, s_;
 };
 
 class TraversePointIterator final
@@ -57,14 +60,15 @@ public:
     explicit TraversePointIterator(List points) : SurveyIterator(std::move(points)) {}
 };
 
-// A baseline: its points, handed out through a new iterator on every request.
+// A baseline: a list of points handed out through a new iterator on every request.
 class Traverse final : public ITraverse {
 public:
     struct Point {
         Double easting, northing;
+        Double station = UndefinedValue;
     };
     explicit Traverse(const std::vector<Point>& points) {
-        for (const Point& p : points) points_.push_back(MakeRef<TraversePoint>(p.easting, p.northing));
+        for (const Point& p : points) points_.push_back(MakeRef<TraversePoint>(p.easting, p.northing, p.station));
     }
     static Ref<Traverse> Create(const std::vector<Point>& points) { return MakeRef<Traverse>(points); }
 
@@ -92,38 +96,4 @@ private:
     std::vector<Ref<TraversePoint>> points_;
 };
 
-// A cross section: only its range line's start and stop points mean anything.
-class CrossSection final : public ICrossSection {
-public:
-    CrossSection(Double startX, Double startY, Double stopX, Double stopY)
-        : startX_(startX), startY_(startY), stopX_(stopX), stopY_(stopY) {}
-    static Ref<CrossSection> Create(Double startX, Double startY, Double stopX, Double stopY) {
-        return MakeRef<CrossSection>(startX, startY, stopX, stopY);
-    }
-
-    Ref<ISurveyPointIterator> Points() override { return {}; }
-    Double StartX() override { return startX_; }
-    Double StartY() override { return startY_; }
-    Double StopX() override { return stopX_; }
-    Double StopY() override { return stopY_; }
-    Double Station() override { return UndefinedValue; }
-    Text RangeName() override { return {}; }
-    Text AltName() override { return {}; }
-    Ref<IVerticalControl> Benchmark() override { return {}; }
-    Ref<IGage> Gage() override { return {}; }
-    Text FieldBook() override { return {}; }
-    Text PageNumber() override { return {}; }
-    Double WaterSurfaceElevation() override { return UndefinedValue; }
-    Date WaterSurfaceTime() override { return UndefinedDate; }
-    Date SurveyDate() override { return UndefinedDate; }
-    Text Description() override { return {}; }
-    Double GridAzimuth() override { return UndefinedValue; }
-    Double GeodeticAzimuth() override { return UndefinedValue; }
-    Double BaselineIntersectX() override { return UndefinedValue; }
-    Double BaselineIntersectY() override { return UndefinedValue; }
-
-private:
-    Double startX_, startY_, stopX_, stopY_;
-};
-
-}  // namespace tesl::offset_fakes
+}  // namespace tesl::fakes
