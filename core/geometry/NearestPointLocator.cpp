@@ -2,8 +2,11 @@
 
 #include <cstddef>
 
+#include "core/geometry/PlaneHelpers.h"
+#include "core/model/ITraverse.h"
+#include "core/model/ITraversePoint.h"
+#include "core/model/ITraversePointIterator.h"
 #include "core/text/QuickSort.h"
-#include "platform/automation/CheckedMath.h"
 #include "platform/automation/RuntimeErrors.h"
 
 namespace tesl {
@@ -12,14 +15,24 @@ void Locator::RemoveAllPoints() { nodes_.clear(); }
 
 void Locator::AddPoint(Double x, Double y, Long id) { nodes_.push_back({x, y, id}); }
 
+void Locator::LoadBaseline(const Ref<ITraverse>& baseline) {
+    RemoveAllPoints();
+    const Ref<ITraversePointIterator> points = baseline->TraversePoints();
+    points->Initialize();
+    Long id = 0;
+    for (Ref<ITraversePoint> point = points->GetNext(); point; point = points->GetNext()) {
+        AddPoint(point->Easting(), point->Northing(), id++);
+    }
+}
+
 Long Locator::FindClosestPoint(Double x, Double y, Double& distance) const {
     if (nodes_.empty()) RaiseRuntimeError(SubscriptOutOfRange);
     // The scan starts from id 0 rather than the first node's own Id: both callers number
     // their nodes from 0, so the two agree.
-    Double best = SquaredDistance(nodes_.front().X, nodes_.front().Y, x, y);
+    Double best = DistanceSquared(nodes_.front().X, nodes_.front().Y, x, y);
     Long bestId = 0;
     for (const LocatorNode& node : nodes_) {
-        const Double d = SquaredDistance(node.X, node.Y, x, y);
+        const Double d = DistanceSquared(node.X, node.Y, x, y);
         if (d < best) {
             best = d;
             bestId = node.Id;
@@ -35,19 +48,13 @@ std::vector<Long> Locator::FindClosestNPoints(Double x, Double y, Long n) const 
     }
     std::vector<SortItem<Long>> byDistance;
     byDistance.reserve(nodes_.size());
-    for (const LocatorNode& node : nodes_) byDistance.push_back({SquaredDistance(node.X, node.Y, x, y), node.Id});
+    for (const LocatorNode& node : nodes_) byDistance.push_back({DistanceSquared(node.X, node.Y, x, y), node.Id});
     SortByKey(byDistance, 0);
 
     std::vector<Long> ids;
     ids.reserve(static_cast<std::size_t>(n));
     for (Long i = 0; i < n; ++i) ids.push_back(byDistance[static_cast<std::size_t>(i)].Item);
     return ids;
-}
-
-Double Locator::SquaredDistance(Double x1, Double y1, Double x2, Double y2) {
-    const Double dx = CheckedSub(x2, x1);
-    const Double dy = CheckedSub(y2, y1);
-    return CheckedAdd(CheckedMul(dx, dx), CheckedMul(dy, dy));
 }
 
 }  // namespace tesl

@@ -1,9 +1,12 @@
 #pragma once
 #include <vector>
 
+#include "platform/automation/Ref.h"
 #include "platform/automation/Types.h"
 
 namespace tesl {
+
+struct ITraverse;
 
 // One stored point of the locator.
 struct LocatorNode {
@@ -19,6 +22,8 @@ class Locator {
 public:
     void RemoveAllPoints();
     void AddPoint(Double x, Double y, Long id);
+    // Replaces the nodes by the baseline's points, numbered 0, 1, 2, ... in baseline order.
+    void LoadBaseline(const Ref<ITraverse>& baseline);
 
     // The Id of the nearest node, the earlier node winning a tie; distance receives its squared
     // distance. An empty locator raises run-time error 9.
@@ -30,8 +35,6 @@ public:
     std::vector<Long> FindClosestNPoints(Double x, Double y, Long n) const;
 
 private:
-    static Double SquaredDistance(Double x1, Double y1, Double x2, Double y2);
-
     std::vector<LocatorNode> nodes_;
 };
 

@@ -60,13 +60,7 @@ Ref<OffsetCalculator> OffsetCalculator::Create() { return MakeRef<OffsetCalculat
 void OffsetCalculator::put_Baseline(const Ref<ITraverse>& value) {
     baseline_ = value;
     if (!baseline_) return;
-    locator_.RemoveAllPoints();
-    const Ref<ITraversePointIterator> points = baseline_->TraversePoints();
-    points->Initialize();
-    Long id = 0;
-    for (Ref<ITraversePoint> point = points->GetNext(); point; point = points->GetNext()) {
-        locator_.AddPoint(point->Easting(), point->Northing(), id++);
-    }
+    locator_.LoadBaseline(baseline_);
 }
 
 Ref<ITraverse> OffsetCalculator::Baseline() {
