@@ -1,0 +1,36 @@
+#include "readers/qj/QJBaselinePoint.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "platform/automation/Conversions.h"
+
+namespace tesl {
+namespace {
+
+// The rest below 100 with two decimals and a digit before the point ("5.30", "34.56").
+Text TwoDecimals(Double rest) {
+    char digits[32];
+    const auto written = std::to_chars(digits, digits + sizeof digits, rest, std::chars_format::fixed, 2);
+    return Text(digits, written.ptr);
+}
+
+}  // namespace
+
+Ref<QJBaselinePoint> QJBaselinePoint::Create() { return MakeRef<QJBaselinePoint>(); }
+
+void QJBaselinePoint::Initialize(Double easting, Double northing, Double station, const Text& altName) {
+    easting_ = easting;
+    northing_ = northing;
+    station_ = station;
+    altName_ = altName;
+}
+
+Text QJBaselinePoint::StationName() {
+    const Double distance = std::fabs(station_);
+    const Double hundreds = std::floor(distance / 100);
+    const Text rest = TwoDecimals(distance - 100 * hundreds);
+    return Text(station_ < 0 ? "-" : "") + FormatNumber(hundreds) + (rest.size() > 4 ? "+" : "+0") + rest;
+}
+
+}  // namespace tesl

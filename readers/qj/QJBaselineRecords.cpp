@@ -1,0 +1,50 @@
+#include "readers/qj/QJBaselineRecords.h"
+
+#include <optional>
+#include <vector>
+
+#include "core/errors/ErrorNumbers.h"
+#include "core/errors/Severity.h"
+#include "core/parse/TextFields.h"
+#include "core/reference/TableText.h"
+#include "platform/automation/Conversions.h"
+#include "readers/qj/QJBaselinePoint.h"
+#include "readers/qj/QJRecord.h"
+
+namespace tesl {
+namespace {
+
+constexpr std::size_t kPointValues = 3;
+
+// The point of the record, or no object when it has too few values or one is no number.
+Ref<QJBaselinePoint> ReadPoint(const Text& text) {
+    const std::vector<Text> commaTokens = SplitFields(text, ",");
+    const std::vector<Text> blankTokens = SplitNonEmpty(text, " ");
+    const std::vector<Text>& tokens = blankTokens.size() > commaTokens.size() ? blankTokens : commaTokens;
+    if (tokens.size() < kPointValues) return nullptr;
+    const std::optional<Double> easting = TryToDouble(tokens[0]);
+    const std::optional<Double> northing = TryToDouble(tokens[1]);
+    const std::optional<Double> station = TryToDouble(tokens[2]);
+    if (!easting || !northing || !station) return nullptr;
+    auto point = QJBaselinePoint::Create();
+    point->Initialize(*easting, *northing, *station, JoinTokens(tokens, kPointValues, " "));
+    return point;
+}
+
+}  // namespace
+
+void DispatchBaselineRecord(const QJRecordContext& context, const Text& code, const Text& text) {
+    QJSurveyState& state = context.state;
+    if (code == "00") {
+        state.baselineFileName = text;
+        return;
+    }
+    if (auto point = ReadPoint(text)) {
+        state.baselinePoints->push_back(point);
+    } else {
+        context.Report(kErrInvalidDataRecord, SeverityError, "DispatchBaselineRecord",
+                       "Invalid Baseline Point data record :" + text);
+    }
+}
+
+}  // namespace tesl

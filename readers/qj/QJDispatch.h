@@ -1,0 +1,10 @@
+#pragma once
+#include "readers/qj/QJRecordContext.h"
+
+namespace tesl {
+
+// Splits one record and hands it to the procedure of its tag: a data block to the data
+// records, a record line by its tag; a tag no procedure handles is ignored without a message.
+void DispatchRecord(const QJRecordContext& context, const Text& record);
+
+}  // namespace tesl

@@ -1,0 +1,212 @@
+#include "readers/qj/QJFeatureRecords.h"
+
+#include <vector>
+
+#include "core/errors/ErrorNumbers.h"
+#include "core/errors/Severity.h"
+#include "core/parse/DateParsers.h"
+#include "core/parse/MeasureParsers.h"
+#include "core/parse/NumericParsers.h"
+#include "core/parse/TextFields.h"
+#include "platform/automation/DateParts.h"
+#include "readers/qj/QJFeatureClosing.h"
+#include "readers/qj/QJRecord.h"
+
+namespace tesl {
+namespace {
+
+template <class Feature>
+void Stamp(Feature& feature, const QJSurveyState& state) {
+    feature.put_FieldBook(state.currentFieldBook);
+    feature.put_PageNumber(state.currentPage);
+    feature.put_Benchmark(state.currentBenchmark);
+    feature.put_Gage(state.currentGage);
+}
+
+// The water-surface time of the open feature: the time of the record on the working day.
+template <class Feature>
+void SetWaterSurfaceTime(const QJRecordContext& context, Feature& feature, const Text& text, const Text& label) {
+    Text value = text;
+    const Date time = ParseTime(context.monitor, value, label);
+    if (time != UndefinedDate) feature.put_WaterSurfaceTime(CombineDateTime(context.state.currentDate, time));
+}
+
+void DeclareCrossSection(const QJRecordContext& context, const Text& text) {
+    QJSurveyState& state = context.state;
+    const std::vector<Text> tokens = SplitNonEmpty(text, " ");
+    ClearDataRecords(context);
+    if (tokens.size() < 5) {
+        context.Report(kErrInvalidDataRecord, SeverityError, "DispatchCrossSectionRecord",
+                       "Invalid #X01 data record. #X01 records must contain a StartX, StartY, StopX, StopY, Station, "
+                       "and Name separated by spaces.");
+        return;
+    }
+    const Ref<IMonitor>& monitor = context.monitor;
+    auto section = QJCrossSection::Create();
+    section->put_monitor(context.WeakMonitor());
+    Stamp(*section, state);
+    const Double startX = ParseDouble(monitor, tokens[0], "Invalid #X01 Start X");
+    const Double startY = ParseDouble(monitor, tokens[1], "Invalid #X01 Start Y");
+    const Double stopX = ParseDouble(monitor, tokens[2], "Invalid #X01 End X");
+    const Double stopY = ParseDouble(monitor, tokens[3], "Invalid #X01 End Y");
+    const Double station = ParseStation(monitor, tokens[4], "Invalid Station");
+    section->Initialize(startX, startY, stopX, stopY, state.currentDate, station, JoinTokens(tokens, 5, " "));
+    state.crossSections.push_back(section);
+    state.openCrossSection = section;
+}
+
+void DeclareProfile(const QJRecordContext& context, const Text& text) {
+    QJSurveyState& state = context.state;
+    ClearDataRecords(context);
+    const std::vector<Text> tokens = SplitNonEmpty(text, " ");
+    if (tokens.size() < 3) {
+        context.Report(kErrInvalidHeaderRecord, SeverityError, "DispatchProfileCenterlineRecord",
+                       "Invalid #P01 Profile Declaration '" + text + "'");
+        return;
+    }
+    const Ref<IMonitor>& monitor = context.monitor;
+    const Double startX = ParseDouble(monitor, tokens[0], "Invalid Profile Start X");
+    const Double startY = ParseDouble(monitor, tokens[1], "Invalid Profile Start Y");
+    const Double station = ParseDouble(monitor, tokens[2], "Invalid Profile Start Station");
+    auto profile = QJProfileCenterline::Create();
+    Stamp(*profile, state);
+    profile->put_SurveyDate(state.currentDate);
+    profile->Initialize(startX, startY, station, JoinTokens(tokens, 3, " "));
+    state.profiles.push_back(profile);
+    state.openProfile = profile;
+}
+
+void DeclareArea(const QJRecordContext& context, const Text& text) {
+    QJSurveyState& state = context.state;
+    if (state.horizontalAccuracy == UndefinedValue) {
+        context.Report(kErrInvalidHeaderRecord, SeverityWarning, "DispatchArea",
+                       "Survey Area Features (#A01, #A02, #A03) specified without Horizontal Accuray Record (#H17). "
+                       "Last point will be included in polygon rendering and may result in incorrect topology.");
+    }
+    ClearDataRecords(context);
+    auto area = QJSurveyArea::Create();
+    state.holeRejected = false;
+    state.islandRejected = false;
+    area->InitSurveyArea(context.WeakMonitor());
+    Stamp(*area, state);
+    area->put_SurveyDate(state.currentDate);
+    area->put_AltName(text);
+    state.areas.push_back(area);
+    state.openArea = area;
+}
+
+// An island needs a hole to lie in. Without one it is reported like the other area geometry
+// problems and its points are skipped, so that none of them joins the exterior ring.
+void BeginIsland(const QJRecordContext& context) {
+    QJSurveyState& state = context.state;
+    state.islandRejected = !state.openArea->AddNewIsland();
+    if (state.islandRejected) {
+        context.monitor->AppendError("Invalid Survey Area Geometry: The island (#A03) is not inside a hole (#A02)");
+    }
+}
+
+}  // namespace
+
+void DispatchCrossSectionRecord(const QJRecordContext& context, const Text& code, const Text& text) {
+    constexpr const char* kProcedure = "DispatchCrossSectionRecord";
+    QJSurveyState& state = context.state;
+    const Ref<QJCrossSection>& section = state.openCrossSection;
+    const std::optional<Long> number = CodeNumber(code);
+    if (code == "01") {
+        DeclareCrossSection(context, text);
+    } else if (code == "02") {
+        if (section) {
+            section->put_RangeName(text);
+        } else {
+            context.Report(kErrInvalidDataRecord, SeverityError, kProcedure,
+                           "Range Name (#X02) specified out of order. #X02 records must be recorded after #X01 "
+                           "records.");
+        }
+    } else if (code == "03") {
+        if (section) {
+            SetWaterSurfaceTime(context, *section, text, "Invalid #X03 Water Surface Time");
+        } else {
+            context.Report(kErrInvalidDataRecord, SeverityError, kProcedure,
+                           "Water Surface Time (#X03) specified out of order. #X03 records must be recorded after "
+                           "#X01 records.");
+        }
+    } else if (code == "04") {
+        if (section) {
+            section->put_WaterSurfaceElevation(
+                ParseDouble(context.monitor, text, "Invalid #X04 Pro-rated Water Surface Elevation"));
+        } else {
+            context.Report(kErrInvalidDataRecord, SeverityError, kProcedure,
+                           "Water Surface Elevation (#X04) specified out of order. #X04 records must be recorded "
+                           "after #X01 records.");
+        }
+    } else if (!number) {
+        context.Report(kErrInvalidDataRecord, SeverityError, kProcedure, "Invalid survey code: #X" + code);
+    } else if (*number >= 10) {
+        state.crossSectionDescription.Append(text, " ");
+    }
+}
+
+void DispatchProfileCenterlineRecord(const QJRecordContext& context, const Text& code, const Text& text) {
+    constexpr const char* kProcedure = "DispatchProfileCenterlineRecord";
+    QJSurveyState& state = context.state;
+    const Ref<QJProfileCenterline>& profile = state.openProfile;
+    const std::optional<Long> number = CodeNumber(code);
+    if (code == "01") {
+        DeclareProfile(context, text);
+    } else if (code == "03") {
+        if (profile) {
+            SetWaterSurfaceTime(context, *profile, text, "Invalid #P03 Water Surface Time");
+        } else {
+            context.Report(kErrInvalidDataRecord, SeverityError, kProcedure,
+                           "Water Surface Time (#P03) specified out of order. #P03 records must be recorded after "
+                           "#P01 records.");
+        }
+    } else if (code == "04") {
+        if (profile) {
+            profile->put_WaterSurfaceElevation(
+                ParseDouble(context.monitor, text, "Invalid #P04 Pro-rated Water Surface Elevation"));
+        } else {
+            context.Report(kErrInvalidDataRecord, SeverityError, kProcedure,
+                           "Water Surface Elevation (#P04) specified out of order. #P04 records must be recorded "
+                           "after #P01 records.");
+        }
+    } else if (!number) {
+        context.Report(kErrInvalidDataRecord, SeverityError, kProcedure, "Invalid survey code: #P" + code);
+    } else if (*number >= 10) {
+        state.profileDescription.Append(text, " ");
+    }
+}
+
+void DispatchMiscShotPointsRecord(const QJRecordContext& context, const Text& /*code*/, const Text& text) {
+    QJSurveyState& state = context.state;
+    if (state.miscDescriptionUsed) {
+        state.miscDescription.Clear();
+        state.miscDescriptionUsed = false;
+    }
+    state.miscDescription.Append(text, " ");
+    ClearDataRecords(context);
+    auto shot = QJMiscShotPoint::Create();
+    Stamp(*shot, state);
+    shot->put_SurveyDate(state.currentDate);
+    state.openMiscShot = shot;
+}
+
+void DispatchArea(const QJRecordContext& context, const Text& code, const Text& text) {
+    QJSurveyState& state = context.state;
+    const std::optional<Long> number = CodeNumber(code);
+    if (code == "01") {
+        DeclareArea(context, text);
+    } else if (code == "02") {
+        state.openArea->AddNewHole();
+        state.holeRejected = false;
+        state.islandRejected = false;
+    } else if (code == "03") {
+        BeginIsland(context);
+    } else if (!number) {
+        context.Report(kErrInvalidDataRecord, SeverityError, "DispatchArea", "Invalid survey code: #A" + code);
+    } else if (*number >= 10) {
+        state.openArea->AddDescription(text + " ");
+    }
+}
+
+}  // namespace tesl

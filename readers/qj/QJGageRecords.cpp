@@ -1,0 +1,123 @@
+#include "readers/qj/QJGageRecords.h"
+
+#include <array>
+
+#include "core/errors/ErrorNumbers.h"
+#include "core/errors/Severity.h"
+#include "core/parse/DateParsers.h"
+#include "core/parse/MeasureParsers.h"
+#include "core/parse/NumericParsers.h"
+#include "platform/automation/Conversions.h"
+#include "platform/automation/DateParts.h"
+
+namespace tesl {
+namespace {
+
+constexpr const char* kProcedure = "DispatchGageRecord";
+
+void ReportDuplicate(const QJRecordContext& context, const Text& message) {
+    context.Report(kErrInvalidDataRecord, SeverityWarning, kProcedure, message);
+}
+
+// The duplicate report of a value that belongs to one reading only.
+Text ReadingDuplicate(const Text& what, QJGage& gage, const Text& text) {
+    return "Duplicate " + what + " record ignored for " + gage.Name() +
+           ". (Make sure a separate #G02 record exists for each gage reading) This value will be ignored :" + text;
+}
+
+// Identifies a committed reading; the number texts read back exactly, so equal keys mean equal values.
+Text ReadingKey(QJGage& gage) {
+    return gage.Name() + "_" + FormatShortest(gage.MeasurementDate().serial) + "_" +
+           FormatShortest(gage.WaterSurfaceElevation());
+}
+
+void SelectGage(QJSurveyState& state, const Text& text) {
+    if (state.gages.Exists(text)) {
+        state.currentGage = state.gages.Item(text);
+        return;
+    }
+    auto gage = QJGage::Create();
+    gage->put_Name(text);
+    gage->put_Code(state.gageCode);
+    gage->put_FieldBook(state.currentFieldBook);
+    gage->put_PageNumber(state.currentPage);
+    gage->put_Benchmark(state.currentBenchmark);
+    state.currentGage = gage;
+}
+
+void CommitReading(const QJRecordContext& context, const Text& text) {
+    QJSurveyState& state = context.state;
+    if (state.currentGage->MeasurementDate() != UndefinedDate) {
+        ReportDuplicate(context, ReadingDuplicate("measurement date/time (#G04)", *state.currentGage, text));
+        return;
+    }
+    Text value = text;
+    const Date time = ParseTime(context.monitor, value, "Invalid Gage date/time #G04");
+    if (time != UndefinedDate) state.currentGage->put_MeasurementDate(CombineDateTime(state.currentDate, time));
+    // Features stamped before keep the gage as it was; later records complete the committed copy.
+    state.currentGage = state.currentGage->Clone();
+    const Text key = ReadingKey(*state.currentGage);
+    if (state.gages.Exists(key)) {
+        ReportDuplicate(context, "Duplicate gage (name/time/water surface elevation) entry");
+    } else {
+        state.gages.Add(key, state.currentGage);
+    }
+}
+
+void SetCoordinates(const QJRecordContext& context, QJGage& gage, const Text& text) {
+    if (gage.Easting() != UndefinedValue || gage.Northing() != UndefinedValue) {
+        ReportDuplicate(context, "Duplicate Coordinates (#G07) record ignored for " + gage.Name());
+        return;
+    }
+    Text label = "Invalid Gage Coordinate";
+    // Written northing first: the pair holds the second number first.
+    const std::array<Double, 2> pair = ParseCoordinatePair(context.monitor, text, label);
+    gage.put_Easting(pair[0]);
+    gage.put_Northing(pair[1]);
+}
+
+}  // namespace
+
+void DispatchGageRecord(const QJRecordContext& context, const Text& code, const Text& text) {
+    QJSurveyState& state = context.state;
+    if (code != "01" && code != "02" && !state.currentGage) {
+        context.Report(kErrInvalidHeaderRecord, SeverityError, kProcedure,
+                       "No previously defined #G02 record for gage record");
+        return;
+    }
+    if (!state.currentGage) state.currentGage = QJGage::Create();
+    QJGage& gage = *state.currentGage;
+    const Ref<IMonitor>& monitor = context.monitor;
+    if (code == "01") {
+        state.gageCode = text;
+    } else if (code == "02") {
+        SelectGage(state, text);
+    } else if (code == "03") {
+        if (gage.WaterSurfaceElevation() == UndefinedValue) {
+            gage.put_WaterSurfaceElevation(ParseDouble(monitor, text, "Invalid water surface elevation #G03"));
+        } else {
+            ReportDuplicate(context, ReadingDuplicate("water surface elevation (#G03)", gage, text));
+        }
+    } else if (code == "04") {
+        CommitReading(context, text);
+    } else if (code == "05") {
+        if (gage.LocalMeanSeaLevelReference() == UndefinedValue) {
+            gage.put_LocalMeanSeaLevelReference(ParseDouble(monitor, text, "Invalid local mean sea level #G05"));
+        } else {
+            ReportDuplicate(context, "Duplicate LMSL (#G05) record ignored for " + gage.Name());
+        }
+    } else if (code == "06") {
+        if (gage.MeanLowerLowWaterReference() == UndefinedValue) {
+            gage.put_MeanLowerLowWaterReference(
+                ParseDouble(monitor, text, "Invalid mean lower low water reference #G06"));
+        } else {
+            ReportDuplicate(context, "Duplicate MLLW (#G06) record ignored for " + gage.Name());
+        }
+    } else if (code == "07") {
+        SetCoordinates(context, gage, text);
+    } else if (code != "08" && code != "09") {
+        gage.AddDescription(text + " ");
+    }
+}
+
+}  // namespace tesl

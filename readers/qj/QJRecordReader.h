@@ -1,0 +1,37 @@
+#pragma once
+#include <optional>
+
+#include "core/files/LineReader.h"
+
+namespace tesl {
+
+// Cuts a QJ file into records. Every physical line is trimmed of blanks (tabs stay); blank
+// lines and comments (first character ";") are skipped. A line whose first character is "#"
+// is a record by itself; a run of other lines is one data block, delivered as one text in
+// which every line is followed by CR LF, and ended by the next record line or the end of the
+// file (blank and comment lines inside it do not end it).
+//
+// The line number counts every physical line consumed, from 1. After a record line it is that
+// line's number; after a data block, the number of the last line the block consumed. The
+// record line that ends a block is held back, not consumed, until the next call.
+class QJRecordReader {
+public:
+    // Raises run-time error 53 when no file has the path and 75 when it cannot be read.
+    explicit QJRecordReader(const Text& path);
+
+    // The next record, or an empty text at the end of the file (a data block is never empty).
+    Text ReadNextRecord();
+
+    // The number of the last line consumed; 0 before the first.
+    Long LineNumber() const { return lineNumber_; }
+
+private:
+    std::optional<TextLine> NextLine();
+
+    LineReader file_;
+    // A record line read ahead to end a data block.
+    std::optional<TextLine> heldBack_;
+    Long lineNumber_ = 0;
+};
+
+}  // namespace tesl

@@ -1,0 +1,87 @@
+#include "readers/qj/QJSurvey.h"
+
+#include <exception>
+#include <new>
+
+#include "core/errors/ErrorNumbers.h"
+#include "core/errors/GenericSurveyErrorQueue.h"
+#include "core/errors/Severity.h"
+#include "readers/lookup/CodeDictionary.h"
+#include "readers/qj/QJDispatch.h"
+#include "readers/qj/QJFeatureClosing.h"
+#include "readers/qj/QJNoDuplicate.h"
+#include "readers/qj/QJRecordContext.h"
+
+namespace tesl {
+namespace {
+
+// What a failure that ends the reading says: a raised error's own description, or the text
+// of the run-time error the language would have given for any other failure.
+Text FailureDescription(const std::exception& failure) {
+    if (const auto* error = dynamic_cast<const ComError*>(&failure)) return error->Description();
+    const bool outOfMemory = dynamic_cast<const std::bad_alloc*>(&failure) != nullptr;
+    return RuntimeErrorText(outOfMemory ? OutOfMemory : InternalError);
+}
+
+}  // namespace
+
+Ref<QJSurvey> QJSurvey::Create() { return MakeRef<QJSurvey>(); }
+
+QJSurvey::QJSurvey() { Reset(); }
+
+QJSurvey::~QJSurvey() { CloseSurvey(); }
+
+void QJSurvey::Reset() {
+    CloseSurvey();
+    monitor_ = ReaderMonitor::Create({}, GenericSurveyErrorQueue::Create());
+    state_ = std::make_unique<QJSurveyState>();
+}
+
+void QJSurvey::CloseSurvey() { file_.reset(); }
+
+void QJSurvey::OpenSurvey(const Text& Filename) {
+    Reset();
+    monitor_->put_Filename(Filename);
+    LoadCodeDictionary(Filename, state_->codes);
+    file_ = std::make_unique<QJRecordReader>(Filename);
+    Update();
+    CloseSurvey();
+}
+
+void QJSurvey::Update() {
+    const QJRecordContext context{*state_, Ref<IMonitor>(shared_from_this())};
+    try {
+        ReadRecords(context);
+        CommitPending(context);
+        state_->surveyEndDate = state_->currentDate;
+        ClearDataRecords(context);
+    } catch (const std::exception& failure) {
+        context.ReportWithoutLine(kErrOperationFailed, SeverityError, "Update", FailureDescription(failure));
+    }
+}
+
+void QJSurvey::ReadRecords(const QJRecordContext& context) {
+    while (true) {
+        const Text record = file_->ReadNextRecord();
+        put_LineNumber(file_->LineNumber());
+        if (record.empty()) return;
+        DispatchRecord(context, record);
+    }
+}
+
+void QJSurvey::CommitPending(const QJRecordContext& context) {
+    QJSurveyState& state = *state_;
+    if (state.currentBenchmark && !state.benchmarks.Exists(state.currentBenchmark->Name())) {
+        state.benchmarks.Add(state.currentBenchmark->Name(), state.currentBenchmark);
+    }
+    if (state.pendingWeather) {
+        state.pendingWeather->put_TimeStamp(state.currentDate);
+        AddNoDuplicate(context, state.weather, state.pendingWeather, "Duplicate weather observation ignored");
+    }
+    if (state.pendingEquipment) {
+        state.pendingEquipment->put_Description(state.equipmentDescription.ToString());
+        AddNoDuplicate(context, state.equipment, state.pendingEquipment, "Duplicate equipment ignored");
+    }
+}
+
+}  // namespace tesl

@@ -1,0 +1,96 @@
+#pragma once
+#include <memory>
+
+#include "core/errors/ReaderMonitor.h"
+#include "core/model/ISurvey.h"
+#include "readers/qj/QJRecordReader.h"
+#include "readers/qj/QJSurveyState.h"
+
+namespace tesl {
+
+struct QJRecordContext;
+
+// The reader of one QJ survey file (".qj", ".cl", and ".bl" for the baseline reader) and,
+// once read, the survey itself. It is the monitor of the parsers and of the objects it
+// builds; those that keep it hold it weakly, so releasing the survey frees them all.
+class QJSurvey final : public ISurvey, public IMonitor, public std::enable_shared_from_this<QJSurvey> {
+public:
+    static Ref<QJSurvey> Create();
+    QJSurvey();
+    ~QJSurvey() override;
+
+    // Reads the whole file and closes it. Raises when the file cannot be opened; problems in
+    // its content are queued, never raised.
+    void OpenSurvey(const Text& Filename);
+    void CloseSurvey();
+    // The points of the file's baseline point records, in file order: the same list on every
+    // call.
+    std::shared_ptr<TraversePointList> BaselinePoints() { return state_->baselinePoints; }
+
+    Text JobNumber() override { return state_->jobNumber; }
+    Text Title() override { return state_->title.ToString(); }
+    Text Comments() override { return state_->comments.ToString(); }
+    Text OriginalFileName() override { return state_->originalFileName; }
+    Text Contractor() override { return state_->contractor; }
+    Text HorizontalDatum() override { return state_->horizontalDatum; }
+    Text VerticalDatum() override { return state_->verticalDatum; }
+    Text Epoch() override { return state_->epoch; }
+    Text Location() override { return state_->location; }
+    Text SurveyOrder() override { return state_->surveyOrder; }
+    Ref<ICrossSectionIterator> CrossSections() override;
+    Ref<IProfileCenterlineIterator> ProfileCenterlines() override;
+    Date SurveyDate() override { return state_->surveyDate; }
+    Date SurveyStartDate() override { return state_->surveyDate; }
+    Date SurveyEndDate() override { return state_->surveyEndDate; }
+    Ref<IMiscShotPointIterator> MiscShotPoints() override;
+    Ref<ISurveyAreaIterator> Areas() override;
+    Text Units() override { return state_->units; }
+    Text Projection() override { return state_->projection; }
+    Ref<IVerticalControlIterator> VerticalControls() override;
+    Ref<IGageIterator> Gages() override;
+    Ref<ISurveyErrorQueue> Errors() override { return monitor_->errorQueue(); }
+    Text FieldBook() override { return state_->fieldBook; }
+    Text PageNumber() override { return state_->pageNumber; }
+    Ref<ICrewMemberIterator> CrewMembers() override;
+    Ref<IEquipmentIterator> Equipment() override;
+    Ref<IWeatherIterator> Weather() override;
+    Ref<ITraverse> Baseline() override { return nullptr; }
+    Text BaselineFileName() override { return {}; }
+    Double CombinedScaleFactor() override { return state_->combinedScaleFactor; }
+    Text version() override { return state_->version; }
+    Text HorizontalEpoch() override { return state_->horizontalEpoch; }
+    Text HorizontalAccuracyClass() override { return state_->horizontalAccuracyClass; }
+    Double VerticalAccuracy() override { return state_->verticalAccuracy; }
+    Text ParishName() override { return state_->parishName; }
+    Text ContractNumber() override { return state_->contractNumber; }
+    Double HorizontalAccuracy() override { return state_->horizontalAccuracy; }
+    Text VerticalAccuracyClass() override { return state_->surveyOrder; }
+    Text QuadName() override { return state_->quadName; }
+    // The description of a code of the folder's "CODES.DAT"; empty for any other code.
+    Text GetCustomCode(const Text& Code) override;
+    Boolean HasCustomCode(const Text& Code) override { return state_->codes.Exists(Code); }
+
+    Text Filename() override { return monitor_->Filename(); }
+    Long LineNumber() override { return monitor_->LineNumber(); }
+    void put_LineNumber(const Long& value) override { monitor_->put_LineNumber(value); }
+    // Queues the message at the current line with the default severity.
+    void AppendError(const Text& message) override { monitor_->AppendError(message); }
+    Ref<ISurveyErrorQueue> errorQueue() override { return monitor_->errorQueue(); }
+
+private:
+    // Back to the state a reader starts a file from, with a new error queue and no file open.
+    void Reset();
+    // Reads the open file to its end, then commits what is pending and closes the last
+    // feature. A failure on the way ends the reading with one report (-200010, without line).
+    void Update();
+    void ReadRecords(const QJRecordContext& context);
+    void CommitPending(const QJRecordContext& context);
+
+    // The file name, the current line and the error queue.
+    Ref<ReaderMonitor> monitor_;
+    std::unique_ptr<QJSurveyState> state_;
+    // The file, open only while OpenSurvey runs.
+    std::unique_ptr<QJRecordReader> file_;
+};
+
+}  // namespace tesl

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "core/model/IAreaRing.h"
+#include "core/model/IAreaRingIterator.h"
+#include "core/model/ICrossSectionIterator.h"
+#include "core/model/ISurveyAreaIterator.h"
+#include "core/model/ISurveyPointIterator.h"
+#include "platform/automation/RuntimeErrors.h"
+#include "tests/readers/qj/QJFiles.h"
+
+namespace tesl {
+namespace {
+
+using QJAreaRecords = QJSurveyFixture;
+
+std::vector<Text> Tags(const Ref<IAreaRing>& ring) {
+    std::vector<Text> tags;
+    auto points = ring->SurveyPoints();
+    while (auto point = points->GetNext()) tags.push_back(point->PointTag());
+    return tags;
+}
+
+// An island before any hole, an island point outside its hole and a hole point outside the
+// exterior ring: each is reported once, and the rest of its ring is skipped without joining
+// any other ring.
+TEST_F(QJAreaRecords, RingsThatDoNotLieInsideTheirParentAreDroppedWithTheirPoints) {
+    auto survey = OpenFixture("areas.qj");
+    const std::vector<Finding> expected = {
+        {8, 1, "Invalid Survey Area Geometry: The island (#A03) is not inside a hole (#A02)"},
+        {18, 1, "Invalid Survey Area Geometry: The island is not inside the hole: 11,20,20,1"},
+        {21, 1, "Invalid Survey Area Geometry: The hole is not inside the external polygon: 13,50,50,1"},
+        {24, 1, "Prior Survey Area external ring must have at least three points."},
+    };
+    EXPECT_EQ(Findings(survey->Errors()), expected);
+    EXPECT_TRUE(services->DialogTexts().empty());
+
+    auto areas = Items(survey->Areas());
+    ASSERT_EQ(areas.size(), 1u);
+    EXPECT_EQ(areas[0]->AltName(), "POND");
+    EXPECT_EQ(areas[0]->Description(), "OLD POND");
+    const auto exterior = areas[0]->AreaRing();
+    EXPECT_EQ(Tags(exterior), (std::vector<Text>{"1", "2", "3", "4"}));
+    auto holes = Items(exterior->InternalRings());
+    ASSERT_EQ(holes.size(), 1u);
+    EXPECT_EQ(Tags(holes[0]), (std::vector<Text>{"6", "7", "8", "9"}));
+    EXPECT_EQ(holes[0]->InternalRings()->Size(), 0);
+}
+
+TEST_F(QJAreaRecords, WithoutAHorizontalAccuracyAndWithAThinHole) {
+    auto survey = OpenFixture("area-thin-hole.qj");
+    const std::vector<Finding> expected = {
+        {1, 0,
+         "Survey Area Features (#A01, #A02, #A03) specified without Horizontal Accuray Record (#H17). Last point "
+         "will be included in polygon rendering and may result in incorrect topology."},
+        {9, 1, "Prior Survey Area internal rings should have at least three points."},
+    };
+    EXPECT_EQ(Findings(survey->Errors()), expected);
+    auto areas = Items(survey->Areas());
+    ASSERT_EQ(areas.size(), 1u);
+    EXPECT_EQ(areas[0]->AreaRing()->InternalRings()->Size(), 2);
+}
+
+// A hole record with no open area fails: the reading ends there with the failure's own
+// description, not tied to a line, and nothing after it is read or closed.
+TEST_F(QJAreaRecords, AHoleWithNoOpenAreaEndsTheReading) {
+    auto survey = OpenFixture("area-without-open.qj");
+    EXPECT_EQ(Findings(survey->Errors()), (std::vector<Finding>{{-1, 1, RuntimeErrorText(ObjectNotSet)}}));
+    EXPECT_TRUE(services->DialogTexts().empty());
+    EXPECT_EQ(survey->LineNumber(), 7);
+    EXPECT_EQ(survey->JobNumber(), "");
+    EXPECT_EQ(survey->SurveyEndDate(), Date(0.0));
+    std::vector<Text> sections;
+    for (const auto& section : Items(survey->CrossSections())) sections.push_back(section->AltName());
+    EXPECT_EQ(sections, std::vector<Text>{"A"});
+}
+
+}  // namespace
+}  // namespace tesl

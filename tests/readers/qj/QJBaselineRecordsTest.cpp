@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "core/model/ITraversePoint.h"
+#include "readers/qj/QJBaselinePoint.h"
+#include "tests/readers/qj/QJFiles.h"
+
+namespace tesl {
+namespace {
+
+using QJBaselineRecords = QJSurveyFixture;
+
+TEST_F(QJBaselineRecords, PointsByCommasOrBlanksAndTheOnesThatCannotBeRead) {
+    auto survey = OpenFixture("baseline-points.bl");
+    const std::vector<Finding> expected = {
+        {4, 1, "Invalid Baseline Point data record :1000,2000"},
+        {5, 1, "Invalid Baseline Point data record :a,b,c"},
+    };
+    EXPECT_EQ(Findings(survey->Errors()), expected);
+    struct Values {
+        Double easting, northing, station;
+        Text altName;
+    };
+    const Values values[] = {
+        {1000, 2000, 0, ""},
+        {1000, 2000, 1250, "START POINT"},
+        {1100, 2100, 141.42, ""},
+    };
+    const auto points = survey->BaselinePoints();
+    ASSERT_EQ(points->size(), std::size(values));
+    for (std::size_t i = 0; i < points->size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& point = (*points)[i];
+        EXPECT_EQ(point->Easting(), values[i].easting);
+        EXPECT_EQ(point->Northing(), values[i].northing);
+        EXPECT_EQ(point->Station(), values[i].station);
+        EXPECT_EQ(point->AltName(), values[i].altName);
+    }
+    EXPECT_EQ(survey->BaselinePoints(), points);
+}
+
+TEST(QJBaselinePoint, StationNameIsHundredsPlusTheRestWithTwoDecimals) {
+    struct Case {
+        Double station;
+        const char* name;
+    };
+    const Case cases[] = {
+        {1234.56, "12+34.56"}, {1205.3, "12+05.30"}, {1299.7, "12+99.70"}, {34.5, "0+34.50"},
+        {1200, "12+00.00"},    {0, "0+00.00"},       {-50, "-0+50.00"},  {-1250, "-12+50.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.station);
+        auto point = QJBaselinePoint::Create();
+        point->Initialize(1, 2, c.station, "");
+        EXPECT_EQ(point->StationName(), c.name);
+    }
+}
+
+TEST(QJBaselinePoint, AnglesAndDistancesAreZero) {
+    auto point = QJBaselinePoint::Create();
+    point->Initialize(1000, 2000, 1250, "START");
+    const Ref<ITraversePoint> p = point;
+    EXPECT_EQ(p->TraversePointId(), 0);
+    for (Double value : {p->AdjustedAngle(), p->AdjustedDistance(), p->BackGeodeticAzimuth(), p->ScaleFactor(),
+                         p->Convergence(), p->Latitude(), p->Longitude(), p->MeasuredAngle(), p->MeasuredDistance(),
+                         p->ForwardGeodeticAzimuth(), p->PlaneDistance(), p->PlaneAzimuth()}) {
+        EXPECT_EQ(value, 0);
+    }
+}
+
+}  // namespace
+}  // namespace tesl
