@@ -1,0 +1,45 @@
+#include "readers/pro/ProProfileCenterline.h"
+
+#include <vector>
+
+#include "core/errors/ErrorNumbers.h"
+#include "core/errors/PropogateError.h"
+#include "core/errors/Severity.h"
+#include "core/parse/NumericParsers.h"
+#include "core/parse/TextFields.h"
+#include "readers/pro/ProSurveyPoint.h"
+
+namespace tesl {
+
+Ref<ProProfileCenterline> ProProfileCenterline::Create() { return MakeRef<ProProfileCenterline>(); }
+
+Ref<ISurveyPointIterator> ProProfileCenterline::Points() {
+    auto points = QJSurveyPointIterator::Create();
+    points->InitPoints(points_);
+    return points;
+}
+
+Boolean ProProfileCenterline::AddPointFromLine(const Ref<IMonitor>& monitor, Long pointId, const Text& line,
+                                               const CodeDictionary& codes) {
+    const std::vector<Text> tokens = SplitNonEmpty(line, " ");
+    if (tokens.size() < 4) {
+        PropogateError(monitor->errorQueue(), monitor->Filename(), kErrInvalidDataRecord, SeverityError,
+                       "ProProfileCenterline.AddPointFromLine", monitor->LineNumber(),
+                       "Invalid Data Record. PRO data record must contain a station, easting, northing, elevation, "
+                       "and code values separated by spaces.");
+        return false;
+    }
+    const Double station = ParseDouble(monitor, tokens[0], "Non-numeric station");
+    const Double x = ParseDouble(monitor, tokens[1], "Non-numeric X value");
+    const Double y = ParseDouble(monitor, tokens[2], "Non-numeric Y value");
+    const Double z = ParseDouble(monitor, tokens[3], "Non-numeric Z value");
+    if (station == UndefinedValue || x == UndefinedValue || y == UndefinedValue || z == UndefinedValue) return false;
+    const Text code = tokens.size() > 4 ? tokens[4] : Text{};
+    const Text description = tokens.size() > 4 ? LookupCodeDescription(code, codes) : Text{};
+    auto point = ProSurveyPoint::Create();
+    point->Init(pointId, station, x, y, z, code, description);
+    points_->push_back(point);
+    return true;
+}
+
+}  // namespace tesl

@@ -1,0 +1,83 @@
+#include "readers/pro/ProSurvey.h"
+
+#include <optional>
+
+#include "core/errors/ErrorNumbers.h"
+#include "core/errors/Severity.h"
+#include "core/model/ISurveyPointIterator.h"
+#include "core/text/StringBuilder.h"
+#include "platform/automation/Conversions.h"
+#include "readers/entities/QJCrossSectionIterator.h"
+#include "readers/entities/QJGageIterator.h"
+#include "readers/entities/QJVerticalControlIterator.h"
+#include "readers/pro/ProProfileCenterlineIterator.h"
+#include "readers/txb830/BlockLines.h"
+
+namespace tesl {
+namespace {
+
+const Text kSource = "Tesl.ProSurvey.DispatchRecord";
+// A T04 record needs more than this many characters.
+constexpr std::size_t kT04Length = 50;
+
+}  // namespace
+
+Ref<ProSurvey> ProSurvey::Create() { return MakeRef<ProSurvey>(); }
+
+void ProSurvey::OpenSurvey(const Text& Filename) {
+    pointCounter_ = 0;
+    put_LineNumber(0);
+    profile_ = ProProfileCenterline::Create();
+    BeginReading(Filename);
+    for (Text record = ReadNextRecord(); !record.empty(); record = ReadNextRecord()) DispatchRecord(record);
+}
+
+Text ProSurvey::ReadNextRecord() {
+    std::optional<TextLine> line = File().NextLine();
+    if (!line) return {};
+    put_LineNumber(LineNumber() + 1);
+    if (line->text.starts_with('T')) return line->text;
+    StringBuilder block;
+    for (; line; line = File().NextLine()) block.Append(line->text, kBlockLineEnd);
+    return block.ToString();
+}
+
+void ProSurvey::DispatchRecord(const Text& record) {
+    const Text trimmed = WithoutTrailingBlanks(record);
+    if (trimmed.find('\t') != Text::npos) {
+        ReportError(kErrTabInProFile, SeverityError, kSource, "PRO files may not tabs.");
+    }
+    if (!trimmed.starts_with('T')) {
+        ReadDataBlock(trimmed);
+    } else if (!ReadHeaderRecord(trimmed, kSource) && trimmed.starts_with("T04") && trimmed.size() <= kT04Length) {
+        ReportError(kErrInvalidHeaderRecord, SeverityError, kSource,
+                    "Header record T04 must contain at least 50 characters");
+    }
+}
+
+void ProSurvey::ReadDataBlock(const Text& block) {
+    const Ref<IMonitor> monitor(shared_from_this());
+    bool firstLine = true;
+    for (const Text& line : SplitBlockLines(block)) {
+        // The first line keeps the number it was read under.
+        if (!firstLine) put_LineNumber(LineNumber() + 1);
+        firstLine = false;
+        if (!TrimBlanks(line).empty() && profile_->AddPointFromLine(monitor, pointCounter_, line, CodeDictionary())) {
+            ++pointCounter_;
+        }
+    }
+}
+
+Ref<ICrossSectionIterator> ProSurvey::CrossSections() { return QJCrossSectionIterator::Create(); }
+
+Ref<IProfileCenterlineIterator> ProSurvey::ProfileCenterlines() {
+    auto profiles = ProProfileCenterlineIterator::Create();
+    if (profile_->Points()->Size() >= 1) profiles->InitProfile(profile_);
+    return profiles;
+}
+
+Ref<IVerticalControlIterator> ProSurvey::VerticalControls() { return QJVerticalControlIterator::Create(); }
+
+Ref<IGageIterator> ProSurvey::Gages() { return QJGageIterator::Create(); }
+
+}  // namespace tesl

@@ -1,0 +1,197 @@
+#include "readers/txb830/TXB830CrossSection.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "core/errors/ErrorNumbers.h"
+#include "core/errors/PropogateError.h"
+#include "core/errors/Severity.h"
+#include "core/geometry/PlaneHelpers.h"
+#include "core/parse/NumericParsers.h"
+#include "core/parse/TextFields.h"
+#include "platform/automation/CheckedMath.h"
+#include "platform/automation/Conversions.h"
+#include "platform/automation/DateText.h"
+#include "readers/lookup/CodeDictionary.h"
+#include "readers/txb830/BlockLines.h"
+#include "readers/txb830/TXB830Survey.h"
+#include "readers/txb830/TXB830SurveyPoint.h"
+
+namespace tesl {
+namespace {
+
+const Text kSource = "Tesl.TXB830CrossSection.InitCrossSection";
+// Only data lines this long are read.
+constexpr std::size_t kDataLineLength = 81;
+// An offset of this value ends the points of its line.
+constexpr Double kEndOfPoints = 9999999;
+constexpr std::size_t kSlotsPerLine = 4;
+
+// Up to length characters of the line from column start (counting from 1), blanks kept.
+Text Columns(const Text& line, std::size_t start, std::size_t length) {
+    if (start > line.size()) return {};
+    return line.substr(start - 1, length);
+}
+
+// Up to count characters from the start or from the end of the text.
+Text Left(const Text& text, std::size_t count) { return text.substr(0, count); }
+Text Right(const Text& text, std::size_t count) { return text.substr(text.size() - std::min(count, text.size())); }
+
+// An azimuth written DDDMMSS.s (whole degrees in characters 1 to 3, whole minutes in 4 and 5,
+// seconds from 6 on) in decimal degrees rounded to 3 decimals; nothing when a part is no number.
+std::optional<Double> ParseDmsAzimuth(const Text& text) {
+    const auto degrees = TryToDouble(Left(text, 3));
+    const auto minutes = TryToDouble(text.size() > 3 ? text.substr(3, 2) : Text{});
+    const auto seconds = TryToDouble(text.size() > 5 ? text.substr(5, 6) : Text{});
+    if (!degrees || !minutes || !seconds) return std::nullopt;
+    return RoundDecimals(*degrees + *minutes / 60 + *seconds / 3600, 3);
+}
+
+// A reading's time of 3 or 4 digits as h:mm or hh:mm.
+Text TimeText(const Text& time) {
+    return time.size() == 3 ? Left(time, 1) + ":" + Right(time, 2) : Left(time, 2) + ":" + Right(time, 2);
+}
+
+// The distance of (x, y) from the line through (startX, startY) in the direction (dx, dy),
+// whose squared length is not 0; the side of the line is not kept. Raises 6 on overflow.
+Double DistanceFromLine(Double startX, Double startY, Double dx, Double dy, Double lengthSquared, Double x, Double y) {
+    const Double along = CheckedAdd(CheckedMul(dx, CheckedSub(x, startX)), CheckedMul(dy, CheckedSub(y, startY)));
+    const Double t = CheckedDiv(along, lengthSquared);
+    const Double footX = CheckedAdd(CheckedMul(dx, t), startX);
+    const Double footY = CheckedAdd(CheckedMul(dy, t), startY);
+    const Double acrossY = CheckedSub(footY, y);
+    const Double acrossX = CheckedSub(footX, x);
+    return CheckedSqrt(CheckedAdd(CheckedMul(acrossY, acrossY), CheckedMul(acrossX, acrossX)));
+}
+
+}  // namespace
+
+Ref<TXB830CrossSection> TXB830CrossSection::Create() { return MakeRef<TXB830CrossSection>(); }
+
+Ref<ISurveyPointIterator> TXB830CrossSection::Points() {
+    auto points = TXB830SurveyPointIterator::Create();
+    points->InitPoints(points_);
+    return points;
+}
+
+void TXB830CrossSection::InitCrossSection(const Text& block, const Ref<TXB830Survey>& reader) {
+    points_ = std::make_shared<TXB830SurveyPointIterator::List>();
+    sectionDate_ = reader->SurveyDate();
+    verticalDatum_ = reader->VerticalDatum();
+    epoch_ = reader->Epoch();
+    for (const Text& line : SplitBlockLines(block)) ReadLine(line, reader);
+}
+
+void TXB830CrossSection::ReadLine(const Text& line, const Ref<TXB830Survey>& reader) {
+    reader->put_LineNumber(reader->LineNumber() + 1);
+    if (const std::size_t tab = line.find('\t'); tab != Text::npos) {
+        const Text column = FormatLong(static_cast<Long>(tab + 1));
+        Report(reader, SeverityWarning, "TXB830 files may not contain tabs. Tab found in column " + column + ".");
+    }
+    const Text type = Columns(line, 9, 3);
+    if (type == "A01") {
+        ReadSectionLine(line, reader);
+    } else if (type == "A02") {
+        ReadReading(line, reader);
+    } else if (line.size() >= kDataLineLength) {
+        ReadDataLine(line, reader);
+    }
+}
+
+void TXB830CrossSection::ReadSectionLine(const Text& line, const Ref<IMonitor>& monitor) {
+    const Text azimuth = GetFixedField(line, 36, 12);
+    if (const auto degrees = ParseDmsAzimuth(azimuth)) {
+        geodeticAzimuth_ = *degrees;
+    } else {
+        geodeticAzimuth_ = UndefinedValue;
+        Report(monitor, SeverityError,
+               "Invalid Azimuth. Azimuth should be written as DDDMMSS.s starting in column 36 : " + azimuth);
+    }
+    station_ = ParseDouble(monitor, Columns(line, 45, 12), "Station Parse Error");
+    altName_ = GetFixedField(line, 64, 12);
+    startX_ = ParseDouble(monitor, Columns(line, 81, 12), "Start Coordinate Parse Error");
+    startY_ = ParseDouble(monitor, Columns(line, 93, 12), "Start Coordinate Parse Error");
+    stopX_ = ParseDouble(monitor, Columns(line, 105, 12), "Stop Coordinate Parse Error");
+    stopY_ = ParseDouble(monitor, Columns(line, 117, 12), "Stop Coordinate Parse Error");
+    gridAzimuth_ = RoundDecimals(CalculateAzimuth(startX_, startY_, stopX_, stopY_), 3);
+}
+
+void TXB830CrossSection::ReadReading(const Text& line, const Ref<IMonitor>& monitor) {
+    const Text benchmarkName = GetFixedField(line, 18, 25);
+    const Text gageName = GetFixedField(line, 71, 6);
+    const Text prefix = GetFixedField(line, 1, 18);
+    if (!benchmarkName.empty()) {
+        benchmark_ = QJVerticalControl::Create();
+        benchmark_->put_Name(benchmarkName);
+        if (const auto elevation = TryToDouble(GetFixedField(line, 54, 6))) {
+            benchmark_->put_MeasuredElevation(*elevation);
+        }
+        benchmark_->put_Permanent(prefix.find("PBM:") != Text::npos);
+        benchmark_->put_VerticalDatum(verticalDatum_);
+        benchmark_->put_Epoch(epoch_);
+    }
+    if (!gageName.empty()) {
+        gage_ = QJGage::Create();
+        gage_->put_Name(gageName);
+    }
+    if (const auto waterSurface = TryToDouble(GetFixedField(line, 86, 7))) {
+        waterSurfaceElevation_ = *waterSurface;
+        if (gage_) gage_->put_WaterSurfaceElevation(*waterSurface);
+    }
+    const Text date = GetFixedField(line, 101, 11);
+    if (!IsDateText(date)) return;
+    const Text time = GetFixedField(line, 120, 4);
+    const Text dateTime = IsNumeric(time) ? date + " " + TimeText(time) : date;
+    std::optional<Date> reading = ToDate(dateTime);
+    if (!reading) {
+        Report(monitor, SeverityError, "Invalid date and time of reading : " + dateTime + ". The date is used alone.");
+        reading = ToDate(date);
+    }
+    sectionDate_ = *reading;
+    if (gage_) gage_->put_MeasurementDate(sectionDate_);
+}
+
+void TXB830CrossSection::ReadDataLine(const Text& line, const Ref<TXB830Survey>& reader) {
+    struct PointSlot {
+        Double offset;
+        Double elevation;
+        Text code;
+    };
+    const Ref<IMonitor> monitor(reader);
+    std::vector<PointSlot> slots;
+    for (std::size_t k = 0; k < kSlotsPerLine; ++k) {
+        const Double offset = ParseDouble(monitor, Columns(line, 13 + 17 * k, 7), "Offset Parse Error");
+        if (offset == kEndOfPoints) break;
+        const Double elevation = ParseDouble(monitor, Columns(line, 20 + 17 * k, 7), "Elevation Parse Error");
+        slots.push_back({offset, elevation, GetFixedField(line, static_cast<Long>(27 + 17 * k), 3)});
+    }
+    const Double dx = CheckedSub(stopX_, startX_);
+    const Double dy = CheckedSub(stopY_, startY_);
+    const Double lengthSquared = CheckedAdd(CheckedMul(dx, dx), CheckedMul(dy, dy));
+    if (lengthSquared == 0 && !slots.empty()) {
+        Report(monitor, SeverityError,
+               "Lateral offsets undefined: the section line's start and stop points coincide, or no A01 record "
+               "comes before this line.");
+    }
+    for (std::size_t j = 0; j < slots.size(); ++j) {
+        const Double easting = ParseDouble(monitor, Columns(line, 81 + 24 * j, 12), "Easting Parse Error");
+        const Double northing = ParseDouble(monitor, Columns(line, 93 + 24 * j, 12), "Northing Parse Error");
+        const Double lateral = lengthSquared == 0
+                                   ? UndefinedValue
+                                   : DistanceFromLine(startX_, startY_, dx, dy, lengthSquared, easting, northing);
+        const Long id = reader->CurrentPID();
+        auto point = TXB830SurveyPoint::Create();
+        point->InitSurveyPoint(id, easting, northing, slots[j].elevation, slots[j].code,
+                               LookupCodeDescription(slots[j].code, reader->CodeDictionary()), slots[j].offset,
+                               lateral);
+        points_->push_back(point);
+        reader->put_CurrentPID(id + 1);
+    }
+}
+
+void TXB830CrossSection::Report(const Ref<IMonitor>& monitor, Long severity, const Text& description) {
+    PropogateError(monitor->errorQueue(), monitor->Filename(), kErrInvalidDataRecord, severity, kSource,
+                   monitor->LineNumber(), description);
+}
+
+}  // namespace tesl

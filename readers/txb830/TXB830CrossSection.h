@@ -1,0 +1,77 @@
+#pragma once
+#include <memory>
+
+#include "core/model/ICrossSection.h"
+#include "core/model/IMonitor.h"
+#include "core/parse/NoValue.h"
+#include "readers/entities/QJGage.h"
+#include "readers/entities/QJVerticalControl.h"
+#include "readers/txb830/TXB830SurveyPointIterator.h"
+
+namespace tesl {
+
+class TXB830Survey;
+
+// One section block of a TXB830 file: the A01 record gives the section line and its azimuth,
+// the A02 record the benchmark and the gage reading, and each data line up to four points of
+// offset, elevation, code and coordinates. Parsed once; it keeps no reference to its reader.
+class TXB830CrossSection final : public ICrossSection {
+public:
+    static Ref<TXB830CrossSection> Create();
+
+    // Parses the block, whose lines each end in CR LF (a text without CR LF has no line).
+    // The reader gives the survey date, vertical datum and epoch at the start, counts the
+    // lines, numbers the points and reports the problems found.
+    void InitCrossSection(const Text& block, const Ref<TXB830Survey>& reader);
+
+    // The gage of the A02 record, or no object; ICrossSection's Gage answers none, so only
+    // the reader's gathering of gages sees it.
+    Ref<QJGage> SectionGage() const { return gage_; }
+
+    Ref<ISurveyPointIterator> Points() override;
+    Double StartX() override { return startX_; }
+    Double StartY() override { return startY_; }
+    Double StopX() override { return stopX_; }
+    Double StopY() override { return stopY_; }
+    Double Station() override { return station_; }
+    Text RangeName() override { return {}; }
+    Text AltName() override { return altName_; }
+    Ref<IVerticalControl> Benchmark() override { return benchmark_; }
+    Ref<IGage> Gage() override { return {}; }
+    Text FieldBook() override { return {}; }
+    Text PageNumber() override { return {}; }
+    Double WaterSurfaceElevation() override { return waterSurfaceElevation_; }
+    Date WaterSurfaceTime() override { return sectionDate_; }
+    Date SurveyDate() override { return sectionDate_; }
+    Text Description() override { return {}; }
+    Double GridAzimuth() override { return gridAzimuth_; }
+    Double GeodeticAzimuth() override { return geodeticAzimuth_; }
+    Double BaselineIntersectX() override { return UndefinedValue; }
+    Double BaselineIntersectY() override { return UndefinedValue; }
+
+private:
+    void ReadLine(const Text& line, const Ref<TXB830Survey>& reader);
+    void ReadSectionLine(const Text& line, const Ref<IMonitor>& monitor);
+    void ReadReading(const Text& line, const Ref<IMonitor>& monitor);
+    void ReadDataLine(const Text& line, const Ref<TXB830Survey>& reader);
+    // Queues a problem of the current line with the given severity.
+    static void Report(const Ref<IMonitor>& monitor, Long severity, const Text& description);
+
+    std::shared_ptr<TXB830SurveyPointIterator::List> points_ = std::make_shared<TXB830SurveyPointIterator::List>();
+    Date sectionDate_;
+    Text verticalDatum_;
+    Text epoch_;
+    Double startX_ = 0;
+    Double startY_ = 0;
+    Double stopX_ = 0;
+    Double stopY_ = 0;
+    Double station_ = 0;
+    Text altName_;
+    Double geodeticAzimuth_ = 0;
+    Double gridAzimuth_ = 0;
+    Ref<QJVerticalControl> benchmark_;
+    Ref<QJGage> gage_;
+    Double waterSurfaceElevation_ = 0;
+};
+
+}  // namespace tesl

@@ -1,0 +1,105 @@
+#include "readers/txb830/TXB830Survey.h"
+
+#include <memory>
+#include <optional>
+
+#include "core/errors/ErrorNumbers.h"
+#include "core/errors/PropogateError.h"
+#include "core/errors/Severity.h"
+#include "core/text/StringBuilder.h"
+#include "readers/entities/QJGageIterator.h"
+#include "readers/entities/QJProfileCenterlineIterator.h"
+#include "readers/txb830/BlockLines.h"
+#include "readers/txb830/TXB830CrossSectionIterator.h"
+#include "readers/txb830/TXB830VerticalControlIterator.h"
+
+namespace tesl {
+namespace {
+
+// The line that holds it closes a section block.
+const Text kEndOfBlock = "9999999";
+
+}  // namespace
+
+Ref<TXB830Survey> TXB830Survey::Create() { return MakeRef<TXB830Survey>(); }
+
+void TXB830Survey::OpenSurvey(const Text& Filename) {
+    currentPID_ = 0;
+    sections_.clear();
+    BeginReading(Filename);
+    for (Text record = ReadNextRecord(); !record.empty(); record = ReadNextRecord()) DispatchRecord(record);
+}
+
+Text TXB830Survey::ReadNextRecord() {
+    std::optional<TextLine> line = File().NextLine();
+    if (!line) return {};
+    if (line->text.starts_with('T')) {
+        put_LineNumber(LineNumber() + 1);
+        return line->text;
+    }
+    const Long firstLine = line->number;
+    StringBuilder block;
+    block.Append(line->text, kBlockLineEnd);
+    do {
+        line = File().NextLine();
+        if (!line) {
+            PropogateError(Errors(), Filename(), kErrInvalidDataRecord, SeverityError,
+                           "Tesl.TXB830Survey.ReadNextRecord", firstLine,
+                           "Section block not read: the file ends before the line holding 9999999 that closes it.");
+            return {};
+        }
+        block.Append(line->text, kBlockLineEnd);
+    } while (line->text.find(kEndOfBlock) == Text::npos);
+    return block.ToString();
+}
+
+void TXB830Survey::DispatchRecord(const Text& record) {
+    const Text trimmed = WithoutTrailingBlanks(record);
+    if (ReadHeaderRecord(trimmed, "Tesl.TXB830Survey.DispatchRecord") || trimmed.starts_with("T04")) return;
+    auto section = TXB830CrossSection::Create();
+    section->InitCrossSection(trimmed, Ref<TXB830Survey>(std::static_pointer_cast<TXB830Survey>(shared_from_this())));
+    sections_.push_back(section);
+}
+
+Ref<ICrossSectionIterator> TXB830Survey::CrossSections() {
+    auto sections = TXB830CrossSectionIterator::Create();
+    sections->InitCrossSections(sections_);
+    return sections;
+}
+
+Ref<IProfileCenterlineIterator> TXB830Survey::ProfileCenterlines() { return QJProfileCenterlineIterator::Create(); }
+
+Ref<IVerticalControlIterator> TXB830Survey::VerticalControls() {
+    auto gathered = std::make_shared<TXB830VerticalControlIterator::List>();
+    for (const Ref<TXB830CrossSection>& section : sections_) {
+        if (const auto benchmark = query<QJVerticalControl>(section->Benchmark())) {
+            AddNoDuplicate(*gathered, benchmark, "Duplicate Benchmark");
+        }
+    }
+    auto benchmarks = TXB830VerticalControlIterator::Create();
+    benchmarks->InitVerticalControls2(gathered);
+    return benchmarks;
+}
+
+Ref<IGageIterator> TXB830Survey::Gages() {
+    std::vector<Ref<QJGage>> gathered;
+    for (const Ref<TXB830CrossSection>& section : sections_) {
+        if (const Ref<QJGage> gage = section->SectionGage()) AddNoDuplicate(gathered, gage, "Duplicate Gage");
+    }
+    auto gages = QJGageIterator::Create();
+    gages->InitGages(gathered);
+    return gages;
+}
+
+template <class Item, class Element>
+void TXB830Survey::AddNoDuplicate(std::vector<Ref<Element>>& collection, const Ref<Item>& item, const Text& message) {
+    for (const Ref<Element>& element : collection) {
+        if (query<Item>(element)->Equals(item)) {
+            ReportError(kErrInvalidDataRecord, SeverityWarning, "Tesl.QJSurvey.AddNoDuplicate", message);
+            return;
+        }
+    }
+    collection.push_back(item);
+}
+
+}  // namespace tesl

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "core/model/ICrewMemberIterator.h"
+#include "core/model/ICrossSectionIterator.h"
+#include "core/model/IEquipmentIterator.h"
+#include "core/model/IGageIterator.h"
+#include "core/model/IMiscShotPointIterator.h"
+#include "core/model/IProfileCenterlineIterator.h"
+#include "core/model/ISurveyAreaIterator.h"
+#include "core/model/ISurveyPointIterator.h"
+#include "core/model/IVerticalControlIterator.h"
+#include "core/model/IWeatherIterator.h"
+#include "platform/automation/DateParts.h"
+#include "readers/pro/ProSurvey.h"
+#include "tests/platform/automation/ErrorNumberOf.h"
+#include "tests/readers/txb830/SurveyFileFixture.h"
+
+namespace tesl {
+namespace {
+
+Text Fixture(const Text& name) { return DataFile("pro", name); }
+
+Ref<ProSurvey> Open(const Text& path) {
+    auto survey = ProSurvey::Create();
+    survey->OpenSurvey(path);
+    return survey;
+}
+
+std::vector<Long> PointIds(const Ref<ProSurvey>& survey) {
+    std::vector<Long> ids;
+    auto profiles = survey->ProfileCenterlines();
+    if (profiles->Size() == 0) return ids;
+    auto points = profiles->GetItem(0)->Points();
+    while (auto point = points->GetNext()) ids.push_back(point->Id());
+    return ids;
+}
+
+const Text kInvalidDataRecord =
+    "Invalid Data Record. PRO data record must contain a station, easting, northing, elevation, and code values "
+    "separated by spaces.";
+
+using ProSurveyTest = SurveyFileTest;
+
+TEST_F(ProSurveyTest, AHeaderOnlyFileAnswersItsHeaderAndNoProfile) {
+    auto survey = Open(Fixture("header-only.pro"));
+    EXPECT_EQ(survey->OriginalFileName(), "BLF0412.PRO");
+    EXPECT_EQ(survey->SurveyOrder(), "2");
+    EXPECT_EQ(survey->HorizontalDatum(), "NAD83");
+    EXPECT_EQ(survey->JobNumber(), "2004-117");
+    EXPECT_EQ(survey->Units(), "FEET");
+    EXPECT_EQ(survey->VerticalDatum(), "NAVD88");
+    EXPECT_EQ(survey->Projection(), "1702");
+    EXPECT_EQ(survey->Epoch(), "2004.65");
+    EXPECT_EQ(survey->SurveyDate(), DateSerial(2004, 3, 15));
+    EXPECT_EQ(survey->Contractor(), "DELTA LAND SURVEYING, INC.");
+    EXPECT_EQ(survey->Location(), "BAYOU LAFOURCHE AT RACELAND, LA");
+    EXPECT_EQ(survey->Title(), "BAYOU LAFOURCHE CENTERLINE PROFILE");
+    EXPECT_TRUE(survey->Errors()->IsEmpty());
+
+    auto profiles = survey->ProfileCenterlines();
+    EXPECT_EQ(profiles->Size(), 0);
+    EXPECT_FALSE(profiles->GetNext());
+    EXPECT_EQ(survey->CrossSections()->Size(), 0);
+    EXPECT_EQ(survey->VerticalControls()->Size(), 0);
+    EXPECT_EQ(survey->Gages()->Size(), 0);
+    EXPECT_EQ(survey->MiscShotPoints()->Size(), 0);
+    EXPECT_EQ(survey->Areas()->Size(), 0);
+    EXPECT_EQ(survey->CrewMembers()->Size(), 0);
+    EXPECT_EQ(survey->Equipment()->Size(), 0);
+    EXPECT_EQ(survey->Weather()->Size(), 0);
+    EXPECT_FALSE(survey->Baseline());
+    EXPECT_EQ(survey->CombinedScaleFactor(), UndefinedValue);
+}
+
+TEST_F(ProSurveyTest, EachDataLineGivesAPointOfTheOneProfile) {
+    auto survey = Open(Fixture("points.pro"));
+    EXPECT_TRUE(survey->Errors()->IsEmpty());
+    EXPECT_EQ(survey->SurveyDate(), DateSerial(2001, 12, 5));
+    auto profiles = survey->ProfileCenterlines();
+    ASSERT_EQ(profiles->Size(), 1);
+    auto profile = profiles->GetNext();
+    // The profile keeps its own date whatever the T03 record says.
+    EXPECT_EQ(profile->SurveyDate(), UndefinedDate);
+    EXPECT_EQ(profile->WaterSurfaceTime(), UndefinedDate);
+    EXPECT_EQ(profile->WaterSurfaceElevation(), 0);
+    EXPECT_EQ(profile->StartX(), 0);
+    EXPECT_EQ(profile->Station(), 0);
+    EXPECT_FALSE(profile->Benchmark());
+    EXPECT_FALSE(profile->Gage());
+
+    struct Expected {
+        Double station, x, y, z;
+        const char* code;
+        const char* description;
+    };
+    const Expected expected[] = {
+        {12.5, 35.1, 65.2, 5.31, "GR", "GROUND SHOT"},
+        {20, 40, 70, 6, "", ""},             // four values: no code
+        {30, 45, 75, 6.5, "MH", "Manhole"},  // values after the fifth are ignored
+    };
+    auto points = profile->Points();
+    ASSERT_EQ(points->Size(), 3);
+    for (Long id = 0; id < 3; ++id) {
+        SCOPED_TRACE(id);
+        const Expected& e = expected[id];
+        auto point = points->GetNext();
+        EXPECT_EQ(point->Id(), id);
+        EXPECT_EQ(point->PointTag(), std::to_string(id));
+        EXPECT_EQ(point->Station(), e.station);
+        EXPECT_EQ(point->X(), e.x);
+        EXPECT_EQ(point->Y(), e.y);
+        EXPECT_EQ(point->Z(), e.z);
+        EXPECT_EQ(point->Code(), e.code);
+        EXPECT_EQ(point->CodeDescription(), e.description);
+        EXPECT_EQ(point->LateralOffset(), 0);
+        EXPECT_EQ(point->BaselineOffset(), 0);
+        EXPECT_EQ(point->VerticalAdjustment(), 0);
+    }
+}
+
+TEST_F(ProSurveyTest, BadDataLinesAreReportedAtTheirOwnLinesAndGiveNoPoint) {
+    auto survey = Open(Fixture("bad-lines.pro"));
+    const std::vector<Finding> expected = {
+        {3, 1, kInvalidDataRecord},
+        {5, 1, "Invalid Numeric Value : abc"},
+        {7, 1, kInvalidDataRecord},  // a "T" line after the first data line is a data line
+    };
+    EXPECT_EQ(DrainFindings(survey->Errors()), expected);
+    EXPECT_EQ(PointIds(survey), (std::vector<Long>{0, 1}));
+    EXPECT_EQ(survey->Title(), "");
+}
+
+TEST_F(ProSurveyTest, ATabIsReportedOncePerRecordAtItsFirstLine) {
+    auto survey = Open(Fixture("tab.pro"));
+    const std::vector<Finding> expected = {
+        {2, 1, "PRO files may not tabs."},  // the T07 record, which is read all the same
+        {3, 1, "PRO files may not tabs."},  // the data block, whose tab is on line 5
+        {5, 1, kInvalidDataRecord},
+    };
+    EXPECT_EQ(DrainFindings(survey->Errors()), expected);
+    EXPECT_EQ(survey->Title(), "BAYOU LAFOURCHE CROSS SECTIONS MILE 32 TO 34");
+    EXPECT_EQ(PointIds(survey), (std::vector<Long>{0, 1, 2}));
+}
+
+TEST_F(ProSurveyTest, AT04RecordNeeds51Characters) {
+    auto survey = Open(Fixture("t04.pro"));
+    const std::vector<Finding> expected = {
+        {1, 1, "Header record T04 must contain at least 50 characters"},
+        {3, 1, "Header record T04 must contain at least 50 characters"},
+    };
+    EXPECT_EQ(DrainFindings(survey->Errors()), expected);
+}
+
+TEST_F(ProSurveyTest, RealisticFilesReadWithoutErrors) {
+    struct Case {
+        Text path;
+        Long points;
+    };
+    const Case cases[] = {{Fixture("lafourche.pro"), 24}, {ExampleFile("sample.pro"), 40}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto survey = Open(c.path);
+        EXPECT_EQ(DrainFindings(survey->Errors()), std::vector<Finding>{});
+        auto points = survey->ProfileCenterlines()->GetItem(0)->Points();
+        EXPECT_EQ(points->Size(), c.points);
+        Double station = 0;
+        while (auto point = points->GetNext()) {
+            EXPECT_GT(point->Station(), station);
+            station = point->Station();
+            EXPECT_EQ(point->CodeDescription(), "CENTERLINE");
+        }
+    }
+}
+
+TEST_F(ProSurveyTest, AFileThatCannotBeOpenedRaisesToTheCaller) {
+    EXPECT_EQ(ErrorNumberOf([&] { Open(Fixture("no-such-file.pro")); }), FileNotFound);
+}
+
+TEST_F(ProSurveyTest, ReleasingTheSurveyClosesTheFileAndFreesEverythingItBuilt) {
+    const Text path = Fixture("points.pro");
+    std::weak_ptr<ISurvey> survey;
+    std::weak_ptr<IProfileCenterline> profile;
+    std::weak_ptr<ISurveyPoint> point;
+    {
+        auto opened = Open(path);
+        EXPECT_EQ(OpenHandlesTo(path), 1);
+        survey = opened.shared();
+        auto first = opened->ProfileCenterlines()->GetNext();
+        profile = first.shared();
+        point = first->Points()->GetItem(0).shared();
+    }
+    EXPECT_EQ(OpenHandlesTo(path), 0);
+    EXPECT_TRUE(survey.expired());
+    EXPECT_TRUE(profile.expired());
+    EXPECT_TRUE(point.expired());
+}
+
+}  // namespace
+}  // namespace tesl

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "core/model/ICrewMemberIterator.h"
+#include "core/model/ICrossSectionIterator.h"
+#include "core/model/IEquipmentIterator.h"
+#include "core/model/IGageIterator.h"
+#include "core/model/IMiscShotPointIterator.h"
+#include "core/model/IProfileCenterlineIterator.h"
+#include "core/model/ISurveyAreaIterator.h"
+#include "core/model/ISurveyPointIterator.h"
+#include "core/model/IVerticalControlIterator.h"
+#include "core/model/IWeatherIterator.h"
+#include "platform/automation/DateParts.h"
+#include "readers/txb830/TXB830Survey.h"
+#include "tests/platform/automation/ErrorNumberOf.h"
+#include "tests/readers/txb830/SurveyFileFixture.h"
+
+namespace tesl {
+namespace {
+
+Text Fixture(const Text& name) { return DataFile("txb830", name); }
+
+Ref<TXB830Survey> Open(const Text& path) {
+    auto survey = TXB830Survey::Create();
+    survey->OpenSurvey(path);
+    return survey;
+}
+
+std::vector<Text> BenchmarkNames(const Ref<IVerticalControlIterator>& benchmarks) {
+    std::vector<Text> names;
+    while (auto benchmark = benchmarks->GetNext()) names.push_back(benchmark->Name());
+    return names;
+}
+
+std::vector<Double> GageWaterSurfaces(const Ref<IGageIterator>& gages) {
+    std::vector<Double> values;
+    while (auto gage = gages->GetNext()) values.push_back(gage->WaterSurfaceElevation());
+    return values;
+}
+
+using TXB830SurveyTest = SurveyFileTest;
+
+TEST_F(TXB830SurveyTest, AHeaderOnlyFileAnswersItsHeaderAndEmptyCollections) {
+    auto survey = Open(Fixture("header-only.830"));
+    EXPECT_EQ(survey->OriginalFileName(), "BLF0412.830");
+    EXPECT_EQ(survey->SurveyOrder(), "2");
+    EXPECT_EQ(survey->HorizontalDatum(), "NAD83");
+    EXPECT_EQ(survey->JobNumber(), "2004-117");
+    EXPECT_EQ(survey->Units(), "FEET");
+    EXPECT_EQ(survey->VerticalDatum(), "NAVD88");
+    EXPECT_EQ(survey->Projection(), "1702");
+    EXPECT_EQ(survey->Epoch(), "2004.65");
+    EXPECT_EQ(survey->Contractor(), "DELTA LAND SURVEYING, INC.");
+    EXPECT_EQ(survey->Location(), "BAYOU LAFOURCHE AT RACELAND, LA");
+    EXPECT_EQ(survey->Title(), "BAYOU LAFOURCHE CROSS SECTIONS MILE 32 TO 34");
+    EXPECT_EQ(survey->SurveyDate(), DateSerial(2004, 3, 15));
+    EXPECT_EQ(survey->SurveyStartDate(), DateSerial(2004, 3, 15));
+    EXPECT_EQ(survey->SurveyEndDate(), DateSerial(2004, 3, 15));
+    EXPECT_TRUE(survey->Errors()->IsEmpty());
+
+    EXPECT_EQ(survey->CrossSections()->Size(), 0);
+    EXPECT_EQ(survey->VerticalControls()->Size(), 0);
+    EXPECT_EQ(survey->Gages()->Size(), 0);
+    EXPECT_EQ(survey->ProfileCenterlines()->Size(), 0);
+    EXPECT_EQ(survey->MiscShotPoints()->Size(), 0);
+    EXPECT_EQ(survey->Areas()->Size(), 0);
+    EXPECT_EQ(survey->CrewMembers()->Size(), 0);
+    EXPECT_EQ(survey->Equipment()->Size(), 0);
+    EXPECT_EQ(survey->Weather()->Size(), 0);
+    EXPECT_FALSE(survey->Baseline());
+    EXPECT_EQ(survey->CombinedScaleFactor(), UndefinedValue);
+    EXPECT_EQ(survey->VerticalAccuracy(), 0);
+    EXPECT_EQ(survey->HorizontalAccuracy(), 0);
+    EXPECT_EQ(survey->Comments(), "");
+    EXPECT_EQ(survey->QuadName(), "");
+    EXPECT_EQ(survey->Filename(), Fixture("header-only.830"));
+}
+
+TEST_F(TXB830SurveyTest, ShortHeaderRecordsAreReportedAndKeepTheEarlierValues) {
+    auto survey = Open(Fixture("short-headers.830"));
+    EXPECT_EQ(survey->OriginalFileName(), "FIRST.830");  // line 2 leaves its blank columns from 73 on
+    EXPECT_EQ(survey->SurveyOrder(), "2");
+    EXPECT_EQ(survey->JobNumber(), "2004-117");
+    EXPECT_EQ(survey->SurveyDate(), Date());  // no T03 read: date value 0
+    EXPECT_EQ(survey->Projection(), "");
+    EXPECT_EQ(survey->Contractor(), "");            // a T05 of 20 characters is ignored
+    EXPECT_EQ(survey->Location(), "AB");            // a T06 of 21 characters gives columns 20 and 21
+    EXPECT_EQ(survey->CrossSections()->Size(), 0);  // the T09 line is a section of no lines
+    const std::vector<Finding> expected = {
+        {2, 1,
+         "Header record T01 is invalid. Filename should start in column 20, order in column 50, and hoziontal "
+         "datum in column 75."},
+        {4, 1,
+         "Header record T02 is invalid. Job should start in column 20, units in column 50, and vertical datum in "
+         "column 75."},
+        {5, 1,
+         "Header record T03 is invalid. Survey date should start in column 20, zone in column 50, epoch in column 75."},
+    };
+    EXPECT_EQ(DrainFindings(survey->Errors()), expected);
+}
+
+TEST_F(TXB830SurveyTest, AnInvalidSurveyDateIsReportedAtItsLineAndUndefined) {
+    auto survey = Open(Fixture("bad-date.830"));
+    EXPECT_EQ(survey->SurveyDate(), UndefinedDate);
+    EXPECT_EQ(survey->Projection(), "1702");
+    EXPECT_EQ(survey->JobNumber(), "2004-117");
+    const std::vector<Finding> expected = {{2, 1, "Invalid Date String: Invalid Date Value : 13/45/2004"}};
+    EXPECT_EQ(DrainFindings(survey->Errors()), expected);
+}
+
+TEST_F(TXB830SurveyTest, AnyLineNotBeginningWithCapitalTStartsABlockUpToTheClosingLine) {
+    auto survey = Open(Fixture("blocks.830"));
+    // The T02 and T05 records lie inside blocks (after a blank line and a lower-case "t" line);
+    // the T06 record after the second block is read.
+    EXPECT_EQ(survey->OriginalFileName(), "BLF0412.830");
+    EXPECT_EQ(survey->JobNumber(), "");
+    EXPECT_EQ(survey->Contractor(), "");
+    EXPECT_EQ(survey->Location(), "BAYOU LAFOURCHE AT RACELAND, LA");
+    auto sections = survey->CrossSections();
+    ASSERT_EQ(sections->Size(), 2);
+    for (Long i = 0; i < 2; ++i) {
+        auto section = sections->GetItem(i);
+        EXPECT_EQ(section->SurveyDate(), Date());
+        EXPECT_EQ(section->Points()->GetItem(0)->Id(), i);
+    }
+    EXPECT_TRUE(survey->Errors()->IsEmpty());
+}
+
+TEST_F(TXB830SurveyTest, ABlockTheFileEndsInsideIsDroppedAndReportedAtItsFirstLine) {
+    auto survey = Open(Fixture("unterminated.830"));
+    EXPECT_EQ(survey->CrossSections()->Size(), 1);
+    const std::vector<Finding> expected = {
+        {4, 1, "Section block not read: the file ends before the line holding 9999999 that closes it."}};
+    EXPECT_EQ(DrainFindings(survey->Errors()), expected);
+}
+
+TEST_F(TXB830SurveyTest, EqualBenchmarksAndGagesAreListedOnceAndWarnedOfOnEveryCall) {
+    auto survey = Open(Fixture("duplicates.830"));
+    for (int call = 1; call <= 2; ++call) {
+        SCOPED_TRACE(call);
+        auto benchmarks = survey->VerticalControls();
+        EXPECT_EQ(BenchmarkNames(benchmarks), (std::vector<Text>{"BM 7", "BM 7"}));
+        EXPECT_EQ(benchmarks->GetItem(1)->MeasuredElevation(), 10.0);
+        EXPECT_FALSE(benchmarks->GetItem(1)->IsPermanent());  // the first of the equal ones stays
+        EXPECT_EQ(benchmarks->GetItem(2)->MeasuredElevation(), 10.01);
+        EXPECT_EQ(GageWaterSurfaces(survey->Gages()), (std::vector<Double>{2.4, 2.55}));
+        const std::vector<Finding> expected = {{11, 0, "Duplicate Benchmark"}, {11, 0, "Duplicate Gage"}};
+        EXPECT_EQ(DrainFindings(survey->Errors()), expected);
+    }
+}
+
+TEST_F(TXB830SurveyTest, CustomCodesAreThoseOfTheFoldersCodeTable) {
+    auto survey = Open(Fixture("header-only.830"));
+    EXPECT_TRUE(survey->HasCustomCode("MH"));
+    EXPECT_EQ(survey->GetCustomCode("MH"), "Manhole");
+    EXPECT_EQ(survey->GetCustomCode("WE"), "Water edge");
+    // Known to the value domain only.
+    EXPECT_FALSE(survey->HasCustomCode("GR"));
+    EXPECT_EQ(survey->GetCustomCode("GR"), "");
+    EXPECT_EQ(survey->CodeDictionary().Count(), 2);
+}
+
+TEST_F(TXB830SurveyTest, AFileThatCannotBeOpenedRaisesToTheCaller) {
+    EXPECT_EQ(ErrorNumberOf([&] { Open(Fixture("no-such-file.830")); }), FileNotFound);
+    EXPECT_EQ(ErrorNumberOf([&] { Open(tables.Path()); }), PathFileAccessError);
+}
+
+TEST_F(TXB830SurveyTest, RealisticFilesReadWithoutErrors) {
+    struct Case {
+        Text path;
+        Long sections;
+        Long benchmarks;
+        Long gages;
+    };
+    // Neighbouring sections tied to the same benchmark give one duplicate warning each.
+    const Case cases[] = {
+        {Fixture("lafourche.830"), 3, 2, 3},
+        {ExampleFile("sample.830"), 6, 3, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto survey = Open(c.path);
+        EXPECT_EQ(DrainFindings(survey->Errors()), std::vector<Finding>{});
+        auto sections = survey->CrossSections();
+        EXPECT_EQ(sections->Size(), c.sections);
+        Long nextId = 0;
+        while (auto section = sections->GetNext()) {
+            EXPECT_NEAR(section->GeodeticAzimuth(), section->GridAzimuth(), 0.5);
+            auto points = section->Points();
+            while (auto point = points->GetNext()) {
+                EXPECT_EQ(point->Id(), nextId++);
+                EXPECT_LT(point->LateralOffset(), 2.0);
+            }
+        }
+        EXPECT_EQ(survey->VerticalControls()->Size(), c.benchmarks);
+        EXPECT_EQ(survey->Gages()->Size(), c.gages);
+        EXPECT_EQ(DrainFindings(survey->Errors()).size(), static_cast<std::size_t>(c.sections - c.benchmarks));
+    }
+}
+
+TEST_F(TXB830SurveyTest, TheFileStaysOpenUntilTheSurveyIsReleased) {
+    const Text path = Fixture("sections.830");
+    auto survey = Open(path);
+    EXPECT_EQ(OpenHandlesTo(path), 1);
+    survey.reset();
+    EXPECT_EQ(OpenHandlesTo(path), 0);
+}
+
+TEST_F(TXB830SurveyTest, ReleasingTheSurveyFreesEverythingItBuilt) {
+    std::weak_ptr<ISurvey> survey;
+    std::weak_ptr<ICrossSection> section;
+    std::weak_ptr<ISurveyPoint> point;
+    std::weak_ptr<IVerticalControl> benchmark;
+    std::weak_ptr<IGage> gage;
+    {
+        auto opened = Open(Fixture("readings.830"));
+        survey = opened.shared();
+        auto first = opened->CrossSections()->GetItem(0);
+        section = first.shared();
+        point = first->Points()->GetItem(0).shared();
+        benchmark = first->Benchmark().shared();
+        gage = opened->Gages()->GetItem(1).shared();
+        ASSERT_FALSE(benchmark.expired());
+        ASSERT_FALSE(gage.expired());
+    }
+    EXPECT_TRUE(survey.expired());
+    EXPECT_TRUE(section.expired());
+    EXPECT_TRUE(point.expired());
+    EXPECT_TRUE(benchmark.expired());
+    EXPECT_TRUE(gage.expired());
+}
+
+}  // namespace
+}  // namespace tesl
