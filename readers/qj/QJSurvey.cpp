@@ -25,9 +25,9 @@ Text FailureDescription(const std::exception& failure) {
 
 }  // namespace
 
-Ref<QJSurvey> QJSurvey::Create() { return MakeRef<QJSurvey>(); }
+Ref<QJSurvey> QJSurvey::Create(NamedBaseline named) { return MakeRef<QJSurvey>(named); }
 
-QJSurvey::QJSurvey() { Reset(); }
+QJSurvey::QJSurvey(NamedBaseline named) : named_(named) { Reset(); }
 
 QJSurvey::~QJSurvey() { CloseSurvey(); }
 
@@ -54,6 +54,8 @@ void QJSurvey::Update() {
         ReadRecords(context);
         CommitPending(context);
         state_->surveyEndDate = state_->currentDate;
+        ApplyBaseline(context);
+        // A section dropped here has already received its baseline values.
         ClearDataRecords(context);
     } catch (const std::exception& failure) {
         context.ReportWithoutLine(kErrOperationFailed, SeverityError, "Update", FailureDescription(failure));

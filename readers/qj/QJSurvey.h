@@ -10,13 +10,17 @@ namespace tesl {
 
 struct QJRecordContext;
 
+// Whether a reader reads the baseline file that its #B00 record names. A baseline file read
+// for a survey ignores the one it names in turn, so files that name each other cannot recurse.
+enum class NamedBaseline { Read, Ignore };
+
 // The reader of one QJ survey file (".qj", ".cl", and ".bl" for the baseline reader) and,
 // once read, the survey itself. It is the monitor of the parsers and of the objects it
 // builds; those that keep it hold it weakly, so releasing the survey frees them all.
 class QJSurvey final : public ISurvey, public IMonitor, public std::enable_shared_from_this<QJSurvey> {
 public:
-    static Ref<QJSurvey> Create();
-    QJSurvey();
+    static Ref<QJSurvey> Create(NamedBaseline named = NamedBaseline::Read);
+    explicit QJSurvey(NamedBaseline named = NamedBaseline::Read);
     ~QJSurvey() override;
 
     // Reads the whole file and closes it. Raises when the file cannot be opened; problems in
@@ -54,8 +58,13 @@ public:
     Ref<ICrewMemberIterator> CrewMembers() override;
     Ref<IEquipmentIterator> Equipment() override;
     Ref<IWeatherIterator> Weather() override;
-    Ref<ITraverse> Baseline() override { return nullptr; }
-    Text BaselineFileName() override { return {}; }
+    // The baseline file read anew on every call, or no object. A missing file, or one named
+    // like the survey file, is reported on this survey's queue on every call; the baseline
+    // file's own problems go to the baseline's queue.
+    Ref<ITraverse> Baseline() override;
+    // The folder of the survey file and the #B00 name, whether or not that file exists;
+    // empty without #B00.
+    Text BaselineFileName() override;
     Double CombinedScaleFactor() override { return state_->combinedScaleFactor; }
     Text version() override { return state_->version; }
     Text HorizontalEpoch() override { return state_->horizontalEpoch; }
@@ -85,7 +94,13 @@ private:
     void Update();
     void ReadRecords(const QJRecordContext& context);
     void CommitPending(const QJRecordContext& context);
+    // The baseline when it has points, else no object.
+    Ref<ITraverse> UsableBaseline();
+    // The cross sections' baseline crossings and their points' offsets from it, then the
+    // profiles' stations, along the baseline when there is one.
+    void ApplyBaseline(const QJRecordContext& context);
 
+    NamedBaseline named_;
     // The file name, the current line and the error queue.
     Ref<ReaderMonitor> monitor_;
     std::unique_ptr<QJSurveyState> state_;
