@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 #include "core/errors/ErrorNumbers.h"
 #include "core/errors/PropogateError.h"
@@ -19,6 +21,15 @@ namespace {
 
 // The line that holds it closes a section block.
 const Text kEndOfBlock = "9999999";
+
+// Values that Equals compares too: equal benchmarks, or equal gages, have equal keys.
+std::pair<Text, Double> KeyOf(const Ref<QJVerticalControl>& benchmark) {
+    return {benchmark->Name(), benchmark->MeasuredElevation()};
+}
+
+std::tuple<Text, Double, Date> KeyOf(const Ref<QJGage>& gage) {
+    return {gage->Name(), gage->WaterSurfaceElevation(), gage->MeasurementDate()};
+}
 
 }  // namespace
 
@@ -76,9 +87,10 @@ Ref<IProfileCenterlineIterator> TXB830Survey::ProfileCenterlines() { return QJPr
 
 Ref<IVerticalControlIterator> TXB830Survey::VerticalControls() {
     auto gathered = std::make_shared<TXB830VerticalControlIterator::List>();
+    std::map<std::pair<Text, Double>, std::vector<Ref<QJVerticalControl>>> listed;
     for (const Ref<TXB830CrossSection>& section : sections_) {
         if (const auto benchmark = query<QJVerticalControl>(section->Benchmark())) {
-            AddNoDuplicate(*gathered, benchmark, "Duplicate Benchmark");
+            AddNoDuplicate(*gathered, listed, benchmark, "Duplicate Benchmark");
         }
     }
     auto benchmarks = TXB830VerticalControlIterator::Create();
@@ -88,22 +100,26 @@ Ref<IVerticalControlIterator> TXB830Survey::VerticalControls() {
 
 Ref<IGageIterator> TXB830Survey::Gages() {
     std::vector<Ref<QJGage>> gathered;
+    std::map<std::tuple<Text, Double, Date>, std::vector<Ref<QJGage>>> listed;
     for (const Ref<TXB830CrossSection>& section : sections_) {
-        if (const Ref<QJGage> gage = section->SectionGage()) AddNoDuplicate(gathered, gage, "Duplicate Gage");
+        if (const Ref<QJGage> gage = section->SectionGage()) AddNoDuplicate(gathered, listed, gage, "Duplicate Gage");
     }
     auto gages = QJGageIterator::Create();
     gages->InitGages(gathered);
     return gages;
 }
 
-template <class Item, class Element>
-void TXB830Survey::AddNoDuplicate(std::vector<Ref<Element>>& collection, const Ref<Item>& item, const Text& message) {
-    for (const Ref<Element>& element : collection) {
-        if (query<Item>(element)->Equals(item)) {
+template <class Item, class Element, class Key>
+void TXB830Survey::AddNoDuplicate(std::vector<Ref<Element>>& collection, std::map<Key, std::vector<Ref<Item>>>& listed,
+                                  const Ref<Item>& item, const Text& message) {
+    std::vector<Ref<Item>>& sameKey = listed[KeyOf(item)];
+    for (const Ref<Item>& element : sameKey) {
+        if (element->Equals(item)) {
             ReportError(kErrInvalidDataRecord, SeverityWarning, "Tesl.QJSurvey.AddNoDuplicate", message);
             return;
         }
     }
+    sameKey.push_back(item);
     collection.push_back(item);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <vector>
 
 #include "readers/txb830/FixedColumnSurvey.h"
@@ -37,9 +38,12 @@ private:
     Text ReadNextRecord();
     void DispatchRecord(const Text& record);
     // Appends the item unless an element of the collection equals it; a duplicate is queued
-    // as a warning with the message.
-    template <class Item, class Element>
-    void AddNoDuplicate(std::vector<Ref<Element>>& collection, const Ref<Item>& item, const Text& message);
+    // as a warning with the message. Equal items share a key made of values that Equals
+    // compares, and listed holds the gathered items by key, so the item is compared only with
+    // those of its key: a gathering stays linear however many distinct items the sections name.
+    template <class Item, class Element, class Key>
+    void AddNoDuplicate(std::vector<Ref<Element>>& collection, std::map<Key, std::vector<Ref<Item>>>& listed,
+                        const Ref<Item>& item, const Text& message);
 
     std::vector<Ref<TXB830CrossSection>> sections_;
     Long currentPID_ = 0;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <initializer_list>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/model/ICrewMemberIterator.h"
@@ -156,6 +160,38 @@ TEST_F(TXB830SurveyTest, EqualBenchmarksAndGagesAreListedOnceAndWarnedOfOnEveryC
         const std::vector<Finding> expected = {{11, 0, "Duplicate Benchmark"}, {11, 0, "Duplicate Gage"}};
         EXPECT_EQ(DrainFindings(survey->Errors()), expected);
     }
+}
+
+// A line of blanks with each text placed from its column (counting from 1).
+Text Placed(std::initializer_list<std::pair<std::size_t, Text>> fields) {
+    Text line;
+    for (const auto& [column, text] : fields) {
+        if (line.size() < column - 1 + text.size()) line.resize(column - 1 + text.size(), ' ');
+        line.replace(column - 1, text.size(), text);
+    }
+    return line;
+}
+
+TEST_F(TXB830SurveyTest, GatheringManyDistinctBenchmarksAndGagesStaysFast) {
+    // Every benchmark and gage reading is named by two neighbouring sections.
+    constexpr int kSections = 10000;
+    Text file;
+    for (int i = 0; i < kSections; ++i) {
+        const Text reading = std::to_string(i / 2);
+        file += Placed({{1, "XS0001"}, {9, "A02"}, {13, "TBM:"}, {18, "BM " + reading}, {54, "10.000"}, {71, "RCL01"},
+                        {86 + 7 - reading.size(), reading}, {101, "03/15/2004"}, {120, "0900"}}) +
+                "\r\n" + "XS0001  D09 9999999\r\n";
+    }
+    auto survey = Open(tables.Write("many.830", file));
+    ASSERT_TRUE(survey->Errors()->IsEmpty());
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(survey->VerticalControls()->Size(), kSections / 2);
+    EXPECT_EQ(survey->Gages()->Size(), kSections / 2);
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    // Comparing every item with all those gathered before takes tens of seconds here.
+    EXPECT_LT(elapsed.count(), 2.0);
+    EXPECT_EQ(DrainFindings(survey->Errors()).size(), static_cast<std::size_t>(kSections));
 }
 
 TEST_F(TXB830SurveyTest, CustomCodesAreThoseOfTheFoldersCodeTable) {
