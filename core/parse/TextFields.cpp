@@ -23,11 +23,15 @@ std::vector<Text> SplitNonEmpty(const Text& text, const Text& delimiter) {
     return pieces;
 }
 
-Text GetFixedField(const Text& line, Long start, Long length) {
+Text FixedColumns(const Text& line, Long start, Long length) {
     if (start < 1 || length < 0) RaiseRuntimeError(InvalidProcedureCall);
     auto first = static_cast<std::size_t>(start - 1);
     if (first >= line.size()) return {};
-    return Text(TrimBlanks(std::string_view(line).substr(first, static_cast<std::size_t>(length))));
+    return line.substr(first, static_cast<std::size_t>(length));
+}
+
+Text GetFixedField(const Text& line, Long start, Long length) {
+    return Text(TrimBlanks(FixedColumns(line, start, length)));
 }
 
 }  // namespace tesl

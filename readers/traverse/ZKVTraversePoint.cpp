@@ -13,13 +13,6 @@ namespace {
 
 constexpr Long kGroupLines = 4;
 
-// Up to length characters from column start (counting from 1), blanks included: the parsers
-// get the field exactly as the report lays it out.
-Text Cut(const Text& line, std::size_t start, std::size_t length) {
-    if (start > line.size()) return {};
-    return line.substr(start - 1, length);
-}
-
 }  // namespace
 
 Ref<ZKVTraversePoint> ZKVTraversePoint::Create() {
@@ -46,27 +39,27 @@ Boolean ZKVTraversePoint::InitFromFileHandle(const Ref<IMonitor>& monitor, LineR
 void ZKVTraversePoint::ReadGroupLine(Long groupLine, const Text& line, const Ref<IMonitor>& monitor) {
     switch (groupLine) {
         case 1:
-            traversePointId_ = ParseLong(monitor, Cut(line, 2, 3), "");
+            traversePointId_ = ParseLong(monitor, FixedColumns(line, 2, 3), "");
             altName_ = GetFixedField(line, 6, 40);
-            backGeodeticAzimuth_ = ParseAngle(monitor, Cut(line, 47, 18), "");
-            scaleFactor_ = ParseDouble(monitor, Cut(line, 68, 14), "");
-            convergence_ = ParseAngle(monitor, Cut(line, 85, 13), "");
+            backGeodeticAzimuth_ = ParseAngle(monitor, FixedColumns(line, 47, 18), "");
+            scaleFactor_ = ParseDouble(monitor, FixedColumns(line, 68, 14), "");
+            convergence_ = ParseAngle(monitor, FixedColumns(line, 85, 13), "");
             break;
         case 2:
             stationText_ = GetFixedField(line, 1, 13);
-            adjustedAngle_ = ParseAngle(monitor, Cut(line, 16, 11), "");
-            adjustedDistance_ = ParseDouble(monitor, Cut(line, 30, 14), "");
-            forwardGeodeticAzimuth_ = ParseAngle(monitor, Cut(line, 47, 18), "");
-            planeDistance_ = ParseDouble(monitor, Cut(line, 68, 14), "");
-            planeAzimuth_ = ParseAngle(monitor, Cut(line, 85, 13), "");
-            northing_ = ParseDouble(monitor, Cut(line, 100, 15), "");
-            easting_ = ParseDouble(monitor, Cut(line, 116, 16), "");
+            adjustedAngle_ = ParseAngle(monitor, FixedColumns(line, 16, 11), "");
+            adjustedDistance_ = ParseDouble(monitor, FixedColumns(line, 30, 14), "");
+            forwardGeodeticAzimuth_ = ParseAngle(monitor, FixedColumns(line, 47, 18), "");
+            planeDistance_ = ParseDouble(monitor, FixedColumns(line, 68, 14), "");
+            planeAzimuth_ = ParseAngle(monitor, FixedColumns(line, 85, 13), "");
+            northing_ = ParseDouble(monitor, FixedColumns(line, 100, 15), "");
+            easting_ = ParseDouble(monitor, FixedColumns(line, 116, 16), "");
             break;
         case 3:
-            measuredAngle_ = ParseAngle(monitor, Cut(line, 16, 11), "");
-            measuredDistance_ = ParseDouble(monitor, Cut(line, 30, 14), "");
-            latitude_ = ParseAngle(monitor, Cut(line, 100, 15), "");
-            longitude_ = ParseAngle(monitor, Cut(line, 116, 16), "");
+            measuredAngle_ = ParseAngle(monitor, FixedColumns(line, 16, 11), "");
+            measuredDistance_ = ParseDouble(monitor, FixedColumns(line, 30, 14), "");
+            latitude_ = ParseAngle(monitor, FixedColumns(line, 100, 15), "");
+            longitude_ = ParseAngle(monitor, FixedColumns(line, 116, 16), "");
             break;
         default:
             // The fourth line of a group carries nothing the model keeps.

@@ -27,12 +27,6 @@ constexpr std::size_t kDataLineLength = 81;
 constexpr Double kEndOfPoints = 9999999;
 constexpr std::size_t kSlotsPerLine = 4;
 
-// Up to length characters of the line from column start (counting from 1), blanks kept.
-Text Columns(const Text& line, std::size_t start, std::size_t length) {
-    if (start > line.size()) return {};
-    return line.substr(start - 1, length);
-}
-
 // Up to count characters from the start or from the end of the text.
 Text Left(const Text& text, std::size_t count) { return text.substr(0, count); }
 Text Right(const Text& text, std::size_t count) { return text.substr(text.size() - std::min(count, text.size())); }
@@ -88,7 +82,7 @@ void TXB830CrossSection::ReadLine(const Text& line, const Ref<TXB830Survey>& rea
         const Text column = FormatLong(static_cast<Long>(tab + 1));
         Report(reader, SeverityWarning, "TXB830 files may not contain tabs. Tab found in column " + column + ".");
     }
-    const Text type = Columns(line, 9, 3);
+    const Text type = FixedColumns(line, 9, 3);
     if (type == "A01") {
         ReadSectionLine(line, reader);
     } else if (type == "A02") {
@@ -107,12 +101,12 @@ void TXB830CrossSection::ReadSectionLine(const Text& line, const Ref<IMonitor>& 
         Report(monitor, SeverityError,
                "Invalid Azimuth. Azimuth should be written as DDDMMSS.s starting in column 36 : " + azimuth);
     }
-    station_ = ParseDouble(monitor, Columns(line, 45, 12), "Station Parse Error");
+    station_ = ParseDouble(monitor, FixedColumns(line, 45, 12), "Station Parse Error");
     altName_ = GetFixedField(line, 64, 12);
-    startX_ = ParseDouble(monitor, Columns(line, 81, 12), "Start Coordinate Parse Error");
-    startY_ = ParseDouble(monitor, Columns(line, 93, 12), "Start Coordinate Parse Error");
-    stopX_ = ParseDouble(monitor, Columns(line, 105, 12), "Stop Coordinate Parse Error");
-    stopY_ = ParseDouble(monitor, Columns(line, 117, 12), "Stop Coordinate Parse Error");
+    startX_ = ParseDouble(monitor, FixedColumns(line, 81, 12), "Start Coordinate Parse Error");
+    startY_ = ParseDouble(monitor, FixedColumns(line, 93, 12), "Start Coordinate Parse Error");
+    stopX_ = ParseDouble(monitor, FixedColumns(line, 105, 12), "Stop Coordinate Parse Error");
+    stopY_ = ParseDouble(monitor, FixedColumns(line, 117, 12), "Stop Coordinate Parse Error");
     gridAzimuth_ = RoundDecimals(CalculateAzimuth(startX_, startY_, stopX_, stopY_), 3);
 }
 
@@ -160,9 +154,9 @@ void TXB830CrossSection::ReadDataLine(const Text& line, const Ref<TXB830Survey>&
     const Ref<IMonitor> monitor(reader);
     std::vector<PointSlot> slots;
     for (std::size_t k = 0; k < kSlotsPerLine; ++k) {
-        const Double offset = ParseDouble(monitor, Columns(line, 13 + 17 * k, 7), "Offset Parse Error");
+        const Double offset = ParseDouble(monitor, FixedColumns(line, 13 + 17 * k, 7), "Offset Parse Error");
         if (offset == kEndOfPoints) break;
-        const Double elevation = ParseDouble(monitor, Columns(line, 20 + 17 * k, 7), "Elevation Parse Error");
+        const Double elevation = ParseDouble(monitor, FixedColumns(line, 20 + 17 * k, 7), "Elevation Parse Error");
         slots.push_back({offset, elevation, GetFixedField(line, static_cast<Long>(27 + 17 * k), 3)});
     }
     const Double dx = CheckedSub(stopX_, startX_);
@@ -174,8 +168,8 @@ void TXB830CrossSection::ReadDataLine(const Text& line, const Ref<TXB830Survey>&
                "comes before this line.");
     }
     for (std::size_t j = 0; j < slots.size(); ++j) {
-        const Double easting = ParseDouble(monitor, Columns(line, 81 + 24 * j, 12), "Easting Parse Error");
-        const Double northing = ParseDouble(monitor, Columns(line, 93 + 24 * j, 12), "Northing Parse Error");
+        const Double easting = ParseDouble(monitor, FixedColumns(line, 81 + 24 * j, 12), "Easting Parse Error");
+        const Double northing = ParseDouble(monitor, FixedColumns(line, 93 + 24 * j, 12), "Northing Parse Error");
         const Double lateral = lengthSquared == 0
                                    ? UndefinedValue
                                    : DistanceFromLine(startX_, startY_, dx, dy, lengthSquared, easting, northing);
