@@ -44,9 +44,10 @@ Double ParseAngle(const Ref<IMonitor>& monitor, const Text& value, const Text& l
     }
     std::vector<Text> parts = Split(angle, '-');
     // Every part but the last is tested: with exactly three parts, bad seconds are left to
-    // ParseDouble, which reports them and counts them as UndefinedValue.
+    // ParseDouble, which reports them and counts them as UndefinedValue. The test is
+    // ParseDouble's own, so a part too large for a double fails it here too.
     bool written = parts.size() >= 3 && std::all_of(parts.begin(), parts.end() - 1, [](const Text& part) {
-                       return IsNumeric(part);
+                       return TryToDouble(part).has_value();
                    });
     if (!written) {
         monitor->AppendError(label + ": Invalid Angle - angle should be written as three numbers separated by dashes : " +

@@ -60,6 +60,7 @@ TEST_F(MeasureParsers, Angles) {
         {"-10-30-00", 0.0, {invalid + "-10-30-00"}},
         {"10-x-00", 0.0, {invalid + "10-x-00"}},
         {"10-30-x-00", 0.0, {invalid + "10-30-x-00"}},
+        {"1E400-30-00", 0.0, {invalid + "1E400-30-00"}},
         {"10-30-00-x", 10.5, {}},
         {"10-30-x", 10.5 + UndefinedValue / 3600.0, {"Invalid Numeric Value : x"}},
         {"10-30-", 10.5 + UndefinedValue / 3600.0,
