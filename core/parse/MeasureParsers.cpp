@@ -6,6 +6,7 @@
 #include "core/parse/NoValue.h"
 #include "core/parse/NumericParsers.h"
 #include "core/parse/TextFields.h"
+#include "platform/automation/CheckedMath.h"
 #include "platform/automation/Conversions.h"
 
 namespace tesl {
@@ -57,7 +58,7 @@ Double ParseAngle(const Ref<IMonitor>& monitor, const Text& value, const Text& l
     Double degrees = ParseDouble(monitor, parts[0], label);
     Double minutes = ParseDouble(monitor, parts[1], label);
     Double seconds = ParseDouble(monitor, parts[2], label);
-    return degrees + minutes / 60.0 + seconds / 3600.0;
+    return CheckedAdd(CheckedAdd(degrees, CheckedDiv(minutes, 60.0)), CheckedDiv(seconds, 3600.0));
 }
 
 std::array<Double, 2> ParseCoordinatePair(const Ref<IMonitor>& monitor, const Text& text, Text& label) {

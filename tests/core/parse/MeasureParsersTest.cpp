@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/parse/NoValue.h"
+#include "platform/automation/RuntimeErrors.h"
 #include "tests/core/parse/RecordingMonitor.h"
+#include "tests/platform/automation/ErrorNumberOf.h"
 
 namespace tesl {
 namespace {
@@ -72,6 +74,11 @@ TEST_F(MeasureParsers, Angles) {
         EXPECT_EQ(ParseAngle(monitor, c.value, "Az"), c.result);
         EXPECT_EQ(recorder->messages, c.messages);
     }
+}
+
+TEST_F(MeasureParsers, AnAngleBeyondTheDoubleRangeRaisesOverflow) {
+    EXPECT_EQ(ErrorNumberOf([&] { ParseAngle(monitor, "1.79E308-9E307-0", "Az"); }), Overflow);
+    EXPECT_TRUE(recorder->messages.empty());
 }
 
 TEST_F(MeasureParsers, CoordinatePairs) {
