@@ -6,6 +6,7 @@
 #include "core/parse/NoValue.h"
 #include "core/parse/NumericParsers.h"
 #include "core/parse/TextFields.h"
+#include "platform/automation/CheckedMath.h"
 #include "platform/automation/Conversions.h"
 
 namespace tesl {
@@ -44,9 +45,10 @@ Double ParseAngle(const Ref<IMonitor>& monitor, const Text& value, const Text& l
     }
     std::vector<Text> parts = Split(angle, '-');
     // Every part but the last is tested: with exactly three parts, bad seconds are left to
-    // ParseDouble, which reports them and counts them as UndefinedValue.
+    // ParseDouble, which reports them and counts them as UndefinedValue. The test is
+    // ParseDouble's own, so a part too large for a double fails it here too.
     bool written = parts.size() >= 3 && std::all_of(parts.begin(), parts.end() - 1, [](const Text& part) {
-                       return IsNumeric(part);
+                       return TryToDouble(part).has_value();
                    });
     if (!written) {
         monitor->AppendError(label + ": Invalid Angle - angle should be written as three numbers separated by dashes : " +
@@ -56,7 +58,7 @@ Double ParseAngle(const Ref<IMonitor>& monitor, const Text& value, const Text& l
     Double degrees = ParseDouble(monitor, parts[0], label);
     Double minutes = ParseDouble(monitor, parts[1], label);
     Double seconds = ParseDouble(monitor, parts[2], label);
-    return degrees + minutes / 60.0 + seconds / 3600.0;
+    return CheckedAdd(CheckedAdd(degrees, CheckedDiv(minutes, 60.0)), CheckedDiv(seconds, 3600.0));
 }
 
 std::array<Double, 2> ParseCoordinatePair(const Ref<IMonitor>& monitor, const Text& text, Text& label) {

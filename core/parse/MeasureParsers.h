@@ -11,7 +11,7 @@ namespace tesl {
 Double ParseStation(const Ref<IMonitor>& monitor, const Text& value, const Text& label);
 
 // An angle written as degrees, minutes and seconds separated by dashes, in decimal degrees;
-// 0 when it cannot be read.
+// 0 when it cannot be read. A sum beyond the double range raises run-time error 6.
 Double ParseAngle(const Ref<IMonitor>& monitor, const Text& value, const Text& label);
 
 // Two numbers separated by a comma or by blanks. Element 0 holds the second number of the

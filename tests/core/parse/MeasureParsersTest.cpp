@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/parse/NoValue.h"
+#include "platform/automation/RuntimeErrors.h"
 #include "tests/core/parse/RecordingMonitor.h"
+#include "tests/platform/automation/ErrorNumberOf.h"
 
 namespace tesl {
 namespace {
@@ -60,6 +62,7 @@ TEST_F(MeasureParsers, Angles) {
         {"-10-30-00", 0.0, {invalid + "-10-30-00"}},
         {"10-x-00", 0.0, {invalid + "10-x-00"}},
         {"10-30-x-00", 0.0, {invalid + "10-30-x-00"}},
+        {"1E400-30-00", 0.0, {invalid + "1E400-30-00"}},
         {"10-30-00-x", 10.5, {}},
         {"10-30-x", 10.5 + UndefinedValue / 3600.0, {"Invalid Numeric Value : x"}},
         {"10-30-", 10.5 + UndefinedValue / 3600.0,
@@ -71,6 +74,11 @@ TEST_F(MeasureParsers, Angles) {
         EXPECT_EQ(ParseAngle(monitor, c.value, "Az"), c.result);
         EXPECT_EQ(recorder->messages, c.messages);
     }
+}
+
+TEST_F(MeasureParsers, AnAngleBeyondTheDoubleRangeRaisesOverflow) {
+    EXPECT_EQ(ErrorNumberOf([&] { ParseAngle(monitor, "1.79E308-9E307-0", "Az"); }), Overflow);
+    EXPECT_TRUE(recorder->messages.empty());
 }
 
 TEST_F(MeasureParsers, CoordinatePairs) {
