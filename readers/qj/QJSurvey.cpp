@@ -25,9 +25,9 @@ Text FailureDescription(const std::exception& failure) {
 
 }  // namespace
 
-Ref<QJSurvey> QJSurvey::Create() { return MakeRef<QJSurvey>(); }
+Ref<QJSurvey> QJSurvey::Create(NamedBaseline named) { return MakeRef<QJSurvey>(named); }
 
-QJSurvey::QJSurvey() { Reset(); }
+QJSurvey::QJSurvey(NamedBaseline named) : named_(named) { Reset(); }
 
 QJSurvey::~QJSurvey() { CloseSurvey(); }
 

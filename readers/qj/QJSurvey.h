@@ -10,13 +10,17 @@ namespace tesl {
 
 struct QJRecordContext;
 
+// Whether a reader reads the baseline file that its #B00 record names. A baseline file read
+// for a survey ignores the one it names in turn, so files that name each other cannot recurse.
+enum class NamedBaseline { Read, Ignore };
+
 // The reader of one QJ survey file (".qj", ".cl", and ".bl" for the baseline reader) and,
 // once read, the survey itself. It is the monitor of the parsers and of the objects it
 // builds; those that keep it hold it weakly, so releasing the survey frees them all.
 class QJSurvey final : public ISurvey, public IMonitor, public std::enable_shared_from_this<QJSurvey> {
 public:
-    static Ref<QJSurvey> Create();
-    QJSurvey();
+    static Ref<QJSurvey> Create(NamedBaseline named = NamedBaseline::Read);
+    explicit QJSurvey(NamedBaseline named = NamedBaseline::Read);
     ~QJSurvey() override;
 
     // Reads the whole file and closes it. Raises when the file cannot be opened; problems in
@@ -86,6 +90,7 @@ private:
     void ReadRecords(const QJRecordContext& context);
     void CommitPending(const QJRecordContext& context);
 
+    NamedBaseline named_;
     // The file name, the current line and the error queue.
     Ref<ReaderMonitor> monitor_;
     std::unique_ptr<QJSurveyState> state_;
