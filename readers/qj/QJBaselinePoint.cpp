@@ -27,10 +27,13 @@ void QJBaselinePoint::Initialize(Double easting, Double northing, Double station
 }
 
 Text QJBaselinePoint::StationName() {
-    const Double distance = std::fabs(station_);
+    // Rounded before it is split, so that a rest that would round up to 100 carries into the
+    // hundreds: 1299.996 is "13+00.00".
+    const Double rounded = RoundDecimals(station_, 2);
+    const Double distance = std::fabs(rounded);
     const Double hundreds = std::floor(distance / 100);
     const Text rest = TwoDecimals(distance - 100 * hundreds);
-    return Text(station_ < 0 ? "-" : "") + FormatNumber(hundreds) + (rest.size() > 4 ? "+" : "+0") + rest;
+    return Text(rounded < 0 ? "-" : "") + FormatNumber(hundreds) + (rest.size() > 4 ? "+" : "+0") + rest;
 }
 
 }  // namespace tesl

@@ -23,8 +23,9 @@ public:
     Double Northing() override { return northing_; }
     Double Easting() override { return easting_; }
     Double Station() override { return station_; }
-    // The station written as hundreds, "+" and the rest with two decimals: 1205.3 is
-    // "12+05.30". A station below 0 is written as "-" and the text of its distance from 0.
+    // The station rounded to 2 decimals and written as hundreds, "+" and the rest with two
+    // decimals: 1205.3 is "12+05.30". A station below 0 is written as "-" and the text of its
+    // distance from 0.
     Text StationName() override;
     Text AltName() override { return altName_; }
     Double MeasuredAngle() override { return 0; }

@@ -54,6 +54,8 @@ void QJSurvey::Update() {
         ReadRecords(context);
         CommitPending(context);
         state_->surveyEndDate = state_->currentDate;
+        ApplyBaseline(context);
+        // A section dropped here has already received its baseline values.
         ClearDataRecords(context);
     } catch (const std::exception& failure) {
         context.ReportWithoutLine(kErrOperationFailed, SeverityError, "Update", FailureDescription(failure));

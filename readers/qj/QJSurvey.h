@@ -58,8 +58,13 @@ public:
     Ref<ICrewMemberIterator> CrewMembers() override;
     Ref<IEquipmentIterator> Equipment() override;
     Ref<IWeatherIterator> Weather() override;
-    Ref<ITraverse> Baseline() override { return nullptr; }
-    Text BaselineFileName() override { return {}; }
+    // The baseline file read anew on every call, or no object. A missing file, or one named
+    // like the survey file, is reported on this survey's queue on every call; the baseline
+    // file's own problems go to the baseline's queue.
+    Ref<ITraverse> Baseline() override;
+    // The folder of the survey file and the #B00 name, whether or not that file exists;
+    // empty without #B00.
+    Text BaselineFileName() override;
     Double CombinedScaleFactor() override { return state_->combinedScaleFactor; }
     Text version() override { return state_->version; }
     Text HorizontalEpoch() override { return state_->horizontalEpoch; }
@@ -89,6 +94,11 @@ private:
     void Update();
     void ReadRecords(const QJRecordContext& context);
     void CommitPending(const QJRecordContext& context);
+    // The baseline when it has points, else no object.
+    Ref<ITraverse> UsableBaseline();
+    // The cross sections' baseline crossings and their points' offsets from it, then the
+    // profiles' stations, along the baseline when there is one.
+    void ApplyBaseline(const QJRecordContext& context);
 
     NamedBaseline named_;
     // The file name, the current line and the error queue.

@@ -7,6 +7,7 @@
 #include "core/errors/PropogateError.h"
 #include "core/errors/Severity.h"
 #include "core/text/StringBuilder.h"
+#include "platform/automation/Conversions.h"
 #include "readers/entities/QJGageIterator.h"
 #include "readers/entities/QJProfileCenterlineIterator.h"
 #include "readers/txb830/BlockLines.h"
@@ -38,16 +39,20 @@ Text TXB830Survey::ReadNextRecord() {
         return line->text;
     }
     const Long firstLine = line->number;
+    // A block of blank lines only (a file ending in an empty line) loses nothing when dropped.
+    bool onlyBlanks = TrimBlanks(line->text).empty();
     StringBuilder block;
     block.Append(line->text, kBlockLineEnd);
     do {
         line = File().NextLine();
         if (!line) {
+            if (onlyBlanks) return {};
             PropogateError(Errors(), Filename(), kErrInvalidDataRecord, SeverityError,
                            "Tesl.TXB830Survey.ReadNextRecord", firstLine,
                            "Section block not read: the file ends before the line holding 9999999 that closes it.");
             return {};
         }
+        onlyBlanks = onlyBlanks && TrimBlanks(line->text).empty();
         block.Append(line->text, kBlockLineEnd);
     } while (line->text.find(kEndOfBlock) == Text::npos);
     return block.ToString();

@@ -11,9 +11,11 @@ using QJBaselineRecords = QJSurveyFixture;
 
 TEST_F(QJBaselineRecords, PointsByCommasOrBlanksAndTheOnesThatCannotBeRead) {
     auto survey = OpenFixture("baseline-points.bl");
+    // Its #B00 names a file that is not there; the reader looks for it at the end.
     const std::vector<Finding> expected = {
         {4, 1, "Invalid Baseline Point data record :1000,2000"},
         {5, 1, "Invalid Baseline Point data record :a,b,c"},
+        {6, 1, "Baseline File Not Found : " + QJFixturePath("LEVEE.BL")},
     };
     EXPECT_EQ(Findings(survey->Errors()), expected);
     struct Values {
@@ -38,6 +40,7 @@ TEST_F(QJBaselineRecords, PointsByCommasOrBlanksAndTheOnesThatCannotBeRead) {
     EXPECT_EQ(survey->BaselinePoints(), points);
 }
 
+// The station is rounded to 2 decimals before it is split, so a rest never reads 100.
 TEST(QJBaselinePoint, StationNameIsHundredsPlusTheRestWithTwoDecimals) {
     struct Case {
         Double station;
@@ -46,6 +49,8 @@ TEST(QJBaselinePoint, StationNameIsHundredsPlusTheRestWithTwoDecimals) {
     const Case cases[] = {
         {1234.56, "12+34.56"}, {1205.3, "12+05.30"}, {1299.7, "12+99.70"}, {34.5, "0+34.50"},
         {1200, "12+00.00"},    {0, "0+00.00"},       {-50, "-0+50.00"},  {-1250, "-12+50.00"},
+        {1299.996, "13+00.00"}, {1299.994, "12+99.99"}, {99.999, "1+00.00"}, {9.996, "0+10.00"},
+        {-0.004, "0+00.00"},    {-99.996, "-1+00.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.station);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -23,7 +24,7 @@
 namespace tesl {
 namespace {
 
-// A file with every kind of record, and a "CODES.DAT" beside it.
+// A file with every kind of record, with "CODES.DAT" and its baseline "BDA.BL" beside it.
 const Text kSurvey = "realistic/levee-survey.qj";
 
 using QJRealisticSurvey = QJSurveyFixture;
@@ -103,12 +104,25 @@ TEST_F(QJRealisticSurvey, EveryRecordKindTakesItsPlace) {
               (std::vector<Text>{"1 8.54 TOE Levee toe", "2 12.33 CL Levee centerline", "3 8.46 TOE Levee toe",
                                  "4 1.04 WS Water surface"}));
     EXPECT_EQ(sections[1]->Gage()->Name(), "07380251");
+    // The baseline runs north along easting 3498800, so the sections cross it 100 from their
+    // start; a point's baseline offset is its station less 100.
+    for (const auto& section : sections) {
+        SCOPED_TRACE(section->AltName());
+        EXPECT_EQ(section->BaselineIntersectX(), 3498800);
+        EXPECT_EQ(section->BaselineIntersectY(), section->StartY());
+        for (const auto& point : Items(section->Points())) EXPECT_EQ(point->BaselineOffset(), point->Station() - 100);
+    }
+    EXPECT_EQ(Items(sections[0]->Points())[0]->BaselineOffset(), -90);
 
     auto profiles = Items(survey->ProfileCenterlines());
     ASSERT_EQ(profiles.size(), 1u);
     EXPECT_EQ(profiles[0]->AltName(), "LEVEE CL");
     EXPECT_EQ(profiles[0]->Description(), "LEVEE CENTERLINE");
-    EXPECT_EQ(profiles[0]->Points()->Size(), 3);
+    // Stationed along the baseline, whose stations are the northings less 511000; alone the
+    // profile would run from its start station 950.
+    auto profilePoints = Items(profiles[0]->Points());
+    ASSERT_EQ(profilePoints.size(), 3u);
+    for (const auto& point : profilePoints) EXPECT_NEAR(point->Station(), point->Y() - 511000, 0.5);
 
     std::vector<Text> shots;
     for (const auto& shot : Items(survey->MiscShotPoints())) {
@@ -173,6 +187,7 @@ TEST_F(QJRealisticSurvey, ReadsAlikeWhateverTheLineEnds) {
     const std::vector<Text> expected = Summary(*OpenFixture(kSurvey));
     ScratchFolder folder;
     folder.Write("CODES.DAT", "TOE;Levee toe\nCL;Levee centerline\nWS;Water surface\nMH;Pump station manhole\n");
+    std::filesystem::copy_file(QJFixturePath("realistic/BDA.BL"), folder.Path("BDA.BL"));
     for (const auto& [name, bytes] : {std::pair{"LF", lf}, std::pair{"no end after the last line", unended}}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(Summary(*Open(folder.Write("levee-survey.qj", bytes))), expected);

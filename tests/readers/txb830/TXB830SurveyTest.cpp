@@ -137,6 +137,12 @@ TEST_F(TXB830SurveyTest, ABlockTheFileEndsInsideIsDroppedAndReportedAtItsFirstLi
     EXPECT_EQ(DrainFindings(survey->Errors()), expected);
 }
 
+TEST_F(TXB830SurveyTest, BlankLinesAfterTheLastBlockAreDroppedSilently) {
+    auto survey = Open(Fixture("trailing-blank.830"));
+    EXPECT_EQ(survey->CrossSections()->Size(), 1);
+    EXPECT_TRUE(survey->Errors()->IsEmpty());
+}
+
 TEST_F(TXB830SurveyTest, EqualBenchmarksAndGagesAreListedOnceAndWarnedOfOnEveryCall) {
     auto survey = Open(Fixture("duplicates.830"));
     for (int call = 1; call <= 2; ++call) {

@@ -1,0 +1,27 @@
+#pragma once
+#include <string_view>
+
+#include "platform/automation/Types.h"
+
+namespace tesl {
+
+// A survey file is named everywhere by one string: its folder, the separator and its file
+// name. These are the only places that join and split such a string.
+
+inline constexpr char kPathSeparator = '/';
+
+// The folder, the separator and the file name; the file name alone when there is no folder.
+Text JoinSurveyPath(std::string_view folder, std::string_view fileName);
+
+// Everything before the last separator: empty when there is none, the separator itself for a
+// file in the root folder.
+Text SurveyFolderOf(std::string_view path);
+
+// Everything after the last separator; the whole path when there is none.
+Text SurveyFileNameOf(std::string_view path);
+
+// Whether a name that came from outside is a plain file name inside its folder: not empty,
+// not "." or "..", free of either kind of separator and of NUL, and with no drive in front.
+bool IsPlainFileName(std::string_view name);
+
+}  // namespace tesl

@@ -1,0 +1,31 @@
+#include "readers/qj/QJBaselineFile.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/files/SurveyPath.h"
+#include "platform/automation/KeyCompare.h"
+#include "platform/system/Services.h"
+
+namespace tesl {
+
+std::optional<Text> FindBaselineFile(const Text& folder, const Text& name) {
+    const Text exact = JoinSurveyPath(folder, name);
+    if (CurrentServices().FileExists(exact)) return exact;
+
+    const Text wanted = CompareKey(name, vbTextCompare);
+    std::optional<Text> found;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder.empty() ? Text(".") : folder, error), end;
+         !error && entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        if (!entry->is_regular_file(ignored)) continue;
+        const Text candidate = entry->path().filename().string();
+        if (CompareKey(candidate, vbTextCompare) != wanted) continue;
+        if (!found || candidate < *found) found = candidate;
+    }
+    if (!found) return std::nullopt;
+    return JoinSurveyPath(folder, *found);
+}
+
+}  // namespace tesl

@@ -1,0 +1,35 @@
+#include "readers/qj/QJBaselineOffsets.h"
+
+#include "core/errors/ErrorNumbers.h"
+#include "core/errors/Severity.h"
+#include "core/geometry/OffsetCalculator.h"
+#include "core/model/ISurveyPointIterator.h"
+#include "platform/automation/CheckedMath.h"
+
+namespace tesl {
+
+void SetBaselineOffsets(const QJRecordContext& context, const Ref<ITraverse>& baseline) {
+    const Ref<OffsetCalculator> calculator = OffsetCalculator::Create();
+    calculator->put_Baseline(baseline);
+    for (const Ref<QJCrossSection>& section : context.state.crossSections) {
+        calculator->put_CrossSection(section);
+        const Double x = calculator->IntersectX();
+        const Double y = calculator->IntersectY();
+        section->put_BaselineIntersectX(x);
+        section->put_BaselineIntersectY(y);
+        if (x == UndefinedValue || y == UndefinedValue) {
+            context.ReportWithoutLine(kErrNoBaselineIntersection, SeverityWarning, "Update",
+                                      "Cross-section (" + section->AltName() + ") does not intersect baseline");
+            continue;
+        }
+        const Double distance = calculator->RangeStartToBaselineDistance();
+        // The section's own points, ordered along the range line with their stations just set.
+        const auto points = section->Points();
+        while (const Ref<ISurveyPoint> point = points->GetNext()) {
+            query<QJSurveyPoint>(point)->put_BaselineOffset(
+                distance == UndefinedValue ? UndefinedValue : CheckedSub(point->Station(), distance));
+        }
+    }
+}
+
+}  // namespace tesl

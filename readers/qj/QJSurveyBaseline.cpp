@@ -1,0 +1,65 @@
+#include "readers/qj/QJSurvey.h"
+
+#include <optional>
+
+#include "core/errors/ErrorNumbers.h"
+#include "core/errors/Severity.h"
+#include "core/files/SurveyPath.h"
+#include "core/model/ITraversePointIterator.h"
+#include "platform/automation/KeyCompare.h"
+#include "readers/baseline/QJBaseline.h"
+#include "readers/qj/QJBaselineFile.h"
+#include "readers/qj/QJBaselineOffsets.h"
+#include "readers/qj/QJRecordContext.h"
+
+// The survey's baseline: the file its #B00 names, read on every request, and what the
+// survey's update takes from it.
+namespace tesl {
+namespace {
+
+constexpr const char* kProcedure = "ISurvey_Baseline";
+
+}  // namespace
+
+Ref<ITraverse> QJSurvey::Baseline() {
+    const Text& name = state_->baselineFileName;
+    if (named_ == NamedBaseline::Ignore || name.empty()) return nullptr;
+    const QJRecordContext context{*state_, Ref<IMonitor>(shared_from_this())};
+    if (CompareKey(name, vbTextCompare) == CompareKey(SurveyFileNameOf(Filename()), vbTextCompare)) {
+        context.Report(kErrInvalidHeaderRecord, SeverityError, kProcedure,
+                       "Invalid baseline filename. #B00 record can not be the same as the survey file name.");
+        return nullptr;
+    }
+    // Only a plain name in the survey's own folder is looked up: nothing outside it is opened.
+    const Text folder = SurveyFolderOf(Filename());
+    const std::optional<Text> path = IsPlainFileName(name) ? FindBaselineFile(folder, name) : std::nullopt;
+    if (!path) {
+        context.Report(kErrBaselineMissing, SeverityError, kProcedure,
+                       "Baseline File Not Found : " + JoinSurveyPath(folder, name));
+        return nullptr;
+    }
+    const Ref<QJBaseline> baseline = QJBaseline::Create(NamedBaseline::Ignore);
+    baseline->OpenSurvey(*path);
+    return baseline;
+}
+
+Text QJSurvey::BaselineFileName() {
+    const Text& name = state_->baselineFileName;
+    return name.empty() ? Text() : JoinSurveyPath(SurveyFolderOf(Filename()), name);
+}
+
+Ref<ITraverse> QJSurvey::UsableBaseline() {
+    const Ref<ITraverse> baseline = Baseline();
+    if (!baseline) return nullptr;
+    const Ref<ITraversePointIterator> points = baseline->TraversePoints();
+    return points && points->Size() > 0 ? baseline : nullptr;
+}
+
+void QJSurvey::ApplyBaseline(const QJRecordContext& context) {
+    const Ref<ITraverse> baseline = UsableBaseline();
+    // The calculator gets a reading of its own: every request of the baseline reads the file.
+    if (baseline) SetBaselineOffsets(context, Baseline());
+    for (const Ref<QJProfileCenterline>& profile : state_->profiles) profile->BuildStationing(baseline);
+}
+
+}  // namespace tesl

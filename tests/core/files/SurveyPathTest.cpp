@@ -1,0 +1,52 @@
+#include "core/files/SurveyPath.h"
+
+#include <gtest/gtest.h>
+
+namespace tesl {
+namespace {
+
+TEST(SurveyPath, SplitsAtTheLastSeparatorAndJoinsBack) {
+    struct Case {
+        const char* path;
+        const char* folder;
+        const char* fileName;
+    };
+    const Case cases[] = {
+        {"/data/levee/range12.qj", "/data/levee", "range12.qj"},
+        {"levee/range12.qj", "levee", "range12.qj"},
+        {"range12.qj", "", "range12.qj"},
+        {"/range12.qj", "/", "range12.qj"},
+        {"/data/levee/", "/data/levee", ""},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(SurveyFolderOf(c.path), c.folder);
+        EXPECT_EQ(SurveyFileNameOf(c.path), c.fileName);
+        if (*c.fileName != '\0') {
+            EXPECT_EQ(JoinSurveyPath(SurveyFolderOf(c.path), SurveyFileNameOf(c.path)), c.path);
+        }
+    }
+    EXPECT_EQ(JoinSurveyPath("/data/", "x.bl"), "/data/x.bl");
+}
+
+TEST(SurveyPath, APlainNameStaysInItsFolder) {
+    struct Case {
+        std::string_view name;
+        bool plain;
+    };
+    const Case cases[] = {
+        {"BASE.BL", true},         {"base line.bl", true},  {"..bl", true},          {"a..b", true},
+        {".hidden.bl", true},      {"", false},             {".", false},            {"..", false},
+        {"../base.bl", false},     {"sub/base.bl", false},  {"sub\\base.bl", false}, {"..\\base.bl", false},
+        {"/data/base.bl", false},  {"\\base.bl", false},    {"C:base.bl", false},    {"c:\\base.bl", false},
+        {std::string_view("base\0.bl", 8), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name));
+        EXPECT_EQ(IsPlainFileName(c.name), c.plain);
+    }
+}
+
+}  // namespace
+}  // namespace tesl

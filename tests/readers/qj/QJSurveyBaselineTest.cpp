@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/model/ICrossSectionIterator.h"
+#include "core/model/IProfileCenterlineIterator.h"
+#include "core/model/ISurveyPointIterator.h"
+#include "core/model/ITraverse.h"
+#include "core/model/ITraversePoint.h"
+#include "core/model/ITraversePointIterator.h"
+#include "tests/platform/system/ScratchFolder.h"
+#include "tests/readers/qj/QJFiles.h"
+
+namespace tesl {
+namespace {
+
+// Surveys beside the baseline "line.bl": (0, 0), (100, 0), (200, 0) at stations 0, 100, 200.
+Text BaselineFixture(const Text& name) { return QJFixturePath("baseline/" + name); }
+
+using QJSurveyBaseline = QJSurveyFixture;
+
+struct Offsets {
+    Double station;
+    Double baselineOffset;
+};
+
+std::vector<Offsets> PointOffsets(const Ref<ICrossSection>& section) {
+    std::vector<Offsets> offsets;
+    auto points = section->Points();
+    while (auto point = points->GetNext()) offsets.push_back({point->Station(), point->BaselineOffset()});
+    return offsets;
+}
+
+void ExpectOffsets(const Ref<ICrossSection>& section, const std::vector<Offsets>& expected) {
+    SCOPED_TRACE(section->AltName());
+    const std::vector<Offsets> offsets = PointOffsets(section);
+    ASSERT_EQ(offsets.size(), expected.size());
+    for (std::size_t i = 0; i < offsets.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(offsets[i].station, expected[i].station);
+        EXPECT_EQ(offsets[i].baselineOffset, expected[i].baselineOffset);
+    }
+}
+
+TEST_F(QJSurveyBaseline, SectionsGetTheirCrossingAndPointsTheirOffsetFromIt) {
+    auto survey = OpenFixture("baseline/offsets.qj");
+    // The baseline step runs before the last section is closed: D is reported as missing the
+    // baseline, then dropped for its single point.
+    const std::vector<Finding> expected = {
+        {-1, 0, "Cross-section (B) does not intersect baseline"},
+        {-1, 0, "Cross-section (D) does not intersect baseline"},
+        {24, 1, "Prior Cross-section must have at least two points."},
+    };
+    EXPECT_EQ(Findings(survey->Errors()), expected);
+
+    auto sections = Items(survey->CrossSections());
+    ASSERT_EQ(sections.size(), 3u);
+    EXPECT_EQ(sections[0]->BaselineIntersectX(), 40);
+    EXPECT_EQ(sections[0]->BaselineIntersectY(), 0);
+    // The crossing lies 20 from the start: offsets are the stations less 20.
+    ExpectOffsets(sections[0], {{10, -10}, {20, 0}, {45, 25}});
+
+    EXPECT_EQ(sections[1]->BaselineIntersectX(), UndefinedValue);
+    EXPECT_EQ(sections[1]->BaselineIntersectY(), UndefinedValue);
+    ExpectOffsets(sections[1], {{20, UndefinedValue}, {80, UndefinedValue}});
+
+    // Behind the start the distance is negative, so the offsets grow by it.
+    EXPECT_EQ(sections[2]->BaselineIntersectX(), 40);
+    EXPECT_EQ(sections[2]->BaselineIntersectY(), 0);
+    ExpectOffsets(sections[2], {{10, 40}, {20, 50}});
+}
+
+TEST_F(QJSurveyBaseline, ProfilesAreStationedAlongTheBaseline) {
+    auto survey = OpenFixture("baseline/offsets.qj");
+    auto profiles = Items(survey->ProfileCenterlines());
+    ASSERT_EQ(profiles.size(), 1u);
+    std::vector<Double> stations;
+    for (const auto& point : Items(profiles[0]->Points())) stations.push_back(point->Station());
+    // Without the baseline they would run 0, 50, 100, ... from the profile's start station.
+    const std::vector<Double> expected = {10, 60, 110, 160, 210};
+    ASSERT_EQ(stations.size(), expected.size());
+    for (std::size_t i = 0; i < stations.size(); ++i) EXPECT_NEAR(stations[i], expected[i], 1e-9) << i;
+}
+
+TEST_F(QJSurveyBaseline, AStationingFailureEndsTheUpdate) {
+    auto survey = OpenFixture("baseline/against.qj");
+    // Reported without line; the last section is then never closed, so its single point
+    // brings no report.
+    const std::vector<Finding> expected = {
+        {-1, 1, "Error in station mapping order. Check that baseline and profile run in the same direction."},
+    };
+    EXPECT_EQ(Findings(survey->Errors()), expected);
+    auto sections = Items(survey->CrossSections());
+    ASSERT_EQ(sections.size(), 1u);
+    ExpectOffsets(sections[0], {{10, -10}, {45, 25}});
+    EXPECT_EQ(survey->SurveyEndDate(), survey->SurveyDate());
+}
+
+TEST_F(QJSurveyBaseline, WithoutABaselineNothingIsOffsetAndProfilesRunAlongThemselves) {
+    struct Case {
+        const char* file;
+        std::vector<Finding> findings;
+    };
+    const Case cases[] = {
+        {"missing.qj", {{7, 1, "Baseline File Not Found : " + BaselineFixture("nowhere.bl")}}},
+        {"self.qj",
+         {{4, 1, "Invalid baseline filename. #B00 record can not be the same as the survey file name."}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        auto survey = Open(BaselineFixture(c.file));
+        EXPECT_EQ(Findings(survey->Errors()), c.findings);
+        auto sections = Items(survey->CrossSections());
+        ASSERT_EQ(sections.size(), 1u);
+        EXPECT_EQ(sections[0]->BaselineIntersectX(), UndefinedValue);
+        ExpectOffsets(sections[0], {{10, UndefinedValue}, {45, UndefinedValue}});
+
+        // Every later request reads again and reports again.
+        EXPECT_TRUE(survey->Baseline().IsNothing());
+        EXPECT_TRUE(survey->Baseline().IsNothing());
+        const std::vector<Finding> twice = {c.findings[0], c.findings[0]};
+        EXPECT_EQ(Findings(survey->Errors()), twice);
+    }
+    auto profiles = Items(Open(BaselineFixture("missing.qj"))->ProfileCenterlines());
+    ASSERT_EQ(profiles.size(), 1u);
+    std::vector<Double> stations;
+    for (const auto& point : Items(profiles[0]->Points())) stations.push_back(point->Station());
+    EXPECT_EQ(stations, (std::vector<Double>{100, 105}));
+}
+
+TEST_F(QJSurveyBaseline, EveryRequestReadsTheBaselineFileAnew) {
+    auto survey = OpenFixture("baseline/offsets.qj");
+    Findings(survey->Errors());
+    EXPECT_EQ(survey->BaselineFileName(), BaselineFixture("line.bl"));
+    auto first = survey->Baseline();
+    auto second = survey->Baseline();
+    ASSERT_FALSE(first.IsNothing());
+    EXPECT_FALSE(first.Is(second));
+    EXPECT_EQ(first->JobNumber(), "LINE");
+    auto points = first->TraversePoints();
+    ASSERT_EQ(points->Size(), 3);
+    EXPECT_EQ(points->GetItem(2)->AltName(), "EAST END");
+    EXPECT_EQ(points->GetItem(2)->StationName(), "2+00.00");
+    // The baseline's own #B00 names a missing file: read for a survey it is not followed,
+    // so nothing is reported anywhere.
+    EXPECT_TRUE(first->Errors()->IsEmpty());
+    EXPECT_TRUE(survey->Errors()->IsEmpty());
+}
+
+TEST_F(QJSurveyBaseline, WithoutB00ThereIsNoBaselineAndNoReport) {
+    auto survey = OpenFixture("cross-sections.qj");
+    Findings(survey->Errors());
+    EXPECT_EQ(survey->BaselineFileName(), "");
+    EXPECT_TRUE(survey->Baseline().IsNothing());
+    EXPECT_TRUE(survey->Errors()->IsEmpty());
+    EXPECT_EQ(Items(survey->CrossSections())[0]->BaselineIntersectX(), UndefinedValue);
+}
+
+// The survey sits in "survey/" of a scratch folder; a baseline file lies beside it, another
+// in the folder above and one in a folder below.
+class QJSurveyBaselineName : public QJSurveyFixture {
+protected:
+    void SetUp() override {
+        QJSurveyFixture::SetUp();
+        std::filesystem::create_directories(scratch.Path("survey/inner"));
+        scratch.Write("outside.bl", kBaseline);
+        scratch.Write("survey/inner/below.bl", kBaseline);
+        scratch.Write("survey/base.bl", kBaseline);
+        scratch.Write("survey/Beside.BL", kBaseline);
+        scratch.Write("survey/BESIDE.bl", kBaseline);
+    }
+
+    Ref<QJSurvey> OpenNaming(const Text& name) {
+        return Open(scratch.Write("survey/survey.qj", "#B00 " + name + "\r\n"));
+    }
+
+    static constexpr const char* kBaseline = "#B01 0 0 0\r\n#B02 100 0 100\r\n";
+    ScratchFolder scratch;
+};
+
+TEST_F(QJSurveyBaselineName, OnlyAPlainNameInTheSurveysFolderIsOpened) {
+    const Text outside[] = {
+        "../outside.bl", "inner/below.bl", "inner\\below.bl", "..\\outside.bl", ".", "..",
+        scratch.Path("outside.bl"), "C:outside.bl", "nowhere.bl",
+    };
+    for (const Text& name : outside) {
+        SCOPED_TRACE(name);
+        auto survey = OpenNaming(name);
+        const Finding missing{1, 1, "Baseline File Not Found : " + scratch.Path("survey/" + name)};
+        EXPECT_EQ(Findings(survey->Errors()), std::vector<Finding>{missing});
+        EXPECT_TRUE(survey->Baseline().IsNothing());
+        EXPECT_EQ(Findings(survey->Errors()), std::vector<Finding>{missing});
+    }
+}
+
+TEST_F(QJSurveyBaselineName, TheNameIsMatchedExactlyElseIgnoringCase) {
+    struct Case {
+        const char* name;
+        const char* opened;
+    };
+    const Case cases[] = {
+        {"base.bl", "base.bl"},
+        {"BASE.BL", "base.bl"},
+        {"Beside.BL", "Beside.BL"},
+        {"BESIDE.bl", "BESIDE.bl"},
+        // Two files match ignoring case: the first in byte order wins.
+        {"beside.bl", "BESIDE.bl"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto survey = OpenNaming(c.name);
+        EXPECT_TRUE(survey->Errors()->IsEmpty());
+        // The name as written, whatever file it finds.
+        EXPECT_EQ(survey->BaselineFileName(), scratch.Path(Text("survey/") + c.name));
+        const Ref<ITraverse> baseline = survey->Baseline();
+        ASSERT_FALSE(baseline.IsNothing());
+        EXPECT_EQ(query<IMonitor>(baseline)->Filename(), scratch.Path(Text("survey/") + c.opened));
+        EXPECT_EQ(baseline->TraversePoints()->Size(), 2);
+    }
+}
+
+}  // namespace
+}  // namespace tesl
