@@ -1,0 +1,169 @@
+#include "bench/SyntheticSurvey.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+
+namespace tesl {
+namespace {
+
+constexpr Long kPointsPerDay = 1000;
+constexpr Long kSectionsPerDay = 18;
+constexpr Long kPointsPerSection = 50;
+constexpr Long kProfilePoints = 60;
+constexpr Long kMiscShots = 16;
+constexpr Long kBaselinePoints = 50;
+constexpr const char* kCodes[] = {"GS", "TB", "BB", "WE", "CL"};
+
+// Sections lie 100 ft apart, east-west across a baseline that runs north along this easting.
+constexpr double kBaselineEasting = 3000000.0;
+constexpr double kFirstNorthing = 500000.0;
+constexpr double kSectionSpacing = 100.0;
+
+// A line grows to about 50 bytes; appending to one buffer keeps the writing cheap.
+class Lines {
+public:
+    template <class... Args>
+    void Add(const char* format, Args... args) {
+        char line[160];
+        const int length = std::snprintf(line, sizeof line, format, args...);
+        text_.append(line, static_cast<std::size_t>(length));
+        text_ += "\r\n";
+    }
+    void WriteTo(const Text& path) const { std::ofstream(path, std::ios::binary) << text_; }
+    std::size_t Size() const { return text_.size(); }
+
+private:
+    std::string text_;
+};
+
+double SectionNorthing(Long section) { return kFirstNorthing + kSectionSpacing * section; }
+
+void WriteHeader(Lines& out, const Text& baselineName) {
+    out.Add("; synthetic survey for the read benchmark");
+    out.Add("#H00 QJ09");
+    out.Add("#H01 BENCH.QJ");
+    out.Add("#H05 2024-001");
+    out.Add("#H20 BENCHMARK RIVER");
+    out.Add("#H21 CROSS SECTIONS AND PROFILES");
+    out.Add("#H04 NAD83");
+    out.Add("#H16 1986");
+    out.Add("#H06 US SURVEY FEET");
+    out.Add("#H07 1702");
+    out.Add("#H03 THIRD");
+    out.Add("#H17 +-0.05");
+    out.Add("#H12 0.99997");
+    out.Add("#H10 FB 1");
+    out.Add("#H11 1");
+    out.Add("#B00 %s", baselineName.c_str());
+    out.Add("#C01 PARTY CHIEF");
+    out.Add("#C02 INSTRUMENT MAN");
+    out.Add("#C03 RODMAN");
+    out.Add("#E01 TOTAL STATION");
+    out.Add("#E02 SN 1001");
+    out.Add("#E10 ROBOTIC");
+    out.Add("#V01 BM 1");
+    out.Add("#V02 21.500");
+    out.Add("#V04 NAVD88");
+    out.Add("#V07 %.2f,%.2f", kFirstNorthing - 50.0, kBaselineEasting - 40.0);
+}
+
+void WriteDay(Lines& out, Long day, Long& nextId) {
+    // One date per day, 2020 onwards, never the same twice.
+    out.Add("#H02 %d/%d/%d", 1 + (day / 28) % 12, 1 + day % 28, 2020 + day / 336);
+    out.Add("#H11 %d", 1 + day);
+    out.Add("#W01 %dF", 60 + day % 30);
+    out.Add("#W04 %s", day % 2 ? "CLEAR" : "OVERCAST");
+    out.Add("#W06 %s", day % 3 ? "S" : "NW");
+    out.Add("#T01 TBM %d", day);
+    out.Add("#T02 %.3f", 18.0 + (day % 50) * 0.01);
+    out.Add("#G02 GAGE %d", day % 3);
+    out.Add("#G03 %.2f", 4.0 + (day % 20) * 0.05);
+    out.Add("#G04 0800");
+
+    const Long firstSection = day * kSectionsPerDay;
+    for (Long s = firstSection; s < firstSection + kSectionsPerDay; ++s) {
+        const double northing = SectionNorthing(s);
+        const double start = kBaselineEasting - 250.0;
+        out.Add("#X01 %.2f %.2f %.2f %.2f %d+%02d XS-%d", start, northing, start + 500.0, northing, s, 0, s + 1);
+        out.Add("#X02 RANGE %d", s + 1);
+        for (Long p = 0; p < kPointsPerSection; ++p) {
+            const double offset = 10.0 * p;
+            const double z = 12.0 - 10.0 * std::sin(offset / 500.0 * std::numbers::pi);
+            out.Add("%d,%.2f,%.2f,%.2f,%s", nextId++, northing + 0.1 * (p % 3), start + offset, z, kCodes[p % 5]);
+        }
+    }
+
+    const double profileNorthing = SectionNorthing(firstSection);
+    const double profileEasting = kBaselineEasting + 100.0;
+    out.Add("#P01 %.2f %.2f %.2f THALWEG %d", profileEasting, profileNorthing, profileNorthing - kFirstNorthing, day);
+    for (Long p = 0; p < kProfilePoints; ++p) {
+        out.Add("%d %.2f %.2f %.2f CL", nextId++, profileNorthing + 30.0 * p, profileEasting + (p % 2), -9.0 - 0.01 * p);
+    }
+
+    out.Add("#M01 FENCE LINE");
+    for (Long p = 0; p < kMiscShots; ++p) {
+        out.Add("%d,%.2f,%.2f,%.2f,GS", nextId++, profileNorthing + 25.0 * p, kBaselineEasting - 400.0, 11.5);
+    }
+
+    // Concentric rings, so the hole lies inside the outer ring and the island inside the hole.
+    const double centreX = kBaselineEasting - 700.0;
+    const double centreY = profileNorthing + 900.0;
+    // Each ring turned by its own phase: a vertex level with another ring's vertex would put
+    // the point-in-ring test on its edge case.
+    const auto ring = [&](Long count, double radius, double phase, double z) {
+        for (Long p = 0; p < count; ++p) {
+            const double angle = phase + 2.0 * std::numbers::pi * p / count;
+            out.Add("%d,%.2f,%.2f,%.2f,GS", nextId++, centreY + radius * std::sin(angle), centreX + radius * std::cos(angle), z);
+        }
+    };
+    out.Add("#A01 BORROW PIT %d", day);
+    ring(12, 200.0, 0.1, 11.0);
+    out.Add("#A02 POND");
+    ring(8, 100.0, 0.3, -3.0);
+    out.Add("#A03 ISLAND");
+    ring(4, 30.0, 0.5, 6.0);
+}
+
+void WriteBaseline(const Text& path, Long sections) {
+    Lines out;
+    out.Add("#H00 QJ09");
+    out.Add("#H05 2024-001");
+    const double first = kFirstNorthing - kSectionSpacing;
+    const double step = (SectionNorthing(sections) - first) / (kBaselinePoints - 1);
+    double station = 0.0;
+    double lastX = 0.0;
+    double lastY = 0.0;
+    for (Long p = 0; p < kBaselinePoints; ++p) {
+        const double x = kBaselineEasting + (p % 2 ? 5.0 : -5.0);
+        const double y = first + step * p;
+        if (p > 0) station += std::hypot(x - lastX, y - lastY);
+        out.Add("#B01 %.2f,%.2f,%.2f,BL %d", x, y, station, p);
+        lastX = x;
+        lastY = y;
+    }
+    out.WriteTo(path);
+}
+
+}  // namespace
+
+SyntheticSurvey WriteSyntheticSurvey(const Text& folder, Long points) {
+    const Long days = points / kPointsPerDay;
+    const Long sections = days * kSectionsPerDay;
+    const Text name = "BENCH" + std::to_string(points);
+    Lines out;
+    WriteHeader(out, name + ".bl");
+    Long nextId = 1;
+    for (Long day = 0; day < days; ++day) WriteDay(out, day, nextId);
+
+    const Text path = folder + "/" + name + ".qj";
+    out.WriteTo(path);
+    WriteBaseline(folder + "/" + name + ".bl", sections);
+    std::ofstream(folder + "/CODES.DAT", std::ios::binary)
+        << "GS;Ground shot\r\nTB;Top of bank\r\nBB;Bottom of bank\r\nWE;Water edge\r\nCL;Channel center line\r\n";
+    return {path, out.Size(), nextId - 1, sections};
+}
+
+}  // namespace tesl

@@ -1,0 +1,91 @@
+#include "readers/SurveyFactory.h"
+
+#include <string_view>
+
+#include "platform/automation/ClassRegistry.h"
+#include "platform/automation/ComError.h"
+#include "platform/automation/Guid.h"
+#include "readers/FactoryGuids.h"
+#include "readers/baseline/QJBaseline.h"
+#include "readers/pro/ProSurvey.h"
+#include "readers/qj/QJSurvey.h"
+#include "readers/traverse/ZKVTraverse.h"
+#include "readers/txb830/TXB830Survey.h"
+
+namespace tesl {
+namespace {
+
+const ClassRegistration registration({
+    "Tesl.SurveyFactory",
+    Guid::Parse(guids::CLSID_SurveyFactory),
+    true,
+    [] { return Ref<IObject>(SurveyFactory::Create()); },
+});
+
+// Both methods that test extensions name this source.
+constexpr const char* kSource = "Tesl.SurveyFactory.OpenSurveyFile";
+
+// Whether the name ends in the extension, given in lower case; only the last characters count.
+bool HasExtension(const Text& name, std::string_view extension) {
+    if (name.size() < extension.size()) return false;
+    const std::string_view last = std::string_view(name).substr(name.size() - extension.size());
+    for (std::size_t i = 0; i < last.size(); ++i) {
+        const char c = last[i];
+        const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        if (lower != extension[i]) return false;
+    }
+    return true;
+}
+
+[[noreturn]] void RaiseUnrecognized(const Text& name, const char* what) {
+    throw ComError(kErrUnrecognizedExtension, kSource, name + " has an unrecognized " + what + " extension");
+}
+
+}  // namespace
+
+Ref<SurveyFactory> SurveyFactory::Create() { return MakeRef<SurveyFactory>(); }
+
+Ref<ISurvey> SurveyFactory::OpenQJSurveyFile(const Text& Filename) {
+    auto reader = QJSurvey::Create();
+    reader->OpenSurvey(Filename);
+    return reader;
+}
+
+Ref<ISurvey> SurveyFactory::OpenTXB830SurveyFile(const Text& Filename) {
+    auto reader = TXB830Survey::Create();
+    reader->OpenSurvey(Filename);
+    return reader;
+}
+
+Ref<ISurvey> SurveyFactory::OpenProSurveyFile(const Text& Filename) {
+    auto reader = ProSurvey::Create();
+    reader->OpenSurvey(Filename);
+    return reader;
+}
+
+Ref<ITraverse> SurveyFactory::OpenTraverseFile(const Text& Filename) {
+    if (HasExtension(Filename, ".27") || HasExtension(Filename, ".83")) {
+        auto reader = ZKVTraverse::Create();
+        reader->OpenTraverse(Filename);
+        return reader;
+    }
+    if (HasExtension(Filename, ".bl")) return OpenBaselineFile(Filename);
+    RaiseUnrecognized(Filename, "traverse");
+}
+
+Ref<ITraverse> SurveyFactory::OpenBaselineFile(const Text& Filename) {
+    auto reader = QJBaseline::Create();
+    reader->OpenSurvey(Filename);
+    return reader;
+}
+
+Variant SurveyFactory::OpenSurveyFile(const Text& Filename) {
+    if (HasExtension(Filename, ".qj") || HasExtension(Filename, ".cl")) return OpenQJSurveyFile(Filename);
+    if (HasExtension(Filename, ".830")) return OpenTXB830SurveyFile(Filename);
+    if (HasExtension(Filename, ".pro")) return OpenProSurveyFile(Filename);
+    if (HasExtension(Filename, ".27") || HasExtension(Filename, ".83")) return OpenTraverseFile(Filename);
+    if (HasExtension(Filename, ".bl")) return OpenBaselineFile(Filename);
+    RaiseUnrecognized(Filename, "survey/traverse");
+}
+
+}  // namespace tesl
