@@ -84,7 +84,7 @@ TEST_F(QJBaselineTest, IsTheMonitorOfItsInnerReader) {
     EXPECT_TRUE(monitor->errorQueue().Is(baseline->Errors()));
     monitor->put_LineNumber(12);
     monitor->AppendError("a caller's message");
-    EXPECT_EQ(Findings(baseline->Errors()), (std::vector<Finding>{{12, 1, "a caller's message"}}));
+    EXPECT_EQ(DrainFindings(baseline->Errors()), (std::vector<Finding>{{12, 1, "a caller's message"}}));
 }
 
 TEST_F(QJBaselineTest, AFileThatCannotBeOpenedRaises) {
@@ -96,7 +96,7 @@ TEST_F(QJBaselineTest, AFileThatCannotBeOpenedRaises) {
 // Opened by itself a baseline file reads the file its #B00 names, one level deep; read for a
 // survey it does not.
 TEST_F(QJBaselineTest, FollowsItsOwnB00OnlyWhenOpenedByItself) {
-    EXPECT_EQ(Findings(OpenBaseline("names-missing.bl")->Errors()),
+    EXPECT_EQ(DrainFindings(OpenBaseline("names-missing.bl")->Errors()),
               (std::vector<Finding>{{3, 1, "Baseline File Not Found : " + BaselineFixture("gone.bl")}}));
 
     auto ignoring = QJBaseline::Create(NamedBaseline::Ignore);

@@ -31,7 +31,7 @@ TEST_F(QJAreaRecords, RingsThatDoNotLieInsideTheirParentAreDroppedWithTheirPoint
         {21, 1, "Invalid Survey Area Geometry: The hole is not inside the external polygon: 13,50,50,1"},
         {24, 1, "Prior Survey Area external ring must have at least three points."},
     };
-    EXPECT_EQ(Findings(survey->Errors()), expected);
+    EXPECT_EQ(DrainFindings(survey->Errors()), expected);
     EXPECT_TRUE(services->DialogTexts().empty());
 
     auto areas = Items(survey->Areas());
@@ -54,7 +54,7 @@ TEST_F(QJAreaRecords, WithoutAHorizontalAccuracyAndWithAThinHole) {
          "will be included in polygon rendering and may result in incorrect topology."},
         {9, 1, "Prior Survey Area internal rings should have at least three points."},
     };
-    EXPECT_EQ(Findings(survey->Errors()), expected);
+    EXPECT_EQ(DrainFindings(survey->Errors()), expected);
     auto areas = Items(survey->Areas());
     ASSERT_EQ(areas.size(), 1u);
     EXPECT_EQ(areas[0]->AreaRing()->InternalRings()->Size(), 2);
@@ -64,7 +64,7 @@ TEST_F(QJAreaRecords, WithoutAHorizontalAccuracyAndWithAThinHole) {
 // description, not tied to a line, and nothing after it is read or closed.
 TEST_F(QJAreaRecords, AHoleWithNoOpenAreaEndsTheReading) {
     auto survey = OpenFixture("area-without-open.qj");
-    EXPECT_EQ(Findings(survey->Errors()), (std::vector<Finding>{{-1, 1, RuntimeErrorText(ObjectNotSet)}}));
+    EXPECT_EQ(DrainFindings(survey->Errors()), (std::vector<Finding>{{-1, 1, RuntimeErrorText(ObjectNotSet)}}));
     EXPECT_TRUE(services->DialogTexts().empty());
     EXPECT_EQ(survey->LineNumber(), 7);
     EXPECT_EQ(survey->JobNumber(), "");

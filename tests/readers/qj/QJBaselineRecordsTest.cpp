@@ -17,7 +17,7 @@ TEST_F(QJBaselineRecords, PointsByCommasOrBlanksAndTheOnesThatCannotBeRead) {
         {5, 1, "Invalid Baseline Point data record :a,b,c"},
         {6, 1, "Baseline File Not Found : " + QJFixturePath("LEVEE.BL")},
     };
-    EXPECT_EQ(Findings(survey->Errors()), expected);
+    EXPECT_EQ(DrainFindings(survey->Errors()), expected);
     struct Values {
         Double easting, northing, station;
         Text altName;

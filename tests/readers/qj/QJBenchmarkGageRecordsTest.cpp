@@ -27,7 +27,7 @@ TEST_F(QJBenchmarkGageRecords, Benchmarks) {
         {27, 0, "Duplicate #T06 record ignored forTBM2"},
         {28, 1, "Invalid Benchmark Coordinate for TBM2 : x"},
     };
-    EXPECT_EQ(Findings(survey->Errors()), expected);
+    EXPECT_EQ(DrainFindings(survey->Errors()), expected);
     // Before any benchmark, #V03 and #V04 give the survey's values; later ones the benchmark's.
     EXPECT_EQ(survey->Epoch(), "1983");
     EXPECT_EQ(survey->VerticalDatum(), "NAVD88");
@@ -79,7 +79,7 @@ TEST_F(QJBenchmarkGageRecords, AnUnreadableVerticalAdjustmentKeepsThePreviousOne
         {1, 1, "Invalid Numeric Value : abc"},
         {6, 1, "Invalid Numeric Value : x"},
     };
-    EXPECT_EQ(Findings(survey->Errors()), expected);
+    EXPECT_EQ(DrainFindings(survey->Errors()), expected);
     std::vector<Double> benchmarkAdjustments;
     for (const auto& benchmark : Items(survey->VerticalControls())) {
         benchmarkAdjustments.push_back(benchmark->Adjustment());
@@ -106,7 +106,7 @@ TEST_F(QJBenchmarkGageRecords, Gages) {
         {15, 0, "Duplicate Coordinates (#G07) record ignored for STA1"},
         {21, 0, "Duplicate gage (name/time/water surface elevation) entry"},
     };
-    EXPECT_EQ(Findings(survey->Errors()), expected);
+    EXPECT_EQ(DrainFindings(survey->Errors()), expected);
 
     auto gages = Items(survey->Gages());
     ASSERT_EQ(gages.size(), 2u);
@@ -144,7 +144,7 @@ TEST_F(QJBenchmarkGageRecords, IncompleteGagesAtDeclarations) {
         {7, 1, incomplete},
         {10, 1, "Prior Profile must have at least two points."},
     };
-    EXPECT_EQ(Findings(survey->Errors()), expected);
+    EXPECT_EQ(DrainFindings(survey->Errors()), expected);
     auto section = survey->CrossSections()->GetNext();
     ASSERT_TRUE(section);
     EXPECT_EQ(section->WaterSurfaceElevation(), 3.2);

@@ -52,7 +52,7 @@ TEST_F(QJFeatureRecords, CrossSections) {
         // The last section, with one point, is closed at the end of the file and dropped.
         {16, 1, "Prior Cross-section must have at least two points."},
     };
-    EXPECT_EQ(Findings(survey->Errors()), expected);
+    EXPECT_EQ(DrainFindings(survey->Errors()), expected);
 
     auto sections = Items(survey->CrossSections());
     ASSERT_EQ(sections.size(), 1u);
@@ -88,7 +88,7 @@ TEST_F(QJFeatureRecords, Profiles) {
         {11, 1, "Invalid survey code: #PX1"},
         {12, 1, "Prior Profile must have at least two points."},
     };
-    EXPECT_EQ(Findings(survey->Errors()), expected);
+    EXPECT_EQ(DrainFindings(survey->Errors()), expected);
 
     auto profiles = Items(survey->ProfileCenterlines());
     ASSERT_EQ(profiles.size(), 1u);
@@ -107,7 +107,7 @@ TEST_F(QJFeatureRecords, Profiles) {
 
 TEST_F(QJFeatureRecords, EachMiscDataLineIsAShotWithTheDescriptionOfTheRecordsBeforeIt) {
     auto survey = OpenFixture("misc-shots.qj");
-    EXPECT_EQ(Findings(survey->Errors()), std::vector<Finding>{});
+    EXPECT_EQ(DrainFindings(survey->Errors()), std::vector<Finding>{});
     std::vector<Text> shots;
     for (const auto& shot : Items(survey->MiscShotPoints())) {
         shots.push_back(shot->Point()->PointTag() + ":" + shot->Description() + ":" + shot->FieldBook());
@@ -132,7 +132,7 @@ TEST_F(QJFeatureRecords, DataLinesThatCannotBePoints) {
         {13, 1, "Invalid Numeric Value : 1e999"},
         {13, 1, "Non-Numeric Value in Coordinate"},
     };
-    EXPECT_EQ(Findings(survey->Errors()), expected);
+    EXPECT_EQ(DrainFindings(survey->Errors()), expected);
     auto sections = Items(survey->CrossSections());
     ASSERT_EQ(sections.size(), 1u);
     std::vector<Text> tags;

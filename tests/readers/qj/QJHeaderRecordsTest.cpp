@@ -13,7 +13,7 @@ using QJHeaderRecords = QJSurveyFixture;
 
 TEST_F(QJHeaderRecords, FillTheSurveysValues) {
     auto survey = OpenFixture("header.qj");
-    EXPECT_EQ(Findings(survey->Errors()), std::vector<Finding>{});
+    EXPECT_EQ(DrainFindings(survey->Errors()), std::vector<Finding>{});
     EXPECT_EQ(survey->version(), "QJ09");
     EXPECT_EQ(survey->OriginalFileName(), "ORIGINAL.QJ");
     EXPECT_EQ(survey->HorizontalDatum(), "NAD83");
@@ -61,7 +61,7 @@ TEST_F(QJHeaderRecords, InvalidValuesAreReportedAndLeaveTheirMarkers) {
         {4, 1, "Invalid Numeric Value : x"},
         {5, 1, "Invalid Numeric Value : abc"},
     };
-    EXPECT_EQ(Findings(survey->Errors()), expected);
+    EXPECT_EQ(DrainFindings(survey->Errors()), expected);
     EXPECT_EQ(survey->version(), "INVALID_QJ_VERSION");
     EXPECT_EQ(survey->SurveyDate(), DateSerial(2005, 6, 1));
     EXPECT_EQ(survey->HorizontalAccuracy(), UndefinedValue);
@@ -80,7 +80,7 @@ TEST_F(QJHeaderRecords, CrewAndEquipment) {
         {11, 1, "Invalid survey code: #EAB"},
         {16, 0, "Duplicate equipment ignored"},
     };
-    EXPECT_EQ(Findings(survey->Errors()), expected);
+    EXPECT_EQ(DrainFindings(survey->Errors()), expected);
 
     std::vector<Text> crew;
     for (const auto& member : Items(survey->CrewMembers())) crew.push_back(member->Name() + "/" + member->Assignment());
@@ -96,7 +96,7 @@ TEST_F(QJHeaderRecords, CrewAndEquipment) {
 
 TEST_F(QJHeaderRecords, EquipmentPendingAtTheEndIsCommittedThere) {
     auto survey = OpenFixture("equipment-at-end.qj");
-    EXPECT_EQ(Findings(survey->Errors()), (std::vector<Finding>{{5, 0, "Duplicate equipment ignored"}}));
+    EXPECT_EQ(DrainFindings(survey->Errors()), (std::vector<Finding>{{5, 0, "Duplicate equipment ignored"}}));
     EXPECT_EQ(survey->Equipment()->Size(), 1);
 }
 
@@ -106,7 +106,7 @@ TEST_F(QJHeaderRecords, WeatherIsCommittedAtTheNextWorkingDayUnlessItHoldsNoText
         {7, 0, "Duplicate weather observation from line 6 ignored."},
         {8, 0, "Unrecognized Record"},
     };
-    EXPECT_EQ(Findings(survey->Errors()), expected);
+    EXPECT_EQ(DrainFindings(survey->Errors()), expected);
     auto weather = Items(survey->Weather());
     ASSERT_EQ(weather.size(), 2u);
     EXPECT_EQ(weather[0]->Temperature(), "70F");
@@ -120,7 +120,7 @@ TEST_F(QJHeaderRecords, WeatherIsCommittedAtTheNextWorkingDayUnlessItHoldsNoText
 
 TEST_F(QJHeaderRecords, WeatherAtTheEndEqualToAnEarlierOneIsADuplicateWhateverItsBook) {
     auto survey = OpenFixture("weather-at-end.qj");
-    EXPECT_EQ(Findings(survey->Errors()), (std::vector<Finding>{{5, 0, "Duplicate weather observation ignored"}}));
+    EXPECT_EQ(DrainFindings(survey->Errors()), (std::vector<Finding>{{5, 0, "Duplicate weather observation ignored"}}));
     EXPECT_EQ(survey->Weather()->Size(), 1);
 }
 

@@ -42,7 +42,7 @@ std::vector<Text> Describe(const Ref<ISurveyPointIterator>& points) {
 // What a reading gave, as lines of text: problems, values and every object with its points.
 std::vector<Text> Summary(QJSurvey& survey) {
     std::vector<Text> lines;
-    for (const Finding& f : Findings(survey.Errors())) {
+    for (const Finding& f : DrainFindings(survey.Errors())) {
         lines.push_back(FormatLong(f.line) + " " + FormatLong(f.severity) + " " + f.description);
     }
     for (const Text& value : {survey.version(), survey.Title(), survey.Comments(), survey.JobNumber(),
@@ -77,7 +77,7 @@ std::vector<Text> Summary(QJSurvey& survey) {
 TEST_F(QJRealisticSurvey, EveryRecordKindTakesItsPlace) {
     auto survey = OpenFixture(kSurvey);
     // The last cross section has a single point; it is dropped at the end of the file.
-    EXPECT_EQ(Findings(survey->Errors()),
+    EXPECT_EQ(DrainFindings(survey->Errors()),
               (std::vector<Finding>{{96, 1, "Prior Cross-section must have at least two points."}}));
     EXPECT_EQ(survey->version(), "QJ09");
     EXPECT_EQ(survey->Title(), "BAYOU DES ALLEMANDS LEVEE CROSS SECTIONS");

@@ -51,7 +51,7 @@ TEST_F(QJSurveyBaseline, SectionsGetTheirCrossingAndPointsTheirOffsetFromIt) {
         {-1, 0, "Cross-section (D) does not intersect baseline"},
         {24, 1, "Prior Cross-section must have at least two points."},
     };
-    EXPECT_EQ(Findings(survey->Errors()), expected);
+    EXPECT_EQ(DrainFindings(survey->Errors()), expected);
 
     auto sections = Items(survey->CrossSections());
     ASSERT_EQ(sections.size(), 3u);
@@ -89,7 +89,7 @@ TEST_F(QJSurveyBaseline, AStationingFailureEndsTheUpdate) {
     const std::vector<Finding> expected = {
         {-1, 1, "Error in station mapping order. Check that baseline and profile run in the same direction."},
     };
-    EXPECT_EQ(Findings(survey->Errors()), expected);
+    EXPECT_EQ(DrainFindings(survey->Errors()), expected);
     auto sections = Items(survey->CrossSections());
     ASSERT_EQ(sections.size(), 1u);
     ExpectOffsets(sections[0], {{10, -10}, {45, 25}});
@@ -109,7 +109,7 @@ TEST_F(QJSurveyBaseline, WithoutABaselineNothingIsOffsetAndProfilesRunAlongThems
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         auto survey = Open(BaselineFixture(c.file));
-        EXPECT_EQ(Findings(survey->Errors()), c.findings);
+        EXPECT_EQ(DrainFindings(survey->Errors()), c.findings);
         auto sections = Items(survey->CrossSections());
         ASSERT_EQ(sections.size(), 1u);
         EXPECT_EQ(sections[0]->BaselineIntersectX(), UndefinedValue);
@@ -119,7 +119,7 @@ TEST_F(QJSurveyBaseline, WithoutABaselineNothingIsOffsetAndProfilesRunAlongThems
         EXPECT_TRUE(survey->Baseline().IsNothing());
         EXPECT_TRUE(survey->Baseline().IsNothing());
         const std::vector<Finding> twice = {c.findings[0], c.findings[0]};
-        EXPECT_EQ(Findings(survey->Errors()), twice);
+        EXPECT_EQ(DrainFindings(survey->Errors()), twice);
     }
     auto profiles = Items(Open(BaselineFixture("missing.qj"))->ProfileCenterlines());
     ASSERT_EQ(profiles.size(), 1u);
@@ -130,7 +130,7 @@ TEST_F(QJSurveyBaseline, WithoutABaselineNothingIsOffsetAndProfilesRunAlongThems
 
 TEST_F(QJSurveyBaseline, EveryRequestReadsTheBaselineFileAnew) {
     auto survey = OpenFixture("baseline/offsets.qj");
-    Findings(survey->Errors());
+    DrainFindings(survey->Errors());
     EXPECT_EQ(survey->BaselineFileName(), BaselineFixture("line.bl"));
     auto first = survey->Baseline();
     auto second = survey->Baseline();
@@ -149,7 +149,7 @@ TEST_F(QJSurveyBaseline, EveryRequestReadsTheBaselineFileAnew) {
 
 TEST_F(QJSurveyBaseline, WithoutB00ThereIsNoBaselineAndNoReport) {
     auto survey = OpenFixture("cross-sections.qj");
-    Findings(survey->Errors());
+    DrainFindings(survey->Errors());
     EXPECT_EQ(survey->BaselineFileName(), "");
     EXPECT_TRUE(survey->Baseline().IsNothing());
     EXPECT_TRUE(survey->Errors()->IsEmpty());
@@ -187,9 +187,9 @@ TEST_F(QJSurveyBaselineName, OnlyAPlainNameInTheSurveysFolderIsOpened) {
         SCOPED_TRACE(name);
         auto survey = OpenNaming(name);
         const Finding missing{1, 1, "Baseline File Not Found : " + scratch.Path("survey/" + name)};
-        EXPECT_EQ(Findings(survey->Errors()), std::vector<Finding>{missing});
+        EXPECT_EQ(DrainFindings(survey->Errors()), std::vector<Finding>{missing});
         EXPECT_TRUE(survey->Baseline().IsNothing());
-        EXPECT_EQ(Findings(survey->Errors()), std::vector<Finding>{missing});
+        EXPECT_EQ(DrainFindings(survey->Errors()), std::vector<Finding>{missing});
     }
 }
 

@@ -81,7 +81,7 @@ TEST_F(QJSurveyTest, IsTheMonitorOfWhatItReads) {
     const Ref<IMonitor> monitor = survey;
     EXPECT_EQ(monitor->LineNumber(), 7);
     EXPECT_TRUE(monitor->errorQueue().Is(survey->Errors()));
-    Findings(survey->Errors());
+    DrainFindings(survey->Errors());
     monitor->put_LineNumber(57);
     monitor->AppendError("a message of the caller's");
     const auto error = survey->Errors()->Pop();

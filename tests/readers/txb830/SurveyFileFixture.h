@@ -5,8 +5,8 @@
 #include <system_error>
 #include <vector>
 
-#include "core/model/ISurveyErrorQueue.h"
 #include "tests/core/reference/ReferenceFixture.h"
+#include "tests/readers/Findings.h"
 
 namespace tesl {
 
@@ -17,28 +17,6 @@ inline Text DataFile(const Text& folder, const Text& name) {
 
 // A sample of the examples folder.
 inline Text ExampleFile(const Text& name) { return Text(TESSALINE_TEST_DATA) + "/../../examples/" + name; }
-
-// A queued problem as the tests compare it.
-struct Finding {
-    Long line;
-    Long severity;
-    Text description;
-    friend bool operator==(const Finding&, const Finding&) = default;
-};
-
-inline void PrintTo(const Finding& finding, std::ostream* out) {
-    *out << finding.line << " (" << finding.severity << ") \"" << finding.description << "\"";
-}
-
-// Empties the queue, oldest first.
-inline std::vector<Finding> DrainFindings(const Ref<ISurveyErrorQueue>& queue) {
-    std::vector<Finding> findings;
-    while (!queue->IsEmpty()) {
-        auto error = queue->Pop();
-        findings.push_back({error->LineNumber(), error->severity(), error->Description()});
-    }
-    return findings;
-}
 
 // How many of this process's open files are the given file.
 inline int OpenHandlesTo(const Text& path) {
