@@ -181,7 +181,10 @@ Text FormatNumber(Double value) {
     Text text = negative ? "-" : "";
     if (exponent <= -5 || exponent >= 15) {
         text += digits[0];
-        if (digits.size() > 1) text += "." + digits.substr(1);
+        if (digits.size() > 1) {
+            text += '.';
+            text.append(digits, 1);
+        }
         text += exponent < 0 ? "E-" : "E+";
         int magnitude = exponent < 0 ? -exponent : exponent;
         if (magnitude < 10) text += '0';
@@ -189,12 +192,17 @@ Text FormatNumber(Double value) {
     } else if (exponent >= 0) {
         auto whole = static_cast<std::size_t>(exponent) + 1;
         if (digits.size() <= whole) {
-            text += digits + Text(whole - digits.size(), '0');
+            text += digits;
+            text.append(whole - digits.size(), '0');
         } else {
-            text += digits.substr(0, whole) + "." + digits.substr(whole);
+            text.append(digits, 0, whole);
+            text += '.';
+            text.append(digits, whole);
         }
     } else {
-        text += "0." + Text(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+        text += "0.";
+        text.append(static_cast<std::size_t>(-exponent - 1), '0');
+        text += digits;
     }
     return text;
 }
