@@ -88,7 +88,11 @@ void ModelPrinter::Collection(std::string_view name, const Ref<Iterator>& items,
     out_ << name << ": " << items->Size() << '\n';
     items->Initialize();
     Long number = 0;
-    while (const auto item = items->GetNext()) Object("#" + std::to_string(++number), *item, level + 1);
+    while (const auto item = items->GetNext()) {
+        Text label(1, '#');
+        label += std::to_string(++number);
+        Object(label, *item, level + 1);
+    }
 }
 
 // " Name=value" for each value member.
@@ -96,7 +100,11 @@ template <class I>
 Text ModelPrinter::ValueMembers(I& object) {
     Text line;
     for (const Member<I>& member : Members<I>::list) {
-        if (member.value) line += " " + Text(member.name) + "=" + ValueText(member.value(object));
+        if (!member.value) continue;
+        line += ' ';
+        line += member.name;
+        line += '=';
+        line += ValueText(member.value(object));
     }
     return line;
 }

@@ -78,7 +78,12 @@ Text Escaped(std::string_view text, bool quoted) {
 
 Text PrintableText(std::string_view text) { return Escaped(text, false); }
 
-Text QuotedText(std::string_view text) { return "\"" + Escaped(text, true) + "\""; }
+Text QuotedText(std::string_view text) {
+    Text quoted(1, '"');
+    quoted += Escaped(text, true);
+    quoted += '"';
+    return quoted;
+}
 
 Text NumberText(Double value) { return value == UndefinedValue ? Text(kNone) : FormatShortest(value); }
 

@@ -29,7 +29,7 @@ TEST_F(CollectionOfThree, ItemsCountFromOneInInsertionOrderAndKeysIgnoreCase) {
     EXPECT_EQ(items.Item("gamma"), "c");
     EXPECT_TRUE(items.Exists("aLpHa"));
     EXPECT_FALSE(items.Exists("b"));
-    items.Item("Gamma") = "C";
+    items.Item("Gamma") = Text("C");
     EXPECT_EQ(items.Item(3), "C");
 }
 
