@@ -1,47 +1,19 @@
-#include "bench/SyntheticSurvey.h"
-
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <numbers>
+
+#include "bench/SurveyText.h"
+#include "bench/SyntheticField.h"
+#include "bench/SyntheticSurvey.h"
 
 namespace tesl {
 namespace {
 
 constexpr Long kPointsPerDay = 1000;
-constexpr Long kSectionsPerDay = 18;
-constexpr Long kPointsPerSection = 50;
 constexpr Long kProfilePoints = 60;
 constexpr Long kMiscShots = 16;
 constexpr Long kBaselinePoints = 50;
-constexpr const char* kCodes[] = {"GS", "TB", "BB", "WE", "CL"};
 
-// Sections lie 100 ft apart, east-west across a baseline that runs north along this easting.
-constexpr double kBaselineEasting = 3000000.0;
-constexpr double kFirstNorthing = 500000.0;
-constexpr double kSectionSpacing = 100.0;
-
-// A line grows to about 50 bytes; appending to one buffer keeps the writing cheap.
-class Lines {
-public:
-    template <class... Args>
-    void Add(const char* format, Args... args) {
-        char line[160];
-        const int length = std::snprintf(line, sizeof line, format, args...);
-        text_.append(line, static_cast<std::size_t>(length));
-        text_ += "\r\n";
-    }
-    void WriteTo(const Text& path) const { std::ofstream(path, std::ios::binary) << text_; }
-    std::size_t Size() const { return text_.size(); }
-
-private:
-    std::string text_;
-};
-
-double SectionNorthing(Long section) { return kFirstNorthing + kSectionSpacing * section; }
-
-void WriteHeader(Lines& out, const Text& baselineName) {
+void WriteHeader(SurveyText& out, const Text& baselineName) {
     out.Add("; synthetic survey for the read benchmark");
     out.Add("#H00 QJ09");
     out.Add("#H01 BENCH.QJ");
@@ -70,9 +42,9 @@ void WriteHeader(Lines& out, const Text& baselineName) {
     out.Add("#V07 %.2f,%.2f", kFirstNorthing - 50.0, kBaselineEasting - 40.0);
 }
 
-void WriteDay(Lines& out, Long day, Long& nextId) {
-    // One date per day, 2020 onwards, never the same twice.
-    out.Add("#H02 %d/%d/%d", 1 + (day / 28) % 12, 1 + day % 28, 2020 + day / 336);
+void WriteDay(SurveyText& out, Long day, Long& nextId) {
+    const FieldDate date = DateOfDay(day);
+    out.Add("#H02 %d/%d/%d", date.month, date.day, date.year);
     out.Add("#H11 %d", 1 + day);
     out.Add("#W01 %dF", 60 + day % 30);
     out.Add("#W04 %s", day % 2 ? "CLEAR" : "OVERCAST");
@@ -86,13 +58,12 @@ void WriteDay(Lines& out, Long day, Long& nextId) {
     const Long firstSection = day * kSectionsPerDay;
     for (Long s = firstSection; s < firstSection + kSectionsPerDay; ++s) {
         const double northing = SectionNorthing(s);
-        const double start = kBaselineEasting - 250.0;
-        out.Add("#X01 %.2f %.2f %.2f %.2f %d+%02d XS-%d", start, northing, start + 500.0, northing, s, 0, s + 1);
+        const double start = SectionStartEasting();
+        out.Add("#X01 %.2f %.2f %.2f %.2f %d+%02d XS-%d", start, northing, start + kSectionLength, northing, s, 0, s + 1);
         out.Add("#X02 RANGE %d", s + 1);
         for (Long p = 0; p < kPointsPerSection; ++p) {
-            const double offset = 10.0 * p;
-            const double z = 12.0 - 10.0 * std::sin(offset / 500.0 * std::numbers::pi);
-            out.Add("%d,%.2f,%.2f,%.2f,%s", nextId++, northing + 0.1 * (p % 3), start + offset, z, kCodes[p % 5]);
+            const FieldShot shot = SectionShot(s, p);
+            out.Add("%d,%.2f,%.2f,%.2f,%s", nextId++, shot.northing, shot.easting, shot.elevation, shot.code);
         }
     }
 
@@ -100,7 +71,8 @@ void WriteDay(Lines& out, Long day, Long& nextId) {
     const double profileEasting = kBaselineEasting + 100.0;
     out.Add("#P01 %.2f %.2f %.2f THALWEG %d", profileEasting, profileNorthing, profileNorthing - kFirstNorthing, day);
     for (Long p = 0; p < kProfilePoints; ++p) {
-        out.Add("%d %.2f %.2f %.2f CL", nextId++, profileNorthing + 30.0 * p, profileEasting + (p % 2), -9.0 - 0.01 * p);
+        const FieldShot shot = ProfileShot(profileEasting, profileNorthing, p);
+        out.Add("%d %.2f %.2f %.2f %s", nextId++, shot.northing, shot.easting, shot.elevation, shot.code);
     }
 
     out.Add("#M01 FENCE LINE");
@@ -128,7 +100,7 @@ void WriteDay(Lines& out, Long day, Long& nextId) {
 }
 
 void WriteBaseline(const Text& path, Long sections) {
-    Lines out;
+    SurveyText out;
     out.Add("#H00 QJ09");
     out.Add("#H05 2024-001");
     const double first = kFirstNorthing - kSectionSpacing;
@@ -149,11 +121,11 @@ void WriteBaseline(const Text& path, Long sections) {
 
 }  // namespace
 
-SyntheticSurvey WriteSyntheticSurvey(const Text& folder, Long points) {
+SyntheticSurvey WriteSyntheticQJ(const Text& folder, Long points) {
     const Long days = points / kPointsPerDay;
     const Long sections = days * kSectionsPerDay;
     const Text name = "BENCH" + std::to_string(points);
-    Lines out;
+    SurveyText out;
     WriteHeader(out, name + ".bl");
     Long nextId = 1;
     for (Long day = 0; day < days; ++day) WriteDay(out, day, nextId);
@@ -161,8 +133,7 @@ SyntheticSurvey WriteSyntheticSurvey(const Text& folder, Long points) {
     const Text path = folder + "/" + name + ".qj";
     out.WriteTo(path);
     WriteBaseline(folder + "/" + name + ".bl", sections);
-    std::ofstream(folder + "/CODES.DAT", std::ios::binary)
-        << "GS;Ground shot\r\nTB;Top of bank\r\nBB;Bottom of bank\r\nWE;Water edge\r\nCL;Channel center line\r\n";
+    WriteCodes(folder);
     return {path, out.Size(), nextId - 1, sections};
 }
 

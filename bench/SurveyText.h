@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "platform/automation/Types.h"
+
+namespace tesl {
+
+// One printf-style field, at most 160 characters.
+template <class... Args>
+Text Formatted(const char* format, Args... args) {
+    char field[161];
+    const int length = std::snprintf(field, sizeof field, format, args...);
+    return Text(field, static_cast<std::size_t>(length));
+}
+
+// A survey file's text, line by line with CR LF ends. A synthetic file of 10^6 points has
+// hundreds of thousands of lines: appending to one buffer keeps the writing cheap.
+class SurveyText {
+public:
+    template <class... Args>
+    void Add(const char* format, Args... args) {
+        AddLine(Formatted(format, args...));
+    }
+    void AddLine(const Text& line) {
+        text_ += line;
+        text_ += "\r\n";
+    }
+    void WriteTo(const Text& path) const { std::ofstream(path, std::ios::binary) << text_; }
+    std::size_t Size() const { return text_.size(); }
+
+private:
+    std::string text_;
+};
+
+}  // namespace tesl
