@@ -31,8 +31,10 @@ Text QJBaselinePoint::StationName() {
     // hundreds: 1299.996 is "13+00.00".
     const Double rounded = RoundDecimals(station_, 2);
     const Double distance = std::fabs(rounded);
-    const Double hundreds = std::floor(distance / 100);
-    const Text rest = TwoDecimals(distance - 100 * hundreds);
+    // fmod is exact, so the rest stays below 100 even where the station has no fraction left.
+    const Double restValue = std::fmod(distance, 100.0);
+    const Double hundreds = (distance - restValue) / 100;
+    const Text rest = TwoDecimals(restValue);
     return Text(rounded < 0 ? "-" : "") + FormatNumber(hundreds) + (rest.size() > 4 ? "+" : "+0") + rest;
 }
 

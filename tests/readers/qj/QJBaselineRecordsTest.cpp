@@ -51,6 +51,8 @@ TEST(QJBaselinePoint, StationNameIsHundredsPlusTheRestWithTwoDecimals) {
         {1200, "12+00.00"},    {0, "0+00.00"},       {-50, "-0+50.00"},  {-1250, "-12+50.00"},
         {1299.996, "13+00.00"}, {1299.994, "12+99.99"}, {99.999, "1+00.00"}, {9.996, "0+10.00"},
         {-0.004, "0+00.00"},    {-99.996, "-1+00.00"},
+        // Beyond 2^53 a station has no fraction; its rest is still a whole number below 100.
+        {7.1e75, "7.1E+73+48.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.station);
