@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/files/SurveyFileTypes.h"
 #include "platform/automation/ClassRegistry.h"
 #include "platform/automation/ComError.h"
 #include "platform/automation/Guid.h"
@@ -24,18 +25,6 @@ const ClassRegistration registration({
 
 // Both methods that test extensions name this source.
 constexpr const char* kSource = "Tesl.SurveyFactory.OpenSurveyFile";
-
-// Whether the name ends in the extension, given in lower case; only the last characters count.
-bool HasExtension(const Text& name, std::string_view extension) {
-    if (name.size() < extension.size()) return false;
-    const std::string_view last = std::string_view(name).substr(name.size() - extension.size());
-    for (std::size_t i = 0; i < last.size(); ++i) {
-        const char c = last[i];
-        const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-        if (lower != extension[i]) return false;
-    }
-    return true;
-}
 
 [[noreturn]] void RaiseUnrecognized(const Text& name, const char* what) {
     throw ComError(kErrUnrecognizedExtension, kSource, name + " has an unrecognized " + what + " extension");

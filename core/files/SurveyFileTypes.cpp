@@ -13,17 +13,18 @@ namespace {
 
 Procedure Proc(const char* name) { return {name, "SurveyUtilities", TopLevel, DisplayErrorDialog}; }
 
-// Whether the name ends in one of the extensions, ignoring case. The extensions are given
-// upper-cased: they are plain ASCII, which folds the same either way.
 bool EndsWithAny(const Text& fileName, std::initializer_list<std::string_view> extensions) {
-    return std::any_of(extensions.begin(), extensions.end(), [&](std::string_view extension) {
-        if (fileName.size() < extension.size()) return false;
-        const std::string_view tail = std::string_view(fileName).substr(fileName.size() - extension.size());
-        return CompareKey(tail, vbTextCompare) == extension;
-    });
+    return std::any_of(extensions.begin(), extensions.end(),
+                       [&](std::string_view extension) { return HasExtension(fileName, extension); });
 }
 
 }  // namespace
+
+bool HasExtension(const Text& fileName, std::string_view extension) {
+    if (fileName.size() < extension.size()) return false;
+    const std::string_view tail = std::string_view(fileName).substr(fileName.size() - extension.size());
+    return CompareKey(tail, vbTextCompare) == CompareKey(extension, vbTextCompare);
+}
 
 Boolean IsValidSurveyFile(const Text& fileName) {
     return guarded(Proc("IsValidSurveyFile"), false,

@@ -1,7 +1,13 @@
 #pragma once
+#include <string_view>
+
 #include "platform/automation/Types.h"
 
 namespace tesl {
+
+// Whether the name's last characters are the extension, ignoring case; nothing else of the
+// name counts and the file system is not asked.
+bool HasExtension(const Text& fileName, std::string_view extension);
 
 // What kind of file a catalog entry is, told by its name. Each runs under the common
 // handler (top level, error dialog) and answers false on a failure.
