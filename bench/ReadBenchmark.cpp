@@ -12,8 +12,8 @@
 #include "bench/PeakMemory.h"
 #include "bench/SurveyWalk.h"
 #include "bench/SyntheticSurvey.h"
-#include "core/model/ISurveyErrorQueue.h"
-#include "readers/SurveyFactory.h"
+#include <tessaline/core/model/ISurveyErrorQueue.h>
+#include <tessaline/readers/SurveyFactory.h>
 
 namespace tesl {
 namespace {

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/automation/Types.h"
+#include <tessaline/platform/automation/Types.h>
 
 namespace tesl {
 

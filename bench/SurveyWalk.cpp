@@ -1,13 +1,13 @@
 #include "bench/SurveyWalk.h"
 
-#include "core/model/IAreaRingIterator.h"
-#include "core/model/ICrossSectionIterator.h"
-#include "core/model/IGageIterator.h"
-#include "core/model/IMiscShotPointIterator.h"
-#include "core/model/IProfileCenterlineIterator.h"
-#include "core/model/ISurveyAreaIterator.h"
-#include "core/model/ISurveyPointIterator.h"
-#include "core/model/IVerticalControlIterator.h"
+#include <tessaline/core/model/IAreaRingIterator.h>
+#include <tessaline/core/model/ICrossSectionIterator.h>
+#include <tessaline/core/model/IGageIterator.h>
+#include <tessaline/core/model/IMiscShotPointIterator.h>
+#include <tessaline/core/model/IProfileCenterlineIterator.h>
+#include <tessaline/core/model/ISurveyAreaIterator.h>
+#include <tessaline/core/model/ISurveyPointIterator.h>
+#include <tessaline/core/model/IVerticalControlIterator.h>
 
 namespace tesl {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/model/ISurvey.h"
+#include <tessaline/core/model/ISurvey.h>
 
 namespace tesl {
 

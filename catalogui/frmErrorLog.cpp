@@ -1,15 +1,15 @@
-#include "catalogui/frmErrorLog.h"
+#include <tessaline/catalogui/frmErrorLog.h>
 
 #include <algorithm>
 #include <exception>
 #include <string_view>
 
-#include "core/errors/Guarded.h"
-#include "core/state/ThreadState.h"
-#include "platform/automation/Conversions.h"
-#include "platform/catalog/ModelessFrame.h"
-#include "platform/controls/ControlErrors.h"
-#include "platform/system/Services.h"
+#include <tessaline/core/errors/Guarded.h>
+#include <tessaline/core/state/ThreadState.h>
+#include <tessaline/platform/automation/Conversions.h>
+#include <tessaline/platform/catalog/ModelessFrame.h>
+#include <tessaline/platform/controls/ControlErrors.h>
+#include <tessaline/platform/system/Services.h>
 
 namespace tesl {
 namespace {

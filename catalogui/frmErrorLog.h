@@ -1,13 +1,13 @@
 #pragma once
 #include <functional>
 
-#include "core/model/ISurveyErrorQueue.h"
-#include "platform/catalog/HostedWindow.h"
-#include "platform/catalog/IModelessFrame.h"
-#include "platform/catalog/IWindowPosition.h"
-#include "platform/controls/Label.h"
-#include "platform/controls/Timer.h"
-#include "platform/controls/TreeView.h"
+#include <tessaline/core/model/ISurveyErrorQueue.h>
+#include <tessaline/platform/catalog/HostedWindow.h>
+#include <tessaline/platform/catalog/IModelessFrame.h>
+#include <tessaline/platform/catalog/IWindowPosition.h>
+#include <tessaline/platform/controls/Label.h>
+#include <tessaline/platform/controls/Timer.h>
+#include <tessaline/platform/controls/TreeView.h>
 
 namespace tesl {
 

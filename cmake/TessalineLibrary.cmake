@@ -14,8 +14,9 @@ function(tessaline_library target export_name)
   add_library(${target} SHARED ${sources})
   set_target_properties(${target} PROPERTIES EXPORT_NAME ${export_name})
   target_include_directories(${target} PUBLIC
+    $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/include>
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
-    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/tessaline>)
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
   target_link_libraries(${target} PUBLIC ${ARG_LINK})
   install(TARGETS ${target} EXPORT TessalineTargets
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}

@@ -1,6 +1,6 @@
-#include "host/ErrorLogEntries.h"
+#include <tessaline/host/ErrorLogEntries.h>
 
-#include "catalogui/frmErrorLog.h"
+#include <tessaline/catalogui/frmErrorLog.h>
 
 namespace tesl {
 

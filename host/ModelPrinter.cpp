@@ -1,9 +1,9 @@
-#include "host/ModelPrinter.h"
+#include <tessaline/host/ModelPrinter.h>
 
 #include <type_traits>
 
-#include "host/ModelMembers.h"
-#include "host/PrintedValues.h"
+#include <tessaline/host/ModelMembers.h>
+#include <tessaline/host/PrintedValues.h>
 
 namespace tesl {
 namespace {

@@ -2,8 +2,8 @@
 #include <ostream>
 #include <string_view>
 
-#include "core/model/ISurvey.h"
-#include "core/model/ITraverse.h"
+#include <tessaline/core/model/ISurvey.h>
+#include <tessaline/core/model/ITraverse.h>
 
 namespace tesl {
 

@@ -1,11 +1,11 @@
-#include "host/PrintedValues.h"
+#include <tessaline/host/PrintedValues.h>
 
 #include <array>
 #include <cstdint>
 
-#include "core/parse/NoValue.h"
-#include "platform/automation/Conversions.h"
-#include "platform/automation/DateParts.h"
+#include <tessaline/core/parse/NoValue.h>
+#include <tessaline/platform/automation/Conversions.h>
+#include <tessaline/platform/automation/DateParts.h>
 
 namespace tesl {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 #include <string_view>
 
-#include "platform/automation/Date.h"
-#include "platform/automation/Types.h"
+#include <tessaline/platform/automation/Date.h>
+#include <tessaline/platform/automation/Types.h>
 
 namespace tesl {
 

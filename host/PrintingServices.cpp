@@ -1,4 +1,4 @@
-#include "host/PrintingServices.h"
+#include <tessaline/host/PrintingServices.h>
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/system/Services.h"
+#include <tessaline/platform/system/Services.h>
 
 namespace tesl {
 

@@ -1,11 +1,11 @@
-#include "host/SurveyPrinter.h"
+#include <tessaline/host/SurveyPrinter.h>
 
 #include <utility>
 
-#include "core/model/ISurveyErrorQueue.h"
-#include "host/ErrorLogEntries.h"
-#include "host/ModelPrinter.h"
-#include "host/PrintedValues.h"
+#include <tessaline/core/model/ISurveyErrorQueue.h>
+#include <tessaline/host/ErrorLogEntries.h>
+#include <tessaline/host/ModelPrinter.h>
+#include <tessaline/host/PrintedValues.h>
 
 namespace tesl {
 

@@ -4,9 +4,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/model/ISurvey.h"
-#include "core/model/ITraverse.h"
-#include "host/PrintingServices.h"
+#include <tessaline/core/model/ISurvey.h>
+#include <tessaline/core/model/ITraverse.h>
+#include <tessaline/host/PrintingServices.h>
 
 namespace tesl {
 

@@ -9,11 +9,11 @@
 #include <iostream>
 #include <string_view>
 
-#include "host/PrintedValues.h"
-#include "host/PrintingServices.h"
-#include "host/SurveyPrinter.h"
-#include "platform/automation/ClassRegistry.h"
-#include "readers/SurveyFactory.h"
+#include <tessaline/host/PrintedValues.h>
+#include <tessaline/host/PrintingServices.h>
+#include <tessaline/host/SurveyPrinter.h>
+#include <tessaline/platform/automation/ClassRegistry.h>
+#include <tessaline/readers/SurveyFactory.h>
 
 namespace tesl {
 namespace {

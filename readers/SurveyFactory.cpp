@@ -1,17 +1,17 @@
-#include "readers/SurveyFactory.h"
+#include <tessaline/readers/SurveyFactory.h>
 
 #include <string_view>
 
-#include "core/files/SurveyFileTypes.h"
-#include "platform/automation/ClassRegistry.h"
-#include "platform/automation/ComError.h"
-#include "platform/automation/Guid.h"
-#include "readers/FactoryGuids.h"
-#include "readers/baseline/QJBaseline.h"
-#include "readers/pro/ProSurvey.h"
-#include "readers/qj/QJSurvey.h"
-#include "readers/traverse/ZKVTraverse.h"
-#include "readers/txb830/TXB830Survey.h"
+#include <tessaline/core/files/SurveyFileTypes.h>
+#include <tessaline/platform/automation/ClassRegistry.h>
+#include <tessaline/platform/automation/ComError.h>
+#include <tessaline/platform/automation/Guid.h>
+#include <tessaline/readers/FactoryGuids.h>
+#include <tessaline/readers/baseline/QJBaseline.h>
+#include <tessaline/readers/pro/ProSurvey.h>
+#include <tessaline/readers/qj/QJSurvey.h>
+#include <tessaline/readers/traverse/ZKVTraverse.h>
+#include <tessaline/readers/txb830/TXB830Survey.h>
 
 namespace tesl {
 namespace {

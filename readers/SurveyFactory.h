@@ -1,8 +1,8 @@
 #pragma once
-#include "core/model/ISurvey.h"
-#include "core/model/ITraverse.h"
-#include "platform/automation/Slots.h"
-#include "platform/automation/Variant.h"
+#include <tessaline/core/model/ISurvey.h>
+#include <tessaline/core/model/ITraverse.h>
+#include <tessaline/platform/automation/Slots.h>
+#include <tessaline/platform/automation/Variant.h>
 
 namespace tesl {
 

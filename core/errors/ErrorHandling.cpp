@@ -1,8 +1,8 @@
-#include "core/errors/ErrorHandling.h"
+#include <tessaline/core/errors/ErrorHandling.h>
 
 #include <string>
 
-#include "platform/system/Services.h"
+#include <tessaline/platform/system/Services.h>
 
 namespace tesl {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/automation/ComError.h"
+#include <tessaline/platform/automation/ComError.h>
 
 namespace tesl {
 

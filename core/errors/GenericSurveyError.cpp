@@ -1,4 +1,4 @@
-#include "core/errors/GenericSurveyError.h"
+#include <tessaline/core/errors/GenericSurveyError.h>
 
 #include <string>
 

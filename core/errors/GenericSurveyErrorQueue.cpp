@@ -1,4 +1,4 @@
-#include "core/errors/GenericSurveyErrorQueue.h"
+#include <tessaline/core/errors/GenericSurveyErrorQueue.h>
 
 namespace tesl {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <deque>
 
-#include "core/model/ISurveyErrorQueue.h"
+#include <tessaline/core/model/ISurveyErrorQueue.h>
 
 namespace tesl {
 

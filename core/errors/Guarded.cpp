@@ -1,8 +1,8 @@
-#include "core/errors/Guarded.h"
+#include <tessaline/core/errors/Guarded.h>
 
 #include <new>
 
-#include "platform/automation/RuntimeErrors.h"
+#include <tessaline/platform/automation/RuntimeErrors.h>
 
 namespace tesl {
 

@@ -2,7 +2,7 @@
 #include <exception>
 #include <utility>
 
-#include "core/errors/ErrorHandling.h"
+#include <tessaline/core/errors/ErrorHandling.h>
 
 namespace tesl {
 

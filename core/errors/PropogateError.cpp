@@ -1,8 +1,8 @@
-#include "core/errors/PropogateError.h"
+#include <tessaline/core/errors/PropogateError.h>
 
-#include "core/errors/GenericSurveyError.h"
-#include "core/errors/Guarded.h"
-#include "core/errors/Severity.h"
+#include <tessaline/core/errors/GenericSurveyError.h>
+#include <tessaline/core/errors/Guarded.h>
+#include <tessaline/core/errors/Severity.h>
 
 namespace tesl {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/model/IMonitor.h"
+#include <tessaline/core/model/IMonitor.h>
 
 namespace tesl {
 

@@ -1,7 +1,7 @@
-#include "core/files/LineReader.h"
+#include <tessaline/core/files/LineReader.h>
 
-#include "core/files/OpenForReading.h"
-#include "platform/automation/RuntimeErrors.h"
+#include <tessaline/core/files/OpenForReading.h>
+#include <tessaline/platform/automation/RuntimeErrors.h>
 
 namespace tesl {
 

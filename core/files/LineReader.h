@@ -2,7 +2,7 @@
 #include <fstream>
 #include <optional>
 
-#include "platform/automation/Types.h"
+#include <tessaline/platform/automation/Types.h>
 
 namespace tesl {
 

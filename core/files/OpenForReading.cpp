@@ -1,9 +1,9 @@
-#include "core/files/OpenForReading.h"
+#include <tessaline/core/files/OpenForReading.h>
 
 #include <filesystem>
 #include <system_error>
 
-#include "platform/automation/RuntimeErrors.h"
+#include <tessaline/platform/automation/RuntimeErrors.h>
 
 namespace tesl {
 

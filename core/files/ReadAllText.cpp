@@ -1,8 +1,8 @@
-#include "core/files/ReadAllText.h"
+#include <tessaline/core/files/ReadAllText.h>
 
 #include <iterator>
 
-#include "core/files/OpenForReading.h"
+#include <tessaline/core/files/OpenForReading.h>
 
 namespace tesl {
 

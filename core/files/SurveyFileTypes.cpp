@@ -1,12 +1,12 @@
-#include "core/files/SurveyFileTypes.h"
+#include <tessaline/core/files/SurveyFileTypes.h>
 
 #include <algorithm>
 #include <initializer_list>
 #include <string_view>
 
-#include "core/errors/Guarded.h"
-#include "platform/automation/KeyCompare.h"
-#include "platform/system/Services.h"
+#include <tessaline/core/errors/Guarded.h>
+#include <tessaline/platform/automation/KeyCompare.h>
+#include <tessaline/platform/system/Services.h>
 
 namespace tesl {
 namespace {

@@ -1,11 +1,11 @@
-#include "core/geometry/CardinalSpline.h"
+#include <tessaline/core/geometry/CardinalSpline.h>
 
 #include <cstddef>
 
-#include "core/geometry/CalculatorGuids.h"
-#include "platform/automation/CheckedMath.h"
-#include "platform/automation/ClassRegistry.h"
-#include "platform/automation/Guid.h"
+#include <tessaline/core/geometry/CalculatorGuids.h>
+#include <tessaline/platform/automation/CheckedMath.h>
+#include <tessaline/platform/automation/ClassRegistry.h>
+#include <tessaline/platform/automation/Guid.h>
 
 namespace tesl {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "core/text/QuickSort.h"
-#include "platform/automation/Ref.h"
-#include "platform/automation/Slots.h"
+#include <tessaline/core/text/QuickSort.h>
+#include <tessaline/platform/automation/Ref.h>
+#include <tessaline/platform/automation/Slots.h>
 
 namespace tesl {
 

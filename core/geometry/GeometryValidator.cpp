@@ -1,10 +1,10 @@
-#include "core/geometry/GeometryValidator.h"
+#include <tessaline/core/geometry/GeometryValidator.h>
 
 #include <cstdint>
 
-#include "core/geometry/GeometryGuids.h"
-#include "platform/automation/CheckedMath.h"
-#include "platform/automation/ClassRegistry.h"
+#include <tessaline/core/geometry/GeometryGuids.h>
+#include <tessaline/platform/automation/CheckedMath.h>
+#include <tessaline/platform/automation/ClassRegistry.h>
 
 namespace tesl {
 namespace {

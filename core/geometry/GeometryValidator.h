@@ -1,6 +1,6 @@
 #pragma once
-#include "core/geometry/IGeometryValidator.h"
-#include "platform/automation/Ref.h"
+#include <tessaline/core/geometry/IGeometryValidator.h>
+#include <tessaline/platform/automation/Ref.h>
 
 namespace tesl {
 

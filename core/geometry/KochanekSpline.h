@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "core/geometry/SplineTable.h"
-#include "core/text/QuickSort.h"
-#include "platform/automation/Ref.h"
-#include "platform/automation/Slots.h"
+#include <tessaline/core/geometry/SplineTable.h>
+#include <tessaline/core/text/QuickSort.h>
+#include <tessaline/platform/automation/Ref.h>
+#include <tessaline/platform/automation/Slots.h>
 
 namespace tesl {
 

@@ -1,13 +1,13 @@
-#include "core/geometry/NearestPointLocator.h"
+#include <tessaline/core/geometry/NearestPointLocator.h>
 
 #include <cstddef>
 
-#include "core/geometry/PlaneHelpers.h"
-#include "core/model/ITraverse.h"
-#include "core/model/ITraversePoint.h"
-#include "core/model/ITraversePointIterator.h"
-#include "core/text/QuickSort.h"
-#include "platform/automation/RuntimeErrors.h"
+#include <tessaline/core/geometry/PlaneHelpers.h>
+#include <tessaline/core/model/ITraverse.h>
+#include <tessaline/core/model/ITraversePoint.h>
+#include <tessaline/core/model/ITraversePointIterator.h>
+#include <tessaline/core/text/QuickSort.h>
+#include <tessaline/platform/automation/RuntimeErrors.h>
 
 namespace tesl {
 

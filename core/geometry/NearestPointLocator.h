@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/automation/Ref.h"
-#include "platform/automation/Types.h"
+#include <tessaline/platform/automation/Ref.h>
+#include <tessaline/platform/automation/Types.h>
 
 namespace tesl {
 

@@ -1,16 +1,16 @@
-#include "core/geometry/OffsetCalculator.h"
+#include <tessaline/core/geometry/OffsetCalculator.h>
 
 #include <optional>
 #include <vector>
 
-#include "core/geometry/OffsetGuids.h"
-#include "core/geometry/PlaneHelpers.h"
-#include "core/model/ITraversePoint.h"
-#include "core/model/ITraversePointIterator.h"
-#include "platform/automation/CheckedMath.h"
-#include "platform/automation/ClassRegistry.h"
-#include "platform/automation/Conversions.h"
-#include "platform/automation/Guid.h"
+#include <tessaline/core/geometry/OffsetGuids.h>
+#include <tessaline/core/geometry/PlaneHelpers.h>
+#include <tessaline/core/model/ITraversePoint.h>
+#include <tessaline/core/model/ITraversePointIterator.h>
+#include <tessaline/platform/automation/CheckedMath.h>
+#include <tessaline/platform/automation/ClassRegistry.h>
+#include <tessaline/platform/automation/Conversions.h>
+#include <tessaline/platform/automation/Guid.h>
 
 namespace tesl {
 namespace {

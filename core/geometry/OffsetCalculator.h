@@ -1,10 +1,10 @@
 #pragma once
-#include "core/geometry/NearestPointLocator.h"
-#include "core/model/ICrossSection.h"
-#include "core/model/ITraverse.h"
-#include "core/parse/NoValue.h"
-#include "platform/automation/Ref.h"
-#include "platform/automation/Slots.h"
+#include <tessaline/core/geometry/NearestPointLocator.h>
+#include <tessaline/core/model/ICrossSection.h>
+#include <tessaline/core/model/ITraverse.h>
+#include <tessaline/core/parse/NoValue.h>
+#include <tessaline/platform/automation/Ref.h>
+#include <tessaline/platform/automation/Slots.h>
 
 namespace tesl {
 

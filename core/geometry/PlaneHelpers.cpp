@@ -1,9 +1,9 @@
-#include "core/geometry/PlaneHelpers.h"
+#include <tessaline/core/geometry/PlaneHelpers.h>
 
 #include <cmath>
 
-#include "core/parse/NoValue.h"
-#include "platform/automation/CheckedMath.h"
+#include <tessaline/core/parse/NoValue.h>
+#include <tessaline/platform/automation/CheckedMath.h>
 
 namespace tesl {
 namespace {

@@ -2,8 +2,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/automation/RuntimeErrors.h"
-#include "platform/automation/Types.h"
+#include <tessaline/platform/automation/RuntimeErrors.h>
+#include <tessaline/platform/automation/Types.h>
 
 namespace tesl {
 

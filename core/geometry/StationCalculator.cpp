@@ -1,22 +1,22 @@
-#include "core/geometry/StationCalculator.h"
+#include <tessaline/core/geometry/StationCalculator.h>
 
 #include <cstddef>
 #include <map>
 
-#include "core/errors/ErrorNumbers.h"
-#include "core/errors/Guarded.h"
-#include "core/geometry/CalculatorGuids.h"
-#include "core/geometry/KochanekSpline.h"
-#include "core/geometry/PlaneHelpers.h"
-#include "core/model/ISurveyPoint.h"
-#include "core/model/ISurveyPointIterator.h"
-#include "core/model/ITraversePoint.h"
-#include "core/model/ITraversePointIterator.h"
-#include "core/parse/NoValue.h"
-#include "core/text/QuickSort.h"
-#include "platform/automation/CheckedMath.h"
-#include "platform/automation/ClassRegistry.h"
-#include "platform/automation/Guid.h"
+#include <tessaline/core/errors/ErrorNumbers.h>
+#include <tessaline/core/errors/Guarded.h>
+#include <tessaline/core/geometry/CalculatorGuids.h>
+#include <tessaline/core/geometry/KochanekSpline.h>
+#include <tessaline/core/geometry/PlaneHelpers.h>
+#include <tessaline/core/model/ISurveyPoint.h>
+#include <tessaline/core/model/ISurveyPointIterator.h>
+#include <tessaline/core/model/ITraversePoint.h>
+#include <tessaline/core/model/ITraversePointIterator.h>
+#include <tessaline/core/parse/NoValue.h>
+#include <tessaline/core/text/QuickSort.h>
+#include <tessaline/platform/automation/CheckedMath.h>
+#include <tessaline/platform/automation/ClassRegistry.h>
+#include <tessaline/platform/automation/Guid.h>
 
 namespace tesl {
 namespace {

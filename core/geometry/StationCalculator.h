@@ -1,11 +1,11 @@
 #pragma once
 #include <vector>
 
-#include "core/geometry/NearestPointLocator.h"
-#include "core/model/IProfileCenterline.h"
-#include "core/model/ITraverse.h"
-#include "platform/automation/Ref.h"
-#include "platform/automation/Slots.h"
+#include <tessaline/core/geometry/NearestPointLocator.h>
+#include <tessaline/core/model/IProfileCenterline.h>
+#include <tessaline/core/model/ITraverse.h>
+#include <tessaline/platform/automation/Ref.h>
+#include <tessaline/platform/automation/Slots.h>
 
 namespace tesl {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/automation/Ref.h"
-#include "platform/automation/Slots.h"
+#include <tessaline/platform/automation/Ref.h>
+#include <tessaline/platform/automation/Slots.h>
 
 namespace tesl {
 

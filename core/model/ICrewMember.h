@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/automation/IObject.h"
-#include "platform/automation/Slots.h"
-#include "platform/automation/Types.h"
+#include <tessaline/platform/automation/IObject.h>
+#include <tessaline/platform/automation/Slots.h>
+#include <tessaline/platform/automation/Types.h>
 
 namespace tesl {
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/automation/Date.h"
-#include "platform/automation/Ref.h"
-#include "platform/automation/Slots.h"
-#include "platform/automation/Types.h"
+#include <tessaline/platform/automation/Date.h>
+#include <tessaline/platform/automation/Ref.h>
+#include <tessaline/platform/automation/Slots.h>
+#include <tessaline/platform/automation/Types.h>
 
 namespace tesl {
 

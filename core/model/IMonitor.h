@@ -1,5 +1,5 @@
 #pragma once
-#include "core/model/ISurveyErrorQueue.h"
+#include <tessaline/core/model/ISurveyErrorQueue.h>
 
 namespace tesl {
 

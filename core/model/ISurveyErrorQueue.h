@@ -1,6 +1,6 @@
 #pragma once
-#include "core/model/ISurveyError.h"
-#include "platform/automation/Ref.h"
+#include <tessaline/core/model/ISurveyError.h>
+#include <tessaline/platform/automation/Ref.h>
 
 namespace tesl {
 

@@ -1,8 +1,8 @@
 #include <string_view>
 
-#include "core/model/ModelGuids.h"
-#include "platform/automation/ClassRegistry.h"
-#include "platform/automation/Guid.h"
+#include <tessaline/core/model/ModelGuids.h>
+#include <tessaline/platform/automation/ClassRegistry.h>
+#include <tessaline/platform/automation/Guid.h>
 
 namespace tesl {
 namespace {

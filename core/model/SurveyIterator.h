@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/automation/Ref.h"
-#include "platform/automation/RuntimeErrors.h"
-#include "platform/automation/Types.h"
+#include <tessaline/platform/automation/Ref.h>
+#include <tessaline/platform/automation/RuntimeErrors.h>
+#include <tessaline/platform/automation/Types.h>
 
 namespace tesl {
 

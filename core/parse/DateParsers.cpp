@@ -1,9 +1,9 @@
-#include "core/parse/DateParsers.h"
+#include <tessaline/core/parse/DateParsers.h>
 
-#include "core/parse/NoValue.h"
-#include "platform/automation/Conversions.h"
-#include "platform/automation/DateParts.h"
-#include "platform/automation/DateText.h"
+#include <tessaline/core/parse/NoValue.h>
+#include <tessaline/platform/automation/Conversions.h>
+#include <tessaline/platform/automation/DateParts.h>
+#include <tessaline/platform/automation/DateText.h>
 
 namespace tesl {
 namespace {

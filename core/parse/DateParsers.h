@@ -1,6 +1,6 @@
 #pragma once
-#include "core/model/IMonitor.h"
-#include "platform/automation/Date.h"
+#include <tessaline/core/model/IMonitor.h>
+#include <tessaline/platform/automation/Date.h>
 
 namespace tesl {
 

@@ -1,13 +1,13 @@
-#include "core/parse/MeasureParsers.h"
+#include <tessaline/core/parse/MeasureParsers.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "core/parse/NoValue.h"
-#include "core/parse/NumericParsers.h"
-#include "core/parse/TextFields.h"
-#include "platform/automation/CheckedMath.h"
-#include "platform/automation/Conversions.h"
+#include <tessaline/core/parse/NoValue.h>
+#include <tessaline/core/parse/NumericParsers.h>
+#include <tessaline/core/parse/TextFields.h>
+#include <tessaline/platform/automation/CheckedMath.h>
+#include <tessaline/platform/automation/Conversions.h>
 
 namespace tesl {
 namespace {

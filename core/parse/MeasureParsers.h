@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "core/model/IMonitor.h"
+#include <tessaline/core/model/IMonitor.h>
 
 namespace tesl {
 

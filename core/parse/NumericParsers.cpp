@@ -1,7 +1,7 @@
-#include "core/parse/NumericParsers.h"
+#include <tessaline/core/parse/NumericParsers.h>
 
-#include "core/parse/NoValue.h"
-#include "platform/automation/Conversions.h"
+#include <tessaline/core/parse/NoValue.h>
+#include <tessaline/platform/automation/Conversions.h>
 
 namespace tesl {
 namespace {

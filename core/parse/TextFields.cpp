@@ -1,9 +1,9 @@
-#include "core/parse/TextFields.h"
+#include <tessaline/core/parse/TextFields.h>
 
 #include <string_view>
 
-#include "platform/automation/Conversions.h"
-#include "platform/automation/RuntimeErrors.h"
+#include <tessaline/platform/automation/Conversions.h>
+#include <tessaline/platform/automation/RuntimeErrors.h>
 
 namespace tesl {
 

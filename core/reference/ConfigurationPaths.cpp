@@ -1,11 +1,11 @@
-#include "core/reference/ConfigurationPaths.h"
+#include <tessaline/core/reference/ConfigurationPaths.h>
 
-#include "core/errors/Guarded.h"
-#include "core/reference/ProgramFolder.h"
-#include "core/reference/RegHelper.h"
-#include "core/state/ThreadState.h"
-#include "platform/automation/Conversions.h"
-#include "platform/system/Services.h"
+#include <tessaline/core/errors/Guarded.h>
+#include <tessaline/core/reference/ProgramFolder.h>
+#include <tessaline/core/reference/RegHelper.h>
+#include <tessaline/core/state/ThreadState.h>
+#include <tessaline/platform/automation/Conversions.h>
+#include <tessaline/platform/system/Services.h>
 
 namespace tesl {
 namespace {

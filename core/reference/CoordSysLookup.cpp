@@ -1,9 +1,9 @@
-#include "core/reference/CoordSysLookup.h"
+#include <tessaline/core/reference/CoordSysLookup.h>
 
 #include <exception>
 
-#include "core/reference/SurveyCoordinateSystemDomain.h"
-#include "core/state/ThreadState.h"
+#include <tessaline/core/reference/SurveyCoordinateSystemDomain.h>
+#include <tessaline/core/state/ThreadState.h>
 
 namespace tesl {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "platform/automation/Ref.h"
-#include "platform/automation/Slots.h"
-#include "platform/automation/Types.h"
+#include <tessaline/platform/automation/Ref.h>
+#include <tessaline/platform/automation/Slots.h>
+#include <tessaline/platform/automation/Types.h>
 
 namespace tesl {
 

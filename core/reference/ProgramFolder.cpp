@@ -1,6 +1,6 @@
-#include "core/reference/ProgramFolder.h"
+#include <tessaline/core/reference/ProgramFolder.h>
 
-#include "platform/system/LibraryFolder.h"
+#include <tessaline/platform/system/LibraryFolder.h>
 
 namespace tesl {
 namespace {

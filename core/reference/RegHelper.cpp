@@ -1,8 +1,8 @@
-#include "core/reference/RegHelper.h"
+#include <tessaline/core/reference/RegHelper.h>
 
 #include <exception>
 
-#include "platform/system/Services.h"
+#include <tessaline/platform/system/Services.h>
 
 namespace tesl {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/automation/Variant.h"
-#include "platform/system/Registry.h"
+#include <tessaline/platform/automation/Variant.h>
+#include <tessaline/platform/system/Registry.h>
 
 namespace tesl {
 

@@ -1,20 +1,20 @@
-#include "core/reference/SurveyCoordinateSystemDomain.h"
+#include <tessaline/core/reference/SurveyCoordinateSystemDomain.h>
 
 #include <algorithm>
 
-#include "core/errors/ErrorNumbers.h"
-#include "core/files/LineReader.h"
-#include "core/files/ReadAllText.h"
-#include "core/model/IGage.h"
-#include "core/model/ISurveyPoint.h"
-#include "core/model/ITraversePoint.h"
-#include "core/model/IVerticalControl.h"
-#include "core/reference/ConfigurationPaths.h"
-#include "core/reference/ReferenceGuids.h"
-#include "core/reference/TableText.h"
-#include "platform/automation/ClassRegistry.h"
-#include "platform/automation/Conversions.h"
-#include "platform/system/Services.h"
+#include <tessaline/core/errors/ErrorNumbers.h>
+#include <tessaline/core/files/LineReader.h>
+#include <tessaline/core/files/ReadAllText.h>
+#include <tessaline/core/model/IGage.h>
+#include <tessaline/core/model/ISurveyPoint.h>
+#include <tessaline/core/model/ITraversePoint.h>
+#include <tessaline/core/model/IVerticalControl.h>
+#include <tessaline/core/reference/ConfigurationPaths.h>
+#include <tessaline/core/reference/ReferenceGuids.h>
+#include <tessaline/core/reference/TableText.h>
+#include <tessaline/platform/automation/ClassRegistry.h>
+#include <tessaline/platform/automation/Conversions.h>
+#include <tessaline/platform/system/Services.h>
 
 namespace tesl {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 #include <unordered_map>
 
-#include "core/reference/ISurveyCoordinateSystemDomain.h"
-#include "platform/automation/Dictionary.h"
+#include <tessaline/core/reference/ISurveyCoordinateSystemDomain.h>
+#include <tessaline/platform/automation/Dictionary.h>
 
 namespace tesl {
 

@@ -1,15 +1,15 @@
-#include "core/reference/SurveyValueDomain.h"
+#include <tessaline/core/reference/SurveyValueDomain.h>
 
 #include <exception>
 #include <optional>
 
-#include "core/files/LineReader.h"
-#include "core/reference/ConfigurationPaths.h"
-#include "core/reference/ReferenceGuids.h"
-#include "core/reference/TableText.h"
-#include "platform/automation/ClassRegistry.h"
-#include "platform/automation/Conversions.h"
-#include "platform/system/Services.h"
+#include <tessaline/core/files/LineReader.h>
+#include <tessaline/core/reference/ConfigurationPaths.h>
+#include <tessaline/core/reference/ReferenceGuids.h>
+#include <tessaline/core/reference/TableText.h>
+#include <tessaline/platform/automation/ClassRegistry.h>
+#include <tessaline/platform/automation/Conversions.h>
+#include <tessaline/platform/system/Services.h>
 
 namespace tesl {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
-#include "core/reference/ISurveyValueDomain.h"
-#include "platform/automation/Dictionary.h"
-#include "platform/automation/Ref.h"
+#include <tessaline/core/reference/ISurveyValueDomain.h>
+#include <tessaline/platform/automation/Dictionary.h>
+#include <tessaline/platform/automation/Ref.h>
 
 namespace tesl {
 

@@ -1,7 +1,7 @@
-#include "core/reference/TableText.h"
+#include <tessaline/core/reference/TableText.h>
 
-#include "platform/automation/Conversions.h"
-#include "platform/automation/KeyCompare.h"
+#include <tessaline/platform/automation/Conversions.h>
+#include <tessaline/platform/automation/KeyCompare.h>
 
 namespace tesl {
 

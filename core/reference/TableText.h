@@ -2,7 +2,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/automation/Types.h"
+#include <tessaline/platform/automation/Types.h>
 
 namespace tesl {
 

@@ -1,6 +1,6 @@
-#include "core/state/ThreadState.h"
+#include <tessaline/core/state/ThreadState.h>
 
-#include "platform/system/RecordingServices.h"
+#include <tessaline/platform/system/RecordingServices.h>
 
 namespace tesl {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/automation/Types.h"
+#include <tessaline/platform/automation/Types.h>
 
 namespace tesl {
 

@@ -1,4 +1,4 @@
-#include "core/text/StringBuilder.h"
+#include <tessaline/core/text/StringBuilder.h>
 
 namespace tesl {
 

@@ -1,8 +1,8 @@
-#include "platform/automation/CheckedMath.h"
+#include <tessaline/platform/automation/CheckedMath.h>
 
 #include <cmath>
 
-#include "platform/automation/RuntimeErrors.h"
+#include <tessaline/platform/automation/RuntimeErrors.h>
 
 namespace tesl {
 namespace {

@@ -1,8 +1,8 @@
-#include "platform/automation/ClassRegistry.h"
+#include <tessaline/platform/automation/ClassRegistry.h>
 
 #include <utility>
 
-#include "platform/automation/RuntimeErrors.h"
+#include <tessaline/platform/automation/RuntimeErrors.h>
 
 namespace tesl {
 namespace {

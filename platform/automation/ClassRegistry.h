@@ -4,8 +4,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/automation/Guid.h"
-#include "platform/automation/Ref.h"
+#include <tessaline/platform/automation/Guid.h>
+#include <tessaline/platform/automation/Ref.h>
 
 namespace tesl {
 

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/automation/KeyCompare.h"
-#include "platform/automation/RuntimeErrors.h"
+#include <tessaline/platform/automation/KeyCompare.h>
+#include <tessaline/platform/automation/RuntimeErrors.h>
 
 namespace tesl {
 

@@ -1,4 +1,4 @@
-#include "platform/automation/ComError.h"
+#include <tessaline/platform/automation/ComError.h>
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/automation/Types.h"
+#include <tessaline/platform/automation/Types.h>
 
 namespace tesl {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <compare>
 
-#include "platform/automation/Types.h"
+#include <tessaline/platform/automation/Types.h>
 
 namespace tesl {
 

@@ -1,9 +1,9 @@
-#include "platform/automation/DateParts.h"
+#include <tessaline/platform/automation/DateParts.h>
 
 #include <charconv>
 #include <cmath>
 
-#include "platform/automation/RuntimeErrors.h"
+#include <tessaline/platform/automation/RuntimeErrors.h>
 
 namespace tesl {
 namespace {

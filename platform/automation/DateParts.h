@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/automation/Date.h"
-#include "platform/automation/Types.h"
+#include <tessaline/platform/automation/Date.h>
+#include <tessaline/platform/automation/Types.h>
 
 namespace tesl {
 

@@ -1,7 +1,7 @@
-#include "platform/automation/DateText.h"
+#include <tessaline/platform/automation/DateText.h>
 
-#include "platform/automation/Conversions.h"
-#include "platform/automation/DateParts.h"
+#include <tessaline/platform/automation/Conversions.h>
+#include <tessaline/platform/automation/DateParts.h>
 
 namespace tesl {
 namespace {

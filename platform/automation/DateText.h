@@ -2,7 +2,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/automation/Date.h"
+#include <tessaline/platform/automation/Date.h>
 
 namespace tesl {
 

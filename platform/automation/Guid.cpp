@@ -1,6 +1,6 @@
-#include "platform/automation/Guid.h"
+#include <tessaline/platform/automation/Guid.h>
 
-#include "platform/automation/RuntimeErrors.h"
+#include <tessaline/platform/automation/RuntimeErrors.h>
 
 namespace tesl {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/automation/KeyCompare.h"
+#include <tessaline/platform/automation/KeyCompare.h>
 
 namespace tesl {
 namespace {

@@ -2,8 +2,8 @@
 #include <memory>
 #include <type_traits>
 
-#include "platform/automation/IObject.h"
-#include "platform/automation/RuntimeErrors.h"
+#include <tessaline/platform/automation/IObject.h>
+#include <tessaline/platform/automation/RuntimeErrors.h>
 
 namespace tesl {
 

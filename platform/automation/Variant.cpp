@@ -1,9 +1,9 @@
-#include "platform/automation/Variant.h"
+#include <tessaline/platform/automation/Variant.h>
 
 #include <cstdint>
 #include <utility>
 
-#include "platform/automation/RuntimeErrors.h"
+#include <tessaline/platform/automation/RuntimeErrors.h>
 
 namespace tesl {
 namespace {

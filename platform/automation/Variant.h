@@ -3,9 +3,9 @@
 #include <variant>
 #include <vector>
 
-#include "platform/automation/Date.h"
-#include "platform/automation/Ref.h"
-#include "platform/automation/Types.h"
+#include <tessaline/platform/automation/Date.h>
+#include <tessaline/platform/automation/Ref.h>
+#include <tessaline/platform/automation/Types.h>
 
 namespace tesl {
 

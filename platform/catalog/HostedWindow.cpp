@@ -1,4 +1,4 @@
-#include "platform/catalog/HostedWindow.h"
+#include <tessaline/platform/catalog/HostedWindow.h>
 
 namespace tesl {
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/automation/IObject.h"
-#include "platform/automation/Ref.h"
-#include "platform/automation/Slots.h"
-#include "platform/catalog/HostedWindow.h"
+#include <tessaline/platform/automation/IObject.h>
+#include <tessaline/platform/automation/Ref.h>
+#include <tessaline/platform/automation/Slots.h>
+#include <tessaline/platform/catalog/HostedWindow.h>
 
 namespace tesl {
 

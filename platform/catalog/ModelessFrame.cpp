@@ -1,6 +1,6 @@
-#include "platform/catalog/ModelessFrame.h"
+#include <tessaline/platform/catalog/ModelessFrame.h>
 
-#include "platform/automation/Conversions.h"
+#include <tessaline/platform/automation/Conversions.h>
 
 namespace tesl {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/catalog/IModelessFrame.h"
-#include "platform/catalog/IWindowPosition.h"
+#include <tessaline/platform/catalog/IModelessFrame.h>
+#include <tessaline/platform/catalog/IWindowPosition.h>
 
 namespace tesl {
 

@@ -1,4 +1,4 @@
-#include "platform/controls/ControlErrors.h"
+#include <tessaline/platform/controls/ControlErrors.h>
 
 namespace tesl {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "platform/automation/ComError.h"
+#include <tessaline/platform/automation/ComError.h>
 
 namespace tesl {
 

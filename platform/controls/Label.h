@@ -1,7 +1,7 @@
 #pragma once
 #include <utility>
 
-#include "platform/controls/ControlBounds.h"
+#include <tessaline/platform/controls/ControlBounds.h>
 
 namespace tesl {
 

@@ -1,6 +1,6 @@
-#include "platform/controls/Timer.h"
+#include <tessaline/platform/controls/Timer.h>
 
-#include "platform/automation/RuntimeErrors.h"
+#include <tessaline/platform/automation/RuntimeErrors.h>
 
 namespace tesl {
 

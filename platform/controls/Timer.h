@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-#include "platform/automation/Types.h"
+#include <tessaline/platform/automation/Types.h>
 
 namespace tesl {
 

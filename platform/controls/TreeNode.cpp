@@ -1,4 +1,4 @@
-#include "platform/controls/TreeNode.h"
+#include <tessaline/platform/controls/TreeNode.h>
 
 #include <utility>
 

@@ -2,9 +2,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/automation/IObject.h"
-#include "platform/automation/Ref.h"
-#include "platform/automation/Types.h"
+#include <tessaline/platform/automation/IObject.h>
+#include <tessaline/platform/automation/Ref.h>
+#include <tessaline/platform/automation/Types.h>
 
 namespace tesl {
 

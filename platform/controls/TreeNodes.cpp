@@ -1,9 +1,9 @@
-#include "platform/controls/TreeNodes.h"
+#include <tessaline/platform/controls/TreeNodes.h>
 
 #include <cstdint>
 
-#include "platform/automation/RuntimeErrors.h"
-#include "platform/controls/ControlErrors.h"
+#include <tessaline/platform/automation/RuntimeErrors.h>
+#include <tessaline/platform/controls/ControlErrors.h>
 
 namespace tesl {
 namespace {

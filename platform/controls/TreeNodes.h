@@ -2,7 +2,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/controls/TreeNode.h"
+#include <tessaline/platform/controls/TreeNode.h>
 
 namespace tesl {
 

@@ -1,6 +1,6 @@
-#include "platform/controls/TreeView.h"
+#include <tessaline/platform/controls/TreeView.h>
 
-#include "platform/controls/ControlErrors.h"
+#include <tessaline/platform/controls/ControlErrors.h>
 
 namespace tesl {
 

@@ -2,8 +2,8 @@
 #include <functional>
 #include <utility>
 
-#include "platform/controls/ControlBounds.h"
-#include "platform/controls/TreeNodes.h"
+#include <tessaline/platform/controls/ControlBounds.h>
+#include <tessaline/platform/controls/TreeNodes.h>
 
 namespace tesl {
 

@@ -1,4 +1,4 @@
-#include "platform/system/ErrorDialog.h"
+#include <tessaline/platform/system/ErrorDialog.h>
 
 namespace tesl {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/automation/Ref.h"
-#include "platform/system/IErrorDialog.h"
+#include <tessaline/platform/automation/Ref.h>
+#include <tessaline/platform/system/IErrorDialog.h>
 
 namespace tesl {
 

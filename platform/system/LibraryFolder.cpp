@@ -1,11 +1,11 @@
-#include "platform/system/LibraryFolder.h"
+#include <tessaline/platform/system/LibraryFolder.h>
 
 #include <dlfcn.h>
 
 #include <filesystem>
 #include <system_error>
 
-#include "platform/automation/RuntimeErrors.h"
+#include <tessaline/platform/automation/RuntimeErrors.h>
 
 namespace tesl {
 

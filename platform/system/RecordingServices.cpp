@@ -1,4 +1,4 @@
-#include "platform/system/RecordingServices.h"
+#include <tessaline/platform/system/RecordingServices.h>
 
 namespace tesl {
 

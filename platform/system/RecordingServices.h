@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/system/ErrorDialog.h"
-#include "platform/system/Services.h"
+#include <tessaline/platform/system/ErrorDialog.h>
+#include <tessaline/platform/system/Services.h>
 
 namespace tesl {
 

@@ -4,7 +4,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/automation/Types.h"
+#include <tessaline/platform/automation/Types.h>
 
 namespace tesl {
 

@@ -1,10 +1,10 @@
-#include "platform/system/Services.h"
+#include <tessaline/platform/system/Services.h>
 
 #include <filesystem>
 #include <system_error>
 #include <utility>
 
-#include "platform/system/RecordingServices.h"
+#include <tessaline/platform/system/RecordingServices.h>
 
 namespace tesl {
 namespace {

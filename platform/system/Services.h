@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
-#include "platform/automation/Ref.h"
-#include "platform/system/IErrorDialog.h"
-#include "platform/system/MessageBoxStyle.h"
+#include <tessaline/platform/automation/Ref.h>
+#include <tessaline/platform/system/IErrorDialog.h>
+#include <tessaline/platform/system/MessageBoxStyle.h>
 
 namespace tesl {
 

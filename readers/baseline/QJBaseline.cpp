@@ -1,6 +1,6 @@
-#include "readers/baseline/QJBaseline.h"
+#include <tessaline/readers/baseline/QJBaseline.h>
 
-#include "readers/traverse/ZKVTraversePointIterator.h"
+#include <tessaline/readers/traverse/ZKVTraversePointIterator.h>
 
 namespace tesl {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "core/model/IMonitor.h"
-#include "core/model/ITraverse.h"
-#include "readers/qj/QJSurvey.h"
+#include <tessaline/core/model/IMonitor.h>
+#include <tessaline/core/model/ITraverse.h>
+#include <tessaline/readers/qj/QJSurvey.h>
 
 namespace tesl {
 

@@ -2,8 +2,8 @@
 #include <memory>
 #include <utility>
 
-#include "core/model/ICrewMemberIterator.h"
-#include "core/model/SurveyIterator.h"
+#include <tessaline/core/model/ICrewMemberIterator.h>
+#include <tessaline/core/model/SurveyIterator.h>
 
 namespace tesl {
 

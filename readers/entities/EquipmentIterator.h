@@ -2,8 +2,8 @@
 #include <memory>
 #include <utility>
 
-#include "core/model/IEquipmentIterator.h"
-#include "core/model/SurveyIterator.h"
+#include <tessaline/core/model/IEquipmentIterator.h>
+#include <tessaline/core/model/SurveyIterator.h>
 
 namespace tesl {
 

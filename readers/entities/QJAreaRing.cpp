@@ -1,7 +1,7 @@
-#include "readers/entities/QJAreaRing.h"
+#include <tessaline/readers/entities/QJAreaRing.h>
 
-#include "core/errors/Guarded.h"
-#include "readers/entities/QJAreaRingIterator.h"
+#include <tessaline/core/errors/Guarded.h>
+#include <tessaline/readers/entities/QJAreaRingIterator.h>
 
 namespace tesl {
 namespace {

@@ -2,9 +2,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/model/IAreaRing.h"
-#include "readers/entities/QJSurveyPoint.h"
-#include "readers/entities/QJSurveyPointIterator.h"
+#include <tessaline/core/model/IAreaRing.h>
+#include <tessaline/readers/entities/QJSurveyPoint.h>
+#include <tessaline/readers/entities/QJSurveyPointIterator.h>
 
 namespace tesl {
 

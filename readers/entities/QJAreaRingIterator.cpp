@@ -1,8 +1,8 @@
-#include "readers/entities/QJAreaRingIterator.h"
+#include <tessaline/readers/entities/QJAreaRingIterator.h>
 
 #include <memory>
 
-#include "core/errors/Guarded.h"
+#include <tessaline/core/errors/Guarded.h>
 
 namespace tesl {
 namespace {

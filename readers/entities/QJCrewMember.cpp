@@ -1,4 +1,4 @@
-#include "readers/entities/QJCrewMember.h"
+#include <tessaline/readers/entities/QJCrewMember.h>
 
 namespace tesl {
 

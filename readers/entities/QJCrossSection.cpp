@@ -1,9 +1,9 @@
-#include "readers/entities/QJCrossSection.h"
+#include <tessaline/readers/entities/QJCrossSection.h>
 
-#include "core/geometry/PlaneHelpers.h"
-#include "core/model/IGage.h"
-#include "core/model/IVerticalControl.h"
-#include "platform/automation/Conversions.h"
+#include <tessaline/core/geometry/PlaneHelpers.h>
+#include <tessaline/core/model/IGage.h>
+#include <tessaline/core/model/IVerticalControl.h>
+#include <tessaline/platform/automation/Conversions.h>
 
 namespace tesl {
 

@@ -1,11 +1,11 @@
 #pragma once
 #include <memory>
 
-#include "core/model/ICrossSection.h"
-#include "core/model/IMonitor.h"
-#include "core/parse/NoValue.h"
-#include "readers/entities/QJSurveyPoint.h"
-#include "readers/entities/QJSurveyPointIterator.h"
+#include <tessaline/core/model/ICrossSection.h>
+#include <tessaline/core/model/IMonitor.h>
+#include <tessaline/core/parse/NoValue.h>
+#include <tessaline/readers/entities/QJSurveyPoint.h>
+#include <tessaline/readers/entities/QJSurveyPointIterator.h>
 
 namespace tesl {
 

@@ -1,8 +1,8 @@
-#include "readers/entities/QJCrossSectionIterator.h"
+#include <tessaline/readers/entities/QJCrossSectionIterator.h>
 
 #include <memory>
 
-#include "core/model/ISurveyPointIterator.h"
+#include <tessaline/core/model/ISurveyPointIterator.h>
 
 namespace tesl {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "core/model/ICrossSectionIterator.h"
-#include "core/model/SurveyIterator.h"
+#include <tessaline/core/model/ICrossSectionIterator.h>
+#include <tessaline/core/model/SurveyIterator.h>
 
 namespace tesl {
 

@@ -1,6 +1,6 @@
-#include "readers/entities/QJEquipment.h"
+#include <tessaline/readers/entities/QJEquipment.h>
 
-#include "platform/system/Services.h"
+#include <tessaline/platform/system/Services.h>
 
 namespace tesl {
 

@@ -1,6 +1,6 @@
-#include "readers/entities/QJGage.h"
+#include <tessaline/readers/entities/QJGage.h>
 
-#include "readers/entities/QJVerticalControl.h"
+#include <tessaline/readers/entities/QJVerticalControl.h>
 
 namespace tesl {
 namespace {

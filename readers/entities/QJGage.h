@@ -1,9 +1,9 @@
 #pragma once
-#include "core/model/IGage.h"
-#include "core/model/IVerticalControl.h"
-#include "core/parse/NoValue.h"
-#include "core/text/StringBuilder.h"
-#include "platform/automation/Ref.h"
+#include <tessaline/core/model/IGage.h>
+#include <tessaline/core/model/IVerticalControl.h>
+#include <tessaline/core/parse/NoValue.h>
+#include <tessaline/core/text/StringBuilder.h>
+#include <tessaline/platform/automation/Ref.h>
 
 namespace tesl {
 

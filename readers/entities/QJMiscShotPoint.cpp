@@ -1,4 +1,4 @@
-#include "readers/entities/QJMiscShotPoint.h"
+#include <tessaline/readers/entities/QJMiscShotPoint.h>
 
 namespace tesl {
 

@@ -1,10 +1,10 @@
 #pragma once
-#include "core/model/IGage.h"
-#include "core/model/IMiscShotPoint.h"
-#include "core/model/IVerticalControl.h"
-#include "core/parse/NoValue.h"
-#include "platform/automation/Ref.h"
-#include "readers/entities/QJSurveyPoint.h"
+#include <tessaline/core/model/IGage.h>
+#include <tessaline/core/model/IMiscShotPoint.h>
+#include <tessaline/core/model/IVerticalControl.h>
+#include <tessaline/core/parse/NoValue.h>
+#include <tessaline/platform/automation/Ref.h>
+#include <tessaline/readers/entities/QJSurveyPoint.h>
 
 namespace tesl {
 

@@ -2,8 +2,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/model/IMiscShotPointIterator.h"
-#include "core/model/SurveyIterator.h"
+#include <tessaline/core/model/IMiscShotPointIterator.h>
+#include <tessaline/core/model/SurveyIterator.h>
 
 namespace tesl {
 

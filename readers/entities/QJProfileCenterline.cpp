@@ -1,6 +1,6 @@
-#include "readers/entities/QJProfileCenterline.h"
+#include <tessaline/readers/entities/QJProfileCenterline.h>
 
-#include "core/geometry/StationCalculator.h"
+#include <tessaline/core/geometry/StationCalculator.h>
 
 namespace tesl {
 

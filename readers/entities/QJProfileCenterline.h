@@ -1,14 +1,14 @@
 #pragma once
 #include <memory>
 
-#include "core/model/IGage.h"
-#include "core/model/IProfileCenterline.h"
-#include "core/model/ITraverse.h"
-#include "core/model/IVerticalControl.h"
-#include "core/parse/NoValue.h"
-#include "platform/automation/Ref.h"
-#include "readers/entities/QJSurveyPoint.h"
-#include "readers/entities/QJSurveyPointIterator.h"
+#include <tessaline/core/model/IGage.h>
+#include <tessaline/core/model/IProfileCenterline.h>
+#include <tessaline/core/model/ITraverse.h>
+#include <tessaline/core/model/IVerticalControl.h>
+#include <tessaline/core/parse/NoValue.h>
+#include <tessaline/platform/automation/Ref.h>
+#include <tessaline/readers/entities/QJSurveyPoint.h>
+#include <tessaline/readers/entities/QJSurveyPointIterator.h>
 
 namespace tesl {
 

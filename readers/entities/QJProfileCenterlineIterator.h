@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/model/IProfileCenterlineIterator.h"
-#include "core/model/ISurveyPointIterator.h"
-#include "core/model/SurveyIterator.h"
+#include <tessaline/core/model/IProfileCenterlineIterator.h>
+#include <tessaline/core/model/ISurveyPointIterator.h>
+#include <tessaline/core/model/SurveyIterator.h>
 
 namespace tesl {
 

@@ -1,13 +1,13 @@
-#include "readers/entities/QJSurveyArea.h"
+#include <tessaline/readers/entities/QJSurveyArea.h>
 
 #include <vector>
 
-#include "core/errors/Guarded.h"
-#include "core/geometry/GeometryValidator.h"
-#include "core/model/IGage.h"
-#include "core/model/ISurveyPointIterator.h"
-#include "core/model/IVerticalControl.h"
-#include "core/parse/NoValue.h"
+#include <tessaline/core/errors/Guarded.h>
+#include <tessaline/core/geometry/GeometryValidator.h>
+#include <tessaline/core/model/IGage.h>
+#include <tessaline/core/model/ISurveyPointIterator.h>
+#include <tessaline/core/model/IVerticalControl.h>
+#include <tessaline/core/parse/NoValue.h>
 
 namespace tesl {
 namespace {

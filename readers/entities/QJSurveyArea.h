@@ -1,11 +1,11 @@
 #pragma once
 #include <memory>
 
-#include "core/model/IMonitor.h"
-#include "core/model/ISurveyArea.h"
-#include "core/text/StringBuilder.h"
-#include "readers/entities/QJAreaRing.h"
-#include "readers/entities/QJSurveyPoint.h"
+#include <tessaline/core/model/IMonitor.h>
+#include <tessaline/core/model/ISurveyArea.h>
+#include <tessaline/core/text/StringBuilder.h>
+#include <tessaline/readers/entities/QJAreaRing.h>
+#include <tessaline/readers/entities/QJSurveyPoint.h>
 
 namespace tesl {
 

@@ -1,10 +1,10 @@
-#include "readers/entities/QJSurveyAreaIterator.h"
+#include <tessaline/readers/entities/QJSurveyAreaIterator.h>
 
 #include <memory>
 
-#include "core/errors/Guarded.h"
-#include "core/model/IAreaRing.h"
-#include "core/model/ISurveyPointIterator.h"
+#include <tessaline/core/errors/Guarded.h>
+#include <tessaline/core/model/IAreaRing.h>
+#include <tessaline/core/model/ISurveyPointIterator.h>
 
 namespace tesl {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "core/model/ISurveyAreaIterator.h"
-#include "core/model/SurveyIterator.h"
+#include <tessaline/core/model/ISurveyAreaIterator.h>
+#include <tessaline/core/model/SurveyIterator.h>
 
 namespace tesl {
 

@@ -1,9 +1,9 @@
-#include "readers/entities/QJSurveyPoint.h"
+#include <tessaline/readers/entities/QJSurveyPoint.h>
 
 #include <optional>
 
-#include "platform/automation/CheckedMath.h"
-#include "platform/automation/Conversions.h"
+#include <tessaline/platform/automation/CheckedMath.h>
+#include <tessaline/platform/automation/Conversions.h>
 
 namespace tesl {
 namespace {

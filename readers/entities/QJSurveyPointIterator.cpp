@@ -1,11 +1,11 @@
-#include "readers/entities/QJSurveyPointIterator.h"
+#include <tessaline/readers/entities/QJSurveyPointIterator.h>
 
 #include <vector>
 
-#include "core/text/QuickSort.h"
-#include "platform/automation/CheckedMath.h"
-#include "platform/automation/Conversions.h"
-#include "readers/entities/QJSurveyPoint.h"
+#include <tessaline/core/text/QuickSort.h>
+#include <tessaline/platform/automation/CheckedMath.h>
+#include <tessaline/platform/automation/Conversions.h>
+#include <tessaline/readers/entities/QJSurveyPoint.h>
 
 namespace tesl {
 namespace {

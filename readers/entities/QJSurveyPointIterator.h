@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "core/model/ISurveyPointIterator.h"
-#include "core/model/SurveyIterator.h"
+#include <tessaline/core/model/ISurveyPointIterator.h>
+#include <tessaline/core/model/SurveyIterator.h>
 
 namespace tesl {
 

@@ -1,6 +1,6 @@
-#include "readers/entities/QJVerticalControl.h"
+#include <tessaline/readers/entities/QJVerticalControl.h>
 
-#include "core/errors/Guarded.h"
+#include <tessaline/core/errors/Guarded.h>
 
 namespace tesl {
 

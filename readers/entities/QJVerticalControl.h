@@ -1,7 +1,7 @@
 #pragma once
-#include "core/model/IVerticalControl.h"
-#include "core/parse/NoValue.h"
-#include "platform/automation/Ref.h"
+#include <tessaline/core/model/IVerticalControl.h>
+#include <tessaline/core/parse/NoValue.h>
+#include <tessaline/platform/automation/Ref.h>
 
 namespace tesl {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "core/model/IVerticalControlIterator.h"
-#include "core/model/SurveyIterator.h"
-#include "platform/automation/Dictionary.h"
+#include <tessaline/core/model/IVerticalControlIterator.h>
+#include <tessaline/core/model/SurveyIterator.h>
+#include <tessaline/platform/automation/Dictionary.h>
 
 namespace tesl {
 

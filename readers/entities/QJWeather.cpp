@@ -1,4 +1,4 @@
-#include "readers/entities/QJWeather.h"
+#include <tessaline/readers/entities/QJWeather.h>
 
 namespace tesl {
 

@@ -1,13 +1,13 @@
-#include "readers/lookup/CodeDictionary.h"
+#include <tessaline/readers/lookup/CodeDictionary.h>
 
 #include <filesystem>
 #include <optional>
 #include <vector>
 
-#include "core/files/LineReader.h"
-#include "core/reference/TableText.h"
-#include "platform/system/Services.h"
-#include "readers/lookup/DomainLookup.h"
+#include <tessaline/core/files/LineReader.h>
+#include <tessaline/core/reference/TableText.h>
+#include <tessaline/platform/system/Services.h>
+#include <tessaline/readers/lookup/DomainLookup.h>
 
 namespace tesl {
 

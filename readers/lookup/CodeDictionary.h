@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/automation/Dictionary.h"
+#include <tessaline/platform/automation/Dictionary.h>
 
 namespace tesl {
 

@@ -1,13 +1,13 @@
-#include "readers/lookup/DomainLookup.h"
+#include <tessaline/readers/lookup/DomainLookup.h>
 
 #include <exception>
 
-#include "catalogui/frmErrorLog.h"
-#include "core/errors/GenericSurveyError.h"
-#include "core/errors/GenericSurveyErrorQueue.h"
-#include "core/errors/Guarded.h"
-#include "core/reference/SurveyValueDomain.h"
-#include "core/state/ThreadState.h"
+#include <tessaline/catalogui/frmErrorLog.h>
+#include <tessaline/core/errors/GenericSurveyError.h>
+#include <tessaline/core/errors/GenericSurveyErrorQueue.h>
+#include <tessaline/core/errors/Guarded.h>
+#include <tessaline/core/reference/SurveyValueDomain.h>
+#include <tessaline/core/state/ThreadState.h>
 
 namespace tesl {
 namespace {

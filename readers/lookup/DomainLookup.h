@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/automation/Types.h"
+#include <tessaline/platform/automation/Types.h>
 
 namespace tesl {
 

@@ -1,13 +1,13 @@
-#include "readers/pro/ProProfileCenterline.h"
+#include <tessaline/readers/pro/ProProfileCenterline.h>
 
 #include <vector>
 
-#include "core/errors/ErrorNumbers.h"
-#include "core/errors/PropogateError.h"
-#include "core/errors/Severity.h"
-#include "core/parse/NumericParsers.h"
-#include "core/parse/TextFields.h"
-#include "readers/pro/ProSurveyPoint.h"
+#include <tessaline/core/errors/ErrorNumbers.h>
+#include <tessaline/core/errors/PropogateError.h>
+#include <tessaline/core/errors/Severity.h>
+#include <tessaline/core/parse/NumericParsers.h>
+#include <tessaline/core/parse/TextFields.h>
+#include <tessaline/readers/pro/ProSurveyPoint.h>
 
 namespace tesl {
 

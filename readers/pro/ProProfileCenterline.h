@@ -1,11 +1,11 @@
 #pragma once
 #include <memory>
 
-#include "core/model/IMonitor.h"
-#include "core/model/IProfileCenterline.h"
-#include "core/parse/NoValue.h"
-#include "readers/entities/QJSurveyPointIterator.h"
-#include "readers/lookup/CodeDictionary.h"
+#include <tessaline/core/model/IMonitor.h>
+#include <tessaline/core/model/IProfileCenterline.h>
+#include <tessaline/core/parse/NoValue.h>
+#include <tessaline/readers/entities/QJSurveyPointIterator.h>
+#include <tessaline/readers/lookup/CodeDictionary.h>
 
 namespace tesl {
 

@@ -1,4 +1,4 @@
-#include "readers/pro/ProProfileCenterlineIterator.h"
+#include <tessaline/readers/pro/ProProfileCenterlineIterator.h>
 
 namespace tesl {
 

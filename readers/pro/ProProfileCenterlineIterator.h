@@ -1,5 +1,5 @@
 #pragma once
-#include "core/model/IProfileCenterlineIterator.h"
+#include <tessaline/core/model/IProfileCenterlineIterator.h>
 
 namespace tesl {
 

@@ -1,17 +1,17 @@
-#include "readers/pro/ProSurvey.h"
+#include <tessaline/readers/pro/ProSurvey.h>
 
 #include <optional>
 
-#include "core/errors/ErrorNumbers.h"
-#include "core/errors/Severity.h"
-#include "core/model/ISurveyPointIterator.h"
-#include "core/text/StringBuilder.h"
-#include "platform/automation/Conversions.h"
-#include "readers/entities/QJCrossSectionIterator.h"
-#include "readers/entities/QJGageIterator.h"
-#include "readers/entities/QJVerticalControlIterator.h"
-#include "readers/pro/ProProfileCenterlineIterator.h"
-#include "readers/txb830/BlockLines.h"
+#include <tessaline/core/errors/ErrorNumbers.h>
+#include <tessaline/core/errors/Severity.h>
+#include <tessaline/core/model/ISurveyPointIterator.h>
+#include <tessaline/core/text/StringBuilder.h>
+#include <tessaline/platform/automation/Conversions.h>
+#include <tessaline/readers/entities/QJCrossSectionIterator.h>
+#include <tessaline/readers/entities/QJGageIterator.h>
+#include <tessaline/readers/entities/QJVerticalControlIterator.h>
+#include <tessaline/readers/pro/ProProfileCenterlineIterator.h>
+#include <tessaline/readers/txb830/BlockLines.h>
 
 namespace tesl {
 namespace {

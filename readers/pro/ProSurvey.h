@@ -1,6 +1,6 @@
 #pragma once
-#include "readers/pro/ProProfileCenterline.h"
-#include "readers/txb830/FixedColumnSurvey.h"
+#include <tessaline/readers/pro/ProProfileCenterline.h>
+#include <tessaline/readers/txb830/FixedColumnSurvey.h>
 
 namespace tesl {
 

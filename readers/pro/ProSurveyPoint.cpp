@@ -1,6 +1,6 @@
-#include "readers/pro/ProSurveyPoint.h"
+#include <tessaline/readers/pro/ProSurveyPoint.h>
 
-#include "platform/automation/Conversions.h"
+#include <tessaline/platform/automation/Conversions.h>
 
 namespace tesl {
 

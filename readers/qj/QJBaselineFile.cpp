@@ -1,11 +1,11 @@
-#include "readers/qj/QJBaselineFile.h"
+#include <tessaline/readers/qj/QJBaselineFile.h>
 
 #include <filesystem>
 #include <system_error>
 
-#include "core/files/SurveyPath.h"
-#include "platform/automation/KeyCompare.h"
-#include "platform/system/Services.h"
+#include <tessaline/core/files/SurveyPath.h>
+#include <tessaline/platform/automation/KeyCompare.h>
+#include <tessaline/platform/system/Services.h>
 
 namespace tesl {
 

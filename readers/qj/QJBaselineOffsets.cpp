@@ -1,10 +1,10 @@
-#include "readers/qj/QJBaselineOffsets.h"
+#include <tessaline/readers/qj/QJBaselineOffsets.h>
 
-#include "core/errors/ErrorNumbers.h"
-#include "core/errors/Severity.h"
-#include "core/geometry/OffsetCalculator.h"
-#include "core/model/ISurveyPointIterator.h"
-#include "platform/automation/CheckedMath.h"
+#include <tessaline/core/errors/ErrorNumbers.h>
+#include <tessaline/core/errors/Severity.h>
+#include <tessaline/core/geometry/OffsetCalculator.h>
+#include <tessaline/core/model/ISurveyPointIterator.h>
+#include <tessaline/platform/automation/CheckedMath.h>
 
 namespace tesl {
 

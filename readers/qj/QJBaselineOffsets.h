@@ -1,6 +1,6 @@
 #pragma once
-#include "core/model/ITraverse.h"
-#include "readers/qj/QJRecordContext.h"
+#include <tessaline/core/model/ITraverse.h>
+#include <tessaline/readers/qj/QJRecordContext.h>
 
 namespace tesl {
 

@@ -1,9 +1,9 @@
-#include "readers/qj/QJBaselinePoint.h"
+#include <tessaline/readers/qj/QJBaselinePoint.h>
 
 #include <charconv>
 #include <cmath>
 
-#include "platform/automation/Conversions.h"
+#include <tessaline/platform/automation/Conversions.h>
 
 namespace tesl {
 namespace {

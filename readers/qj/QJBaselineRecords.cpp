@@ -1,15 +1,15 @@
-#include "readers/qj/QJBaselineRecords.h"
+#include <tessaline/readers/qj/QJBaselineRecords.h>
 
 #include <optional>
 #include <vector>
 
-#include "core/errors/ErrorNumbers.h"
-#include "core/errors/Severity.h"
-#include "core/parse/TextFields.h"
-#include "core/reference/TableText.h"
-#include "platform/automation/Conversions.h"
-#include "readers/qj/QJBaselinePoint.h"
-#include "readers/qj/QJRecord.h"
+#include <tessaline/core/errors/ErrorNumbers.h>
+#include <tessaline/core/errors/Severity.h>
+#include <tessaline/core/parse/TextFields.h>
+#include <tessaline/core/reference/TableText.h>
+#include <tessaline/platform/automation/Conversions.h>
+#include <tessaline/readers/qj/QJBaselinePoint.h>
+#include <tessaline/readers/qj/QJRecord.h>
 
 namespace tesl {
 namespace {

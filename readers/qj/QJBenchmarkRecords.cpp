@@ -1,11 +1,11 @@
-#include "readers/qj/QJBenchmarkRecords.h"
+#include <tessaline/readers/qj/QJBenchmarkRecords.h>
 
 #include <array>
 
-#include "core/errors/ErrorNumbers.h"
-#include "core/errors/Severity.h"
-#include "core/parse/MeasureParsers.h"
-#include "core/parse/NumericParsers.h"
+#include <tessaline/core/errors/ErrorNumbers.h>
+#include <tessaline/core/errors/Severity.h>
+#include <tessaline/core/parse/MeasureParsers.h>
+#include <tessaline/core/parse/NumericParsers.h>
 
 namespace tesl {
 namespace {

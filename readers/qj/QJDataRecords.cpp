@@ -1,16 +1,16 @@
-#include "readers/qj/QJDataRecords.h"
+#include <tessaline/readers/qj/QJDataRecords.h>
 
 #include <string_view>
 #include <vector>
 
-#include "core/errors/ErrorNumbers.h"
-#include "core/errors/Severity.h"
-#include "core/parse/NumericParsers.h"
-#include "core/parse/TextFields.h"
-#include "core/reference/TableText.h"
-#include "platform/automation/Conversions.h"
-#include "readers/lookup/CodeDictionary.h"
-#include "readers/qj/QJRecord.h"
+#include <tessaline/core/errors/ErrorNumbers.h>
+#include <tessaline/core/errors/Severity.h>
+#include <tessaline/core/parse/NumericParsers.h>
+#include <tessaline/core/parse/TextFields.h>
+#include <tessaline/core/reference/TableText.h>
+#include <tessaline/platform/automation/Conversions.h>
+#include <tessaline/readers/lookup/CodeDictionary.h>
+#include <tessaline/readers/qj/QJRecord.h>
 
 namespace tesl {
 namespace {

@@ -1,12 +1,12 @@
-#include "readers/qj/QJDispatch.h"
+#include <tessaline/readers/qj/QJDispatch.h>
 
-#include "readers/qj/QJBaselineRecords.h"
-#include "readers/qj/QJBenchmarkRecords.h"
-#include "readers/qj/QJDataRecords.h"
-#include "readers/qj/QJFeatureRecords.h"
-#include "readers/qj/QJGageRecords.h"
-#include "readers/qj/QJHeaderRecords.h"
-#include "readers/qj/QJRecord.h"
+#include <tessaline/readers/qj/QJBaselineRecords.h>
+#include <tessaline/readers/qj/QJBenchmarkRecords.h>
+#include <tessaline/readers/qj/QJDataRecords.h>
+#include <tessaline/readers/qj/QJFeatureRecords.h>
+#include <tessaline/readers/qj/QJGageRecords.h>
+#include <tessaline/readers/qj/QJHeaderRecords.h>
+#include <tessaline/readers/qj/QJRecord.h>
 
 namespace tesl {
 namespace {

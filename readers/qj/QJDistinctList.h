@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/automation/Ref.h"
+#include <tessaline/platform/automation/Ref.h>
 
 namespace tesl {
 

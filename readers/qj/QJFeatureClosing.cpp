@@ -1,10 +1,10 @@
-#include "readers/qj/QJFeatureClosing.h"
+#include <tessaline/readers/qj/QJFeatureClosing.h>
 
-#include "core/errors/ErrorNumbers.h"
-#include "core/errors/Severity.h"
-#include "core/model/IAreaRing.h"
-#include "core/model/IAreaRingIterator.h"
-#include "core/model/ISurveyPointIterator.h"
+#include <tessaline/core/errors/ErrorNumbers.h>
+#include <tessaline/core/errors/Severity.h>
+#include <tessaline/core/model/IAreaRing.h>
+#include <tessaline/core/model/IAreaRingIterator.h>
+#include <tessaline/core/model/ISurveyPointIterator.h>
 
 namespace tesl {
 namespace {

@@ -1,16 +1,16 @@
-#include "readers/qj/QJFeatureRecords.h"
+#include <tessaline/readers/qj/QJFeatureRecords.h>
 
 #include <vector>
 
-#include "core/errors/ErrorNumbers.h"
-#include "core/errors/Severity.h"
-#include "core/parse/DateParsers.h"
-#include "core/parse/MeasureParsers.h"
-#include "core/parse/NumericParsers.h"
-#include "core/parse/TextFields.h"
-#include "platform/automation/DateParts.h"
-#include "readers/qj/QJFeatureClosing.h"
-#include "readers/qj/QJRecord.h"
+#include <tessaline/core/errors/ErrorNumbers.h>
+#include <tessaline/core/errors/Severity.h>
+#include <tessaline/core/parse/DateParsers.h>
+#include <tessaline/core/parse/MeasureParsers.h>
+#include <tessaline/core/parse/NumericParsers.h>
+#include <tessaline/core/parse/TextFields.h>
+#include <tessaline/platform/automation/DateParts.h>
+#include <tessaline/readers/qj/QJFeatureClosing.h>
+#include <tessaline/readers/qj/QJRecord.h>
 
 namespace tesl {
 namespace {

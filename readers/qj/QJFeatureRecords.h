@@ -1,5 +1,5 @@
 #pragma once
-#include "readers/qj/QJRecordContext.h"
+#include <tessaline/readers/qj/QJRecordContext.h>
 
 namespace tesl {
 

@@ -1,14 +1,14 @@
-#include "readers/qj/QJGageRecords.h"
+#include <tessaline/readers/qj/QJGageRecords.h>
 
 #include <array>
 
-#include "core/errors/ErrorNumbers.h"
-#include "core/errors/Severity.h"
-#include "core/parse/DateParsers.h"
-#include "core/parse/MeasureParsers.h"
-#include "core/parse/NumericParsers.h"
-#include "platform/automation/Conversions.h"
-#include "platform/automation/DateParts.h"
+#include <tessaline/core/errors/ErrorNumbers.h>
+#include <tessaline/core/errors/Severity.h>
+#include <tessaline/core/parse/DateParsers.h>
+#include <tessaline/core/parse/MeasureParsers.h>
+#include <tessaline/core/parse/NumericParsers.h>
+#include <tessaline/platform/automation/Conversions.h>
+#include <tessaline/platform/automation/DateParts.h>
 
 namespace tesl {
 namespace {

@@ -1,14 +1,14 @@
-#include "readers/qj/QJHeaderRecords.h"
+#include <tessaline/readers/qj/QJHeaderRecords.h>
 
-#include "core/errors/ErrorNumbers.h"
-#include "core/errors/Severity.h"
-#include "core/parse/DateParsers.h"
-#include "core/parse/NumericParsers.h"
-#include "platform/automation/Conversions.h"
-#include "platform/automation/KeyCompare.h"
-#include "readers/entities/QJCrewMember.h"
-#include "readers/qj/QJNoDuplicate.h"
-#include "readers/qj/QJRecord.h"
+#include <tessaline/core/errors/ErrorNumbers.h>
+#include <tessaline/core/errors/Severity.h>
+#include <tessaline/core/parse/DateParsers.h>
+#include <tessaline/core/parse/NumericParsers.h>
+#include <tessaline/platform/automation/Conversions.h>
+#include <tessaline/platform/automation/KeyCompare.h>
+#include <tessaline/readers/entities/QJCrewMember.h>
+#include <tessaline/readers/qj/QJNoDuplicate.h>
+#include <tessaline/readers/qj/QJRecord.h>
 
 namespace tesl {
 namespace {

@@ -1,7 +1,7 @@
-#include "readers/qj/QJNoDuplicate.h"
+#include <tessaline/readers/qj/QJNoDuplicate.h>
 
-#include "core/errors/ErrorNumbers.h"
-#include "core/errors/Severity.h"
+#include <tessaline/core/errors/ErrorNumbers.h>
+#include <tessaline/core/errors/Severity.h>
 
 namespace tesl {
 namespace {

@@ -1,9 +1,9 @@
-#include "readers/qj/QJRecord.h"
+#include <tessaline/readers/qj/QJRecord.h>
 
 #include <algorithm>
 
-#include "core/reference/TableText.h"
-#include "platform/automation/Conversions.h"
+#include <tessaline/core/reference/TableText.h>
+#include <tessaline/platform/automation/Conversions.h>
 
 namespace tesl {
 

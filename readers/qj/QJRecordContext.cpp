@@ -1,6 +1,6 @@
-#include "readers/qj/QJRecordContext.h"
+#include <tessaline/readers/qj/QJRecordContext.h>
 
-#include "core/errors/PropogateError.h"
+#include <tessaline/core/errors/PropogateError.h>
 
 namespace tesl {
 namespace {

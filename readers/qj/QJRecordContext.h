@@ -1,8 +1,8 @@
 #pragma once
 #include <string_view>
 
-#include "core/model/IMonitor.h"
-#include "readers/qj/QJSurveyState.h"
+#include <tessaline/core/model/IMonitor.h>
+#include <tessaline/readers/qj/QJSurveyState.h>
 
 namespace tesl {
 

@@ -1,8 +1,8 @@
-#include "readers/qj/QJRecordReader.h"
+#include <tessaline/readers/qj/QJRecordReader.h>
 
 #include <utility>
 
-#include "platform/automation/Conversions.h"
+#include <tessaline/platform/automation/Conversions.h>
 
 namespace tesl {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "core/files/LineReader.h"
+#include <tessaline/core/files/LineReader.h>
 
 namespace tesl {
 

@@ -1,16 +1,16 @@
-#include "readers/qj/QJSurvey.h"
+#include <tessaline/readers/qj/QJSurvey.h>
 
 #include <exception>
 #include <new>
 
-#include "core/errors/ErrorNumbers.h"
-#include "core/errors/GenericSurveyErrorQueue.h"
-#include "core/errors/Severity.h"
-#include "readers/lookup/CodeDictionary.h"
-#include "readers/qj/QJDispatch.h"
-#include "readers/qj/QJFeatureClosing.h"
-#include "readers/qj/QJNoDuplicate.h"
-#include "readers/qj/QJRecordContext.h"
+#include <tessaline/core/errors/ErrorNumbers.h>
+#include <tessaline/core/errors/GenericSurveyErrorQueue.h>
+#include <tessaline/core/errors/Severity.h>
+#include <tessaline/readers/lookup/CodeDictionary.h>
+#include <tessaline/readers/qj/QJDispatch.h>
+#include <tessaline/readers/qj/QJFeatureClosing.h>
+#include <tessaline/readers/qj/QJNoDuplicate.h>
+#include <tessaline/readers/qj/QJRecordContext.h>
 
 namespace tesl {
 namespace {

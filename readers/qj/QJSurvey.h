@@ -1,10 +1,10 @@
 #pragma once
 #include <memory>
 
-#include "core/errors/ReaderMonitor.h"
-#include "core/model/ISurvey.h"
-#include "readers/qj/QJRecordReader.h"
-#include "readers/qj/QJSurveyState.h"
+#include <tessaline/core/errors/ReaderMonitor.h>
+#include <tessaline/core/model/ISurvey.h>
+#include <tessaline/readers/qj/QJRecordReader.h>
+#include <tessaline/readers/qj/QJSurveyState.h>
 
 namespace tesl {
 

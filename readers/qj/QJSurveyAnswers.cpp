@@ -1,17 +1,17 @@
-#include "readers/qj/QJSurvey.h"
+#include <tessaline/readers/qj/QJSurvey.h>
 
 #include <vector>
 
-#include "readers/entities/CrewMemberIterator.h"
-#include "readers/entities/EquipmentIterator.h"
-#include "readers/entities/QJCrossSectionIterator.h"
-#include "readers/entities/QJGageIterator.h"
-#include "readers/entities/QJMiscShotPointIterator.h"
-#include "readers/entities/QJProfileCenterlineIterator.h"
-#include "readers/entities/QJSurveyAreaIterator.h"
-#include "readers/entities/QJVerticalControlIterator.h"
-#include "readers/entities/WeatherIterator.h"
-#include "readers/lookup/CodeDictionary.h"
+#include <tessaline/readers/entities/CrewMemberIterator.h>
+#include <tessaline/readers/entities/EquipmentIterator.h>
+#include <tessaline/readers/entities/QJCrossSectionIterator.h>
+#include <tessaline/readers/entities/QJGageIterator.h>
+#include <tessaline/readers/entities/QJMiscShotPointIterator.h>
+#include <tessaline/readers/entities/QJProfileCenterlineIterator.h>
+#include <tessaline/readers/entities/QJSurveyAreaIterator.h>
+#include <tessaline/readers/entities/QJVerticalControlIterator.h>
+#include <tessaline/readers/entities/WeatherIterator.h>
+#include <tessaline/readers/lookup/CodeDictionary.h>
 
 // The survey's collections, each handed out through a new iterator on every request.
 namespace tesl {

@@ -1,16 +1,16 @@
-#include "readers/qj/QJSurvey.h"
+#include <tessaline/readers/qj/QJSurvey.h>
 
 #include <optional>
 
-#include "core/errors/ErrorNumbers.h"
-#include "core/errors/Severity.h"
-#include "core/files/SurveyPath.h"
-#include "core/model/ITraversePointIterator.h"
-#include "platform/automation/KeyCompare.h"
-#include "readers/baseline/QJBaseline.h"
-#include "readers/qj/QJBaselineFile.h"
-#include "readers/qj/QJBaselineOffsets.h"
-#include "readers/qj/QJRecordContext.h"
+#include <tessaline/core/errors/ErrorNumbers.h>
+#include <tessaline/core/errors/Severity.h>
+#include <tessaline/core/files/SurveyPath.h>
+#include <tessaline/core/model/ITraversePointIterator.h>
+#include <tessaline/platform/automation/KeyCompare.h>
+#include <tessaline/readers/baseline/QJBaseline.h>
+#include <tessaline/readers/qj/QJBaselineFile.h>
+#include <tessaline/readers/qj/QJBaselineOffsets.h>
+#include <tessaline/readers/qj/QJRecordContext.h>
 
 // The survey's baseline: the file its #B00 names, read on every request, and what the
 // survey's update takes from it.

@@ -5,23 +5,23 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/model/ICrewMember.h"
-#include "core/model/IEquipment.h"
-#include "core/model/IWeather.h"
-#include "core/parse/NoValue.h"
-#include "core/text/StringBuilder.h"
-#include "platform/automation/Dictionary.h"
-#include "readers/entities/QJCrossSection.h"
-#include "readers/entities/QJEquipment.h"
-#include "readers/entities/QJGage.h"
-#include "readers/entities/QJMiscShotPoint.h"
-#include "readers/entities/QJProfileCenterline.h"
-#include "readers/entities/QJSurveyArea.h"
-#include "readers/entities/QJVerticalControl.h"
-#include "readers/entities/QJWeather.h"
-#include "readers/lookup/CodeDictionary.h"
-#include "readers/qj/QJDistinctList.h"
-#include "readers/traverse/ZKVTraversePointIterator.h"
+#include <tessaline/core/model/ICrewMember.h>
+#include <tessaline/core/model/IEquipment.h>
+#include <tessaline/core/model/IWeather.h>
+#include <tessaline/core/parse/NoValue.h>
+#include <tessaline/core/text/StringBuilder.h>
+#include <tessaline/platform/automation/Dictionary.h>
+#include <tessaline/readers/entities/QJCrossSection.h>
+#include <tessaline/readers/entities/QJEquipment.h>
+#include <tessaline/readers/entities/QJGage.h>
+#include <tessaline/readers/entities/QJMiscShotPoint.h>
+#include <tessaline/readers/entities/QJProfileCenterline.h>
+#include <tessaline/readers/entities/QJSurveyArea.h>
+#include <tessaline/readers/entities/QJVerticalControl.h>
+#include <tessaline/readers/entities/QJWeather.h>
+#include <tessaline/readers/lookup/CodeDictionary.h>
+#include <tessaline/readers/qj/QJDistinctList.h>
+#include <tessaline/readers/traverse/ZKVTraversePointIterator.h>
 
 namespace tesl {
 

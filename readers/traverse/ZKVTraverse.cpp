@@ -1,12 +1,12 @@
-#include "readers/traverse/ZKVTraverse.h"
+#include <tessaline/readers/traverse/ZKVTraverse.h>
 
 #include <string_view>
 
-#include "core/files/LineReader.h"
-#include "core/parse/TextFields.h"
-#include "platform/automation/Conversions.h"
-#include "platform/automation/DateText.h"
-#include "readers/traverse/ZKVTraversePoint.h"
+#include <tessaline/core/files/LineReader.h>
+#include <tessaline/core/parse/TextFields.h>
+#include <tessaline/platform/automation/Conversions.h>
+#include <tessaline/platform/automation/DateText.h>
+#include <tessaline/readers/traverse/ZKVTraversePoint.h>
 
 namespace tesl {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 #include <memory>
 
-#include "core/errors/GenericSurveyErrorQueue.h"
-#include "core/errors/ReaderMonitor.h"
-#include "core/model/ITraverse.h"
-#include "core/parse/NoValue.h"
-#include "readers/traverse/ZKVTraversePointIterator.h"
+#include <tessaline/core/errors/GenericSurveyErrorQueue.h>
+#include <tessaline/core/errors/ReaderMonitor.h>
+#include <tessaline/core/model/ITraverse.h>
+#include <tessaline/core/parse/NoValue.h>
+#include <tessaline/readers/traverse/ZKVTraversePointIterator.h>
 
 namespace tesl {
 

@@ -1,12 +1,12 @@
-#include "readers/traverse/ZKVTraversePoint.h"
+#include <tessaline/readers/traverse/ZKVTraversePoint.h>
 
 #include <string_view>
 
-#include "core/errors/Guarded.h"
-#include "core/files/LineReader.h"
-#include "core/parse/MeasureParsers.h"
-#include "core/parse/NumericParsers.h"
-#include "core/parse/TextFields.h"
+#include <tessaline/core/errors/Guarded.h>
+#include <tessaline/core/files/LineReader.h>
+#include <tessaline/core/parse/MeasureParsers.h>
+#include <tessaline/core/parse/NumericParsers.h>
+#include <tessaline/core/parse/TextFields.h>
 
 namespace tesl {
 namespace {

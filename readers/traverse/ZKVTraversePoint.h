@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "core/model/IMonitor.h"
-#include "core/model/ITraversePoint.h"
+#include <tessaline/core/model/IMonitor.h>
+#include <tessaline/core/model/ITraversePoint.h>
 
 namespace tesl {
 

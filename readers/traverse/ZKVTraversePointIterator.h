@@ -2,8 +2,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/model/ITraversePointIterator.h"
-#include "core/model/SurveyIterator.h"
+#include <tessaline/core/model/ITraversePointIterator.h>
+#include <tessaline/core/model/SurveyIterator.h>
 
 namespace tesl {
 

@@ -1,4 +1,4 @@
-#include "readers/txb830/BlockLines.h"
+#include <tessaline/readers/txb830/BlockLines.h>
 
 namespace tesl {
 

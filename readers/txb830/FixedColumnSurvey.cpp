@@ -1,16 +1,16 @@
-#include "readers/txb830/FixedColumnSurvey.h"
+#include <tessaline/readers/txb830/FixedColumnSurvey.h>
 
-#include "core/errors/ErrorNumbers.h"
-#include "core/errors/GenericSurveyErrorQueue.h"
-#include "core/errors/PropogateError.h"
-#include "core/errors/Severity.h"
-#include "core/parse/DateParsers.h"
-#include "core/parse/TextFields.h"
-#include "readers/entities/CrewMemberIterator.h"
-#include "readers/entities/EquipmentIterator.h"
-#include "readers/entities/QJMiscShotPointIterator.h"
-#include "readers/entities/QJSurveyAreaIterator.h"
-#include "readers/entities/WeatherIterator.h"
+#include <tessaline/core/errors/ErrorNumbers.h>
+#include <tessaline/core/errors/GenericSurveyErrorQueue.h>
+#include <tessaline/core/errors/PropogateError.h>
+#include <tessaline/core/errors/Severity.h>
+#include <tessaline/core/parse/DateParsers.h>
+#include <tessaline/core/parse/TextFields.h>
+#include <tessaline/readers/entities/CrewMemberIterator.h>
+#include <tessaline/readers/entities/EquipmentIterator.h>
+#include <tessaline/readers/entities/QJMiscShotPointIterator.h>
+#include <tessaline/readers/entities/QJSurveyAreaIterator.h>
+#include <tessaline/readers/entities/WeatherIterator.h>
 
 namespace tesl {
 namespace {

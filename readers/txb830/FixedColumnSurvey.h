@@ -2,11 +2,11 @@
 #include <memory>
 #include <optional>
 
-#include "core/errors/ReaderMonitor.h"
-#include "core/files/LineReader.h"
-#include "core/model/ISurvey.h"
-#include "core/parse/NoValue.h"
-#include "readers/lookup/CodeDictionary.h"
+#include <tessaline/core/errors/ReaderMonitor.h>
+#include <tessaline/core/files/LineReader.h>
+#include <tessaline/core/model/ISurvey.h>
+#include <tessaline/core/parse/NoValue.h>
+#include <tessaline/readers/lookup/CodeDictionary.h>
 
 namespace tesl {
 

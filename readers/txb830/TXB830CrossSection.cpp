@@ -1,21 +1,21 @@
-#include "readers/txb830/TXB830CrossSection.h"
+#include <tessaline/readers/txb830/TXB830CrossSection.h>
 
 #include <algorithm>
 #include <optional>
 
-#include "core/errors/ErrorNumbers.h"
-#include "core/errors/PropogateError.h"
-#include "core/errors/Severity.h"
-#include "core/geometry/PlaneHelpers.h"
-#include "core/parse/NumericParsers.h"
-#include "core/parse/TextFields.h"
-#include "platform/automation/CheckedMath.h"
-#include "platform/automation/Conversions.h"
-#include "platform/automation/DateText.h"
-#include "readers/lookup/CodeDictionary.h"
-#include "readers/txb830/BlockLines.h"
-#include "readers/txb830/TXB830Survey.h"
-#include "readers/txb830/TXB830SurveyPoint.h"
+#include <tessaline/core/errors/ErrorNumbers.h>
+#include <tessaline/core/errors/PropogateError.h>
+#include <tessaline/core/errors/Severity.h>
+#include <tessaline/core/geometry/PlaneHelpers.h>
+#include <tessaline/core/parse/NumericParsers.h>
+#include <tessaline/core/parse/TextFields.h>
+#include <tessaline/platform/automation/CheckedMath.h>
+#include <tessaline/platform/automation/Conversions.h>
+#include <tessaline/platform/automation/DateText.h>
+#include <tessaline/readers/lookup/CodeDictionary.h>
+#include <tessaline/readers/txb830/BlockLines.h>
+#include <tessaline/readers/txb830/TXB830Survey.h>
+#include <tessaline/readers/txb830/TXB830SurveyPoint.h>
 
 namespace tesl {
 namespace {

@@ -1,12 +1,12 @@
 #pragma once
 #include <memory>
 
-#include "core/model/ICrossSection.h"
-#include "core/model/IMonitor.h"
-#include "core/parse/NoValue.h"
-#include "readers/entities/QJGage.h"
-#include "readers/entities/QJVerticalControl.h"
-#include "readers/txb830/TXB830SurveyPointIterator.h"
+#include <tessaline/core/model/ICrossSection.h>
+#include <tessaline/core/model/IMonitor.h>
+#include <tessaline/core/parse/NoValue.h>
+#include <tessaline/readers/entities/QJGage.h>
+#include <tessaline/readers/entities/QJVerticalControl.h>
+#include <tessaline/readers/txb830/TXB830SurveyPointIterator.h>
 
 namespace tesl {
 

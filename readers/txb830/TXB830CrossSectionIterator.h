@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "core/model/ICrossSectionIterator.h"
-#include "core/model/ISurveyPointIterator.h"
-#include "core/model/SurveyIterator.h"
+#include <tessaline/core/model/ICrossSectionIterator.h>
+#include <tessaline/core/model/ISurveyPointIterator.h>
+#include <tessaline/core/model/SurveyIterator.h>
 
 namespace tesl {
 

@@ -1,20 +1,20 @@
-#include "readers/txb830/TXB830Survey.h"
+#include <tessaline/readers/txb830/TXB830Survey.h>
 
 #include <memory>
 #include <optional>
 #include <tuple>
 #include <utility>
 
-#include "core/errors/ErrorNumbers.h"
-#include "core/errors/PropogateError.h"
-#include "core/errors/Severity.h"
-#include "core/text/StringBuilder.h"
-#include "platform/automation/Conversions.h"
-#include "readers/entities/QJGageIterator.h"
-#include "readers/entities/QJProfileCenterlineIterator.h"
-#include "readers/txb830/BlockLines.h"
-#include "readers/txb830/TXB830CrossSectionIterator.h"
-#include "readers/txb830/TXB830VerticalControlIterator.h"
+#include <tessaline/core/errors/ErrorNumbers.h>
+#include <tessaline/core/errors/PropogateError.h>
+#include <tessaline/core/errors/Severity.h>
+#include <tessaline/core/text/StringBuilder.h>
+#include <tessaline/platform/automation/Conversions.h>
+#include <tessaline/readers/entities/QJGageIterator.h>
+#include <tessaline/readers/entities/QJProfileCenterlineIterator.h>
+#include <tessaline/readers/txb830/BlockLines.h>
+#include <tessaline/readers/txb830/TXB830CrossSectionIterator.h>
+#include <tessaline/readers/txb830/TXB830VerticalControlIterator.h>
 
 namespace tesl {
 namespace {

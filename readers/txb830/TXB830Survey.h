@@ -2,8 +2,8 @@
 #include <map>
 #include <vector>
 
-#include "readers/txb830/FixedColumnSurvey.h"
-#include "readers/txb830/TXB830CrossSection.h"
+#include <tessaline/readers/txb830/FixedColumnSurvey.h>
+#include <tessaline/readers/txb830/TXB830CrossSection.h>
 
 namespace tesl {
 

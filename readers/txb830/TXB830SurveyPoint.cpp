@@ -1,6 +1,6 @@
-#include "readers/txb830/TXB830SurveyPoint.h"
+#include <tessaline/readers/txb830/TXB830SurveyPoint.h>
 
-#include "platform/automation/Conversions.h"
+#include <tessaline/platform/automation/Conversions.h>
 
 namespace tesl {
 

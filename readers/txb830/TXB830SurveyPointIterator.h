@@ -2,8 +2,8 @@
 #include <memory>
 #include <utility>
 
-#include "core/model/ISurveyPointIterator.h"
-#include "core/model/SurveyIterator.h"
+#include <tessaline/core/model/ISurveyPointIterator.h>
+#include <tessaline/core/model/SurveyIterator.h>
 
 namespace tesl {
 

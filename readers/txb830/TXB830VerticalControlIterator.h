@@ -2,9 +2,9 @@
 #include <memory>
 #include <utility>
 
-#include "core/model/IVerticalControlIterator.h"
-#include "core/model/SurveyIterator.h"
-#include "platform/automation/Dictionary.h"
+#include <tessaline/core/model/IVerticalControlIterator.h>
+#include <tessaline/core/model/SurveyIterator.h>
+#include <tessaline/platform/automation/Dictionary.h>
 
 namespace tesl {
 

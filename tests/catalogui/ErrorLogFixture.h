@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "catalogui/frmErrorLog.h"
-#include "core/errors/GenericSurveyError.h"
-#include "core/errors/GenericSurveyErrorQueue.h"
+#include <tessaline/catalogui/frmErrorLog.h>
+#include <tessaline/core/errors/GenericSurveyError.h>
+#include <tessaline/core/errors/GenericSurveyErrorQueue.h>
 #include "tests/core/errors/RecordingFixture.h"
 #include "tests/platform/controls/TreeLines.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "platform/catalog/ModelessFrame.h"
+#include <tessaline/platform/catalog/ModelessFrame.h>
 #include "tests/catalogui/ErrorLogFixture.h"
 
 namespace tesl {

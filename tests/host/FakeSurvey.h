@@ -4,20 +4,20 @@
 #include <utility>
 #include <vector>
 
-#include "core/errors/GenericSurveyError.h"
-#include "core/errors/GenericSurveyErrorQueue.h"
-#include "core/model/ICrewMemberIterator.h"
-#include "core/model/ICrossSectionIterator.h"
-#include "core/model/IEquipmentIterator.h"
-#include "core/model/IGageIterator.h"
-#include "core/model/IMiscShotPointIterator.h"
-#include "core/model/IProfileCenterlineIterator.h"
-#include "core/model/ISurvey.h"
-#include "core/model/ISurveyAreaIterator.h"
-#include "core/model/IVerticalControlIterator.h"
-#include "core/model/IWeatherIterator.h"
-#include "core/model/SurveyIterator.h"
-#include "core/parse/NoValue.h"
+#include <tessaline/core/errors/GenericSurveyError.h>
+#include <tessaline/core/errors/GenericSurveyErrorQueue.h>
+#include <tessaline/core/model/ICrewMemberIterator.h>
+#include <tessaline/core/model/ICrossSectionIterator.h>
+#include <tessaline/core/model/IEquipmentIterator.h>
+#include <tessaline/core/model/IGageIterator.h>
+#include <tessaline/core/model/IMiscShotPointIterator.h>
+#include <tessaline/core/model/IProfileCenterlineIterator.h>
+#include <tessaline/core/model/ISurvey.h>
+#include <tessaline/core/model/ISurveyAreaIterator.h>
+#include <tessaline/core/model/IVerticalControlIterator.h>
+#include <tessaline/core/model/IWeatherIterator.h>
+#include <tessaline/core/model/SurveyIterator.h>
+#include <tessaline/core/parse/NoValue.h>
 
 namespace tesl {
 

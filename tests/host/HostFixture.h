@@ -5,10 +5,10 @@
 #include <sstream>
 #include <vector>
 
-#include "core/files/LineReader.h"
-#include "core/state/ThreadState.h"
-#include "host/PrintingServices.h"
-#include "host/SurveyPrinter.h"
+#include <tessaline/core/files/LineReader.h>
+#include <tessaline/core/state/ThreadState.h>
+#include <tessaline/host/PrintingServices.h>
+#include <tessaline/host/SurveyPrinter.h>
 
 namespace tesl {
 

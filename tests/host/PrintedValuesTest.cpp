@@ -1,8 +1,8 @@
-#include "host/PrintedValues.h"
+#include <tessaline/host/PrintedValues.h>
 
 #include <gtest/gtest.h>
 
-#include "core/parse/NoValue.h"
+#include <tessaline/core/parse/NoValue.h>
 
 namespace tesl {
 namespace {

@@ -1,8 +1,8 @@
-#include "host/PrintingServices.h"
+#include <tessaline/host/PrintingServices.h>
 
 #include <gtest/gtest.h>
 
-#include "core/state/ThreadState.h"
+#include <tessaline/core/state/ThreadState.h>
 
 namespace tesl {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "catalogui/frmErrorLog.h"
-#include "readers/entities/QJCrossSection.h"
-#include "readers/entities/QJCrossSectionIterator.h"
-#include "readers/entities/QJSurveyArea.h"
-#include "readers/entities/QJSurveyAreaIterator.h"
+#include <tessaline/catalogui/frmErrorLog.h>
+#include <tessaline/readers/entities/QJCrossSection.h>
+#include <tessaline/readers/entities/QJCrossSectionIterator.h>
+#include <tessaline/readers/entities/QJSurveyArea.h>
+#include <tessaline/readers/entities/QJSurveyAreaIterator.h>
 #include "tests/host/FakeSurvey.h"
 #include "tests/host/HostFixture.h"
 #include "tests/platform/automation/ErrorNumberOf.h"

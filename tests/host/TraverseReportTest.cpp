@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/automation/ComError.h"
-#include "readers/traverse/ZKVTraverse.h"
+#include <tessaline/platform/automation/ComError.h>
+#include <tessaline/readers/traverse/ZKVTraverse.h>
 #include "tests/host/HostFixture.h"
 
 namespace tesl {

@@ -2,7 +2,7 @@
 #include <ostream>
 #include <vector>
 
-#include "core/model/ISurveyErrorQueue.h"
+#include <tessaline/core/model/ISurveyErrorQueue.h>
 
 namespace tesl {
 

@@ -1,17 +1,17 @@
-#include "readers/SurveyFactory.h"
+#include <tessaline/readers/SurveyFactory.h>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
 
-#include "platform/automation/ClassRegistry.h"
-#include "platform/automation/ComError.h"
-#include "readers/baseline/QJBaseline.h"
-#include "readers/pro/ProSurvey.h"
-#include "readers/qj/QJSurvey.h"
-#include "readers/traverse/ZKVTraverse.h"
-#include "readers/txb830/TXB830Survey.h"
+#include <tessaline/platform/automation/ClassRegistry.h>
+#include <tessaline/platform/automation/ComError.h>
+#include <tessaline/readers/baseline/QJBaseline.h>
+#include <tessaline/readers/pro/ProSurvey.h>
+#include <tessaline/readers/qj/QJSurvey.h>
+#include <tessaline/readers/traverse/ZKVTraverse.h>
+#include <tessaline/readers/txb830/TXB830Survey.h>
 #include "tests/core/reference/ReferenceFixture.h"
 #include "tests/platform/system/ScratchFolder.h"
 

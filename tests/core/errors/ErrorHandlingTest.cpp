@@ -1,4 +1,4 @@
-#include "core/errors/ErrorHandling.h"
+#include <tessaline/core/errors/ErrorHandling.h>
 
 #include "tests/core/errors/RecordingFixture.h"
 

@@ -1,5 +1,5 @@
-#include "core/errors/GenericSurveyError.h"
-#include "core/errors/GenericSurveyErrorQueue.h"
+#include <tessaline/core/errors/GenericSurveyError.h>
+#include <tessaline/core/errors/GenericSurveyErrorQueue.h>
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/errors/Guarded.h"
+#include <tessaline/core/errors/Guarded.h>
 
 #include <new>
 #include <stdexcept>

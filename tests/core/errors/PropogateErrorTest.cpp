@@ -1,8 +1,8 @@
-#include "core/errors/PropogateError.h"
+#include <tessaline/core/errors/PropogateError.h>
 
-#include "core/errors/ErrorNumbers.h"
-#include "core/errors/GenericSurveyErrorQueue.h"
-#include "core/errors/Severity.h"
+#include <tessaline/core/errors/ErrorNumbers.h>
+#include <tessaline/core/errors/GenericSurveyErrorQueue.h>
+#include <tessaline/core/errors/Severity.h>
 #include "tests/core/errors/RecordingFixture.h"
 
 namespace tesl {

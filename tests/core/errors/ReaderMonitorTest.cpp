@@ -1,10 +1,10 @@
-#include "core/errors/ReaderMonitor.h"
+#include <tessaline/core/errors/ReaderMonitor.h>
 
 #include <gtest/gtest.h>
 
-#include "core/errors/GenericSurveyErrorQueue.h"
-#include "core/model/ModelGuids.h"
-#include "platform/automation/ClassRegistry.h"
+#include <tessaline/core/errors/GenericSurveyErrorQueue.h>
+#include <tessaline/core/model/ModelGuids.h>
+#include <tessaline/platform/automation/ClassRegistry.h>
 
 namespace tesl {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "core/state/ThreadState.h"
-#include "platform/system/RecordingServices.h"
+#include <tessaline/core/state/ThreadState.h>
+#include <tessaline/platform/system/RecordingServices.h>
 
 namespace tesl {
 

@@ -1,10 +1,10 @@
-#include "core/files/LineReader.h"
+#include <tessaline/core/files/LineReader.h>
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "platform/automation/RuntimeErrors.h"
+#include <tessaline/platform/automation/RuntimeErrors.h>
 #include "tests/platform/automation/ErrorNumberOf.h"
 #include "tests/platform/system/ScratchFolder.h"
 

@@ -1,8 +1,8 @@
-#include "core/files/ReadAllText.h"
+#include <tessaline/core/files/ReadAllText.h>
 
 #include <gtest/gtest.h>
 
-#include "platform/automation/RuntimeErrors.h"
+#include <tessaline/platform/automation/RuntimeErrors.h>
 #include "tests/platform/automation/ErrorNumberOf.h"
 #include "tests/platform/system/ScratchFolder.h"
 

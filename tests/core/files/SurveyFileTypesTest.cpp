@@ -1,4 +1,4 @@
-#include "core/files/SurveyFileTypes.h"
+#include <tessaline/core/files/SurveyFileTypes.h>
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/files/SurveyPath.h"
+#include <tessaline/core/files/SurveyPath.h>
 
 #include <gtest/gtest.h>
 

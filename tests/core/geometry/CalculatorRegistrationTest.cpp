@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "core/geometry/CalculatorGuids.h"
-#include "core/geometry/CardinalSpline.h"
-#include "core/geometry/KochanekSpline.h"
-#include "core/geometry/StationCalculator.h"
-#include "platform/automation/ClassRegistry.h"
+#include <tessaline/core/geometry/CalculatorGuids.h>
+#include <tessaline/core/geometry/CardinalSpline.h>
+#include <tessaline/core/geometry/KochanekSpline.h>
+#include <tessaline/core/geometry/StationCalculator.h>
+#include <tessaline/platform/automation/ClassRegistry.h>
 
 namespace tesl {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/geometry/CardinalSpline.h"
+#include <tessaline/core/geometry/CardinalSpline.h>
 
 #include <gtest/gtest.h>
 

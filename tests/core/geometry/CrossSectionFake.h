@@ -1,7 +1,7 @@
 #pragma once
-#include "core/model/ICrossSection.h"
-#include "core/model/ISurveyPointIterator.h"
-#include "core/parse/NoValue.h"
+#include <tessaline/core/model/ICrossSection.h>
+#include <tessaline/core/model/ISurveyPointIterator.h>
+#include <tessaline/core/parse/NoValue.h>
 
 namespace tesl::fakes {
 

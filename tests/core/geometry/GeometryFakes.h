@@ -2,11 +2,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/model/IProfileCenterline.h"
-#include "core/model/ISurveyPoint.h"
-#include "core/model/ISurveyPointIterator.h"
-#include "core/model/SurveyIterator.h"
-#include "core/parse/NoValue.h"
+#include <tessaline/core/model/IProfileCenterline.h>
+#include <tessaline/core/model/ISurveyPoint.h>
+#include <tessaline/core/model/ISurveyPointIterator.h>
+#include <tessaline/core/model/SurveyIterator.h>
+#include <tessaline/core/parse/NoValue.h>
 #include "tests/core/geometry/TraverseFakes.h"
 
 namespace tesl::fakes {

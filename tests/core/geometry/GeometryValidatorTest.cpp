@@ -1,10 +1,10 @@
-#include "core/geometry/GeometryValidator.h"
+#include <tessaline/core/geometry/GeometryValidator.h>
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "platform/automation/ClassRegistry.h"
+#include <tessaline/platform/automation/ClassRegistry.h>
 #include "tests/platform/automation/ErrorNumberOf.h"
 
 namespace tesl {

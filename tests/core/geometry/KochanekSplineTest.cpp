@@ -1,4 +1,4 @@
-#include "core/geometry/KochanekSpline.h"
+#include <tessaline/core/geometry/KochanekSpline.h>
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "core/geometry/NearestPointLocator.h"
+#include <tessaline/core/geometry/NearestPointLocator.h>
 
 #include <gtest/gtest.h>
 
-#include "platform/automation/RuntimeErrors.h"
+#include <tessaline/platform/automation/RuntimeErrors.h>
 #include "tests/platform/automation/ErrorNumberOf.h"
 
 namespace tesl {

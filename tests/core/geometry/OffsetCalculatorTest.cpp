@@ -1,13 +1,13 @@
-#include "core/geometry/OffsetCalculator.h"
+#include <tessaline/core/geometry/OffsetCalculator.h>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "core/geometry/OffsetGuids.h"
-#include "core/parse/NoValue.h"
-#include "platform/automation/ClassRegistry.h"
+#include <tessaline/core/geometry/OffsetGuids.h>
+#include <tessaline/core/parse/NoValue.h>
+#include <tessaline/platform/automation/ClassRegistry.h>
 #include "tests/core/geometry/CrossSectionFake.h"
 #include "tests/core/geometry/TraverseFakes.h"
 #include "tests/platform/automation/ErrorNumberOf.h"

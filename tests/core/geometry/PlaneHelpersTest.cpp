@@ -1,9 +1,9 @@
-#include "core/geometry/PlaneHelpers.h"
+#include <tessaline/core/geometry/PlaneHelpers.h>
 
 #include <gtest/gtest.h>
 
-#include "core/parse/NoValue.h"
-#include "platform/automation/RuntimeErrors.h"
+#include <tessaline/core/parse/NoValue.h>
+#include <tessaline/platform/automation/RuntimeErrors.h>
 #include "tests/platform/automation/ErrorNumberOf.h"
 
 namespace tesl {

@@ -1,11 +1,11 @@
-#include "core/geometry/StationCalculator.h"
+#include <tessaline/core/geometry/StationCalculator.h>
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "core/errors/ErrorNumbers.h"
-#include "core/parse/NoValue.h"
+#include <tessaline/core/errors/ErrorNumbers.h>
+#include <tessaline/core/parse/NoValue.h>
 #include "tests/core/geometry/GeometryFakes.h"
 #include "tests/platform/automation/ErrorNumberOf.h"
 

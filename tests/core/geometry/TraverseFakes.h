@@ -4,12 +4,12 @@
 #include <utility>
 #include <vector>
 
-#include "core/model/ISurveyErrorQueue.h"
-#include "core/model/ITraverse.h"
-#include "core/model/ITraversePoint.h"
-#include "core/model/ITraversePointIterator.h"
-#include "core/model/SurveyIterator.h"
-#include "core/parse/NoValue.h"
+#include <tessaline/core/model/ISurveyErrorQueue.h>
+#include <tessaline/core/model/ITraverse.h>
+#include <tessaline/core/model/ITraversePoint.h>
+#include <tessaline/core/model/ITraversePointIterator.h>
+#include <tessaline/core/model/SurveyIterator.h>
+#include <tessaline/core/parse/NoValue.h>
 
 namespace tesl::fakes {
 

@@ -6,21 +6,21 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/model/IAreaRingIterator.h"
-#include "core/model/ICrewMemberIterator.h"
-#include "core/model/ICrossSectionIterator.h"
-#include "core/model/IEquipmentIterator.h"
-#include "core/model/IGageIterator.h"
-#include "core/model/IMiscShotPointIterator.h"
-#include "core/model/IMonitor.h"
-#include "core/model/IProfileCenterlineIterator.h"
-#include "core/model/ISurvey.h"
-#include "core/model/ISurveyAreaIterator.h"
-#include "core/model/ISurveyPointIterator.h"
-#include "core/model/ITraverse.h"
-#include "core/model/ITraversePointIterator.h"
-#include "core/model/IVerticalControlIterator.h"
-#include "core/model/IWeatherIterator.h"
+#include <tessaline/core/model/IAreaRingIterator.h>
+#include <tessaline/core/model/ICrewMemberIterator.h>
+#include <tessaline/core/model/ICrossSectionIterator.h>
+#include <tessaline/core/model/IEquipmentIterator.h>
+#include <tessaline/core/model/IGageIterator.h>
+#include <tessaline/core/model/IMiscShotPointIterator.h>
+#include <tessaline/core/model/IMonitor.h>
+#include <tessaline/core/model/IProfileCenterlineIterator.h>
+#include <tessaline/core/model/ISurvey.h>
+#include <tessaline/core/model/ISurveyAreaIterator.h>
+#include <tessaline/core/model/ISurveyPointIterator.h>
+#include <tessaline/core/model/ITraverse.h>
+#include <tessaline/core/model/ITraversePointIterator.h>
+#include <tessaline/core/model/IVerticalControlIterator.h>
+#include <tessaline/core/model/IWeatherIterator.h>
 
 namespace tesl {
 namespace {

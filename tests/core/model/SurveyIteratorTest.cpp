@@ -1,4 +1,4 @@
-#include "core/model/SurveyIterator.h"
+#include <tessaline/core/model/SurveyIterator.h>
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/model/ICrewMemberIterator.h"
+#include <tessaline/core/model/ICrewMemberIterator.h>
 
 namespace tesl {
 namespace {

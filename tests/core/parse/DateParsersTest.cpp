@@ -1,9 +1,9 @@
-#include "core/parse/DateParsers.h"
+#include <tessaline/core/parse/DateParsers.h>
 
 #include <gtest/gtest.h>
 
-#include "core/parse/NoValue.h"
-#include "platform/automation/DateParts.h"
+#include <tessaline/core/parse/NoValue.h>
+#include <tessaline/platform/automation/DateParts.h>
 #include "tests/core/parse/RecordingMonitor.h"
 
 namespace tesl {

@@ -1,9 +1,9 @@
-#include "core/parse/MeasureParsers.h"
+#include <tessaline/core/parse/MeasureParsers.h>
 
 #include <gtest/gtest.h>
 
-#include "core/parse/NoValue.h"
-#include "platform/automation/RuntimeErrors.h"
+#include <tessaline/core/parse/NoValue.h>
+#include <tessaline/platform/automation/RuntimeErrors.h>
 #include "tests/core/parse/RecordingMonitor.h"
 #include "tests/platform/automation/ErrorNumberOf.h"
 

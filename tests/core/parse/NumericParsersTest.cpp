@@ -1,11 +1,11 @@
-#include "core/parse/NumericParsers.h"
+#include <tessaline/core/parse/NumericParsers.h>
 
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cstdint>
 
-#include "core/parse/NoValue.h"
+#include <tessaline/core/parse/NoValue.h>
 #include "tests/core/parse/RecordingMonitor.h"
 
 namespace tesl {

@@ -1,8 +1,8 @@
-#include "core/parse/TextFields.h"
+#include <tessaline/core/parse/TextFields.h>
 
 #include <gtest/gtest.h>
 
-#include "platform/automation/RuntimeErrors.h"
+#include <tessaline/platform/automation/RuntimeErrors.h>
 
 namespace tesl {
 namespace {

@@ -1,10 +1,10 @@
-#include "core/reference/ConfigurationPaths.h"
+#include <tessaline/core/reference/ConfigurationPaths.h>
 
 #include <filesystem>
 #include <thread>
 
-#include "core/reference/ProgramFolder.h"
-#include "platform/system/ErrorDialog.h"
+#include <tessaline/core/reference/ProgramFolder.h>
+#include <tessaline/platform/system/ErrorDialog.h>
 #include "tests/core/reference/ReferenceFixture.h"
 
 namespace tesl {

@@ -1,8 +1,8 @@
-#include "core/reference/CoordSysLookup.h"
+#include <tessaline/core/reference/CoordSysLookup.h>
 
 #include <filesystem>
 
-#include "core/reference/ISurveyCoordinateSystemDomain.h"
+#include <tessaline/core/reference/ISurveyCoordinateSystemDomain.h>
 #include "tests/core/reference/ReferenceFixture.h"
 
 namespace tesl {

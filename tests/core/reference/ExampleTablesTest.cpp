@@ -1,9 +1,9 @@
 #include <filesystem>
 
-#include "core/files/LineReader.h"
-#include "core/reference/SurveyCoordinateSystemDomain.h"
-#include "core/reference/SurveyValueDomain.h"
-#include "core/reference/TableText.h"
+#include <tessaline/core/files/LineReader.h>
+#include <tessaline/core/reference/SurveyCoordinateSystemDomain.h>
+#include <tessaline/core/reference/SurveyValueDomain.h>
+#include <tessaline/core/reference/TableText.h>
 #include "tests/core/reference/ReferenceFixture.h"
 
 namespace tesl {

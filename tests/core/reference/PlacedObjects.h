@@ -1,8 +1,8 @@
 #pragma once
-#include "core/model/IGage.h"
-#include "core/model/ISurveyPoint.h"
-#include "core/model/ITraversePoint.h"
-#include "core/model/IVerticalControl.h"
+#include <tessaline/core/model/IGage.h>
+#include <tessaline/core/model/ISurveyPoint.h>
+#include <tessaline/core/model/ITraversePoint.h>
+#include <tessaline/core/model/IVerticalControl.h>
 
 namespace tesl {
 

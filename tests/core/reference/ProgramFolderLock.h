@@ -3,7 +3,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include "core/reference/ProgramFolder.h"
+#include <tessaline/core/reference/ProgramFolder.h>
 
 namespace tesl {
 

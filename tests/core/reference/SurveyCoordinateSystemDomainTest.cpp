@@ -1,11 +1,11 @@
-#include "core/reference/SurveyCoordinateSystemDomain.h"
+#include <tessaline/core/reference/SurveyCoordinateSystemDomain.h>
 
 #include <filesystem>
 #include <functional>
 
-#include "core/errors/ErrorNumbers.h"
-#include "core/reference/ReferenceGuids.h"
-#include "platform/automation/ClassRegistry.h"
+#include <tessaline/core/errors/ErrorNumbers.h>
+#include <tessaline/core/reference/ReferenceGuids.h>
+#include <tessaline/platform/automation/ClassRegistry.h>
 #include "tests/core/reference/PlacedObjects.h"
 #include "tests/core/reference/ReferenceFixture.h"
 #include "tests/platform/automation/ErrorNumberOf.h"

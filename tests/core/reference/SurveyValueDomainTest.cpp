@@ -1,7 +1,7 @@
-#include "core/reference/SurveyValueDomain.h"
+#include <tessaline/core/reference/SurveyValueDomain.h>
 
-#include "core/reference/ReferenceGuids.h"
-#include "platform/automation/ClassRegistry.h"
+#include <tessaline/core/reference/ReferenceGuids.h>
+#include <tessaline/platform/automation/ClassRegistry.h>
 #include "tests/core/reference/ReferenceFixture.h"
 #include "tests/platform/automation/ErrorNumberOf.h"
 

@@ -1,4 +1,4 @@
-#include "core/reference/TableText.h"
+#include <tessaline/core/reference/TableText.h>
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "core/state/ThreadState.h"
+#include <tessaline/core/state/ThreadState.h>
 
 #include <gtest/gtest.h>
 
 #include <thread>
 
-#include "platform/system/RecordingServices.h"
+#include <tessaline/platform/system/RecordingServices.h>
 
 namespace tesl {
 namespace {

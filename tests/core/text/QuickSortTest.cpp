@@ -1,4 +1,4 @@
-#include "core/text/QuickSort.h"
+#include <tessaline/core/text/QuickSort.h>
 
 #include <cmath>
 #include <limits>

@@ -1,8 +1,8 @@
 // An outside program built against the installed package: it queues a problem and reads it back.
 #include <cstdio>
 
-#include "core/errors/GenericSurveyError.h"
-#include "core/errors/GenericSurveyErrorQueue.h"
+#include <tessaline/core/errors/GenericSurveyError.h>
+#include <tessaline/core/errors/GenericSurveyErrorQueue.h>
 
 int main() {
     auto queue = tesl::GenericSurveyErrorQueue::Create();

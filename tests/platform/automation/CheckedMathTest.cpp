@@ -1,4 +1,4 @@
-#include "platform/automation/CheckedMath.h"
+#include <tessaline/platform/automation/CheckedMath.h>
 
 #include <cmath>
 #include <limits>

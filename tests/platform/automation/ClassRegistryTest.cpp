@@ -1,4 +1,4 @@
-#include "platform/automation/ClassRegistry.h"
+#include <tessaline/platform/automation/ClassRegistry.h>
 
 #include <gtest/gtest.h>
 

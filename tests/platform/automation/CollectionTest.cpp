@@ -1,4 +1,4 @@
-#include "platform/automation/Collection.h"
+#include <tessaline/platform/automation/Collection.h>
 
 #include <functional>
 

@@ -1,11 +1,11 @@
-#include "platform/automation/Conversions.h"
+#include <tessaline/platform/automation/Conversions.h>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "platform/automation/RuntimeErrors.h"
+#include <tessaline/platform/automation/RuntimeErrors.h>
 
 namespace tesl {
 namespace {

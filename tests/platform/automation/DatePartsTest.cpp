@@ -1,8 +1,8 @@
-#include "platform/automation/DateParts.h"
+#include <tessaline/platform/automation/DateParts.h>
 
 #include <gtest/gtest.h>
 
-#include "platform/automation/RuntimeErrors.h"
+#include <tessaline/platform/automation/RuntimeErrors.h>
 
 namespace tesl {
 namespace {

@@ -1,8 +1,8 @@
-#include "platform/automation/DateText.h"
+#include <tessaline/platform/automation/DateText.h>
 
 #include <gtest/gtest.h>
 
-#include "platform/automation/DateParts.h"
+#include <tessaline/platform/automation/DateParts.h>
 
 namespace tesl {
 namespace {

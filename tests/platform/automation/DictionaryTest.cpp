@@ -1,4 +1,4 @@
-#include "platform/automation/Dictionary.h"
+#include <tessaline/platform/automation/Dictionary.h>
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/automation/Guid.h"
+#include <tessaline/platform/automation/Guid.h>
 
 #include <gtest/gtest.h>
 

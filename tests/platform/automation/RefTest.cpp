@@ -1,4 +1,4 @@
-#include "platform/automation/Ref.h"
+#include <tessaline/platform/automation/Ref.h>
 
 #include <gtest/gtest.h>
 

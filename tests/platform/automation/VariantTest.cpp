@@ -1,4 +1,4 @@
-#include "platform/automation/Variant.h"
+#include <tessaline/platform/automation/Variant.h>
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "platform/catalog/ModelessFrame.h"
+#include <tessaline/platform/catalog/ModelessFrame.h>
 
 #include <gtest/gtest.h>
 

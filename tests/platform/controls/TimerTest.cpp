@@ -1,4 +1,4 @@
-#include "platform/controls/Timer.h"
+#include <tessaline/platform/controls/Timer.h>
 
 #include <gtest/gtest.h>
 

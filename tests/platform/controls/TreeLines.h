@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/controls/TreeView.h"
+#include <tessaline/platform/controls/TreeView.h>
 
 namespace tesl {
 

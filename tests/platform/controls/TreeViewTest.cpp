@@ -1,4 +1,4 @@
-#include "platform/controls/TreeView.h"
+#include <tessaline/platform/controls/TreeView.h>
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/controls/ControlErrors.h"
+#include <tessaline/platform/controls/ControlErrors.h>
 
 namespace tesl {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/system/LibraryFolder.h"
+#include <tessaline/platform/system/LibraryFolder.h>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/automation/RuntimeErrors.h"
+#include <tessaline/platform/automation/RuntimeErrors.h>
 #include "tests/platform/automation/ErrorNumberOf.h"
 #include "tests/platform/system/ScratchFolder.h"
 

@@ -1,4 +1,4 @@
-#include "platform/system/Registry.h"
+#include <tessaline/platform/system/Registry.h>
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "readers/baseline/QJBaseline.h"
+#include <tessaline/readers/baseline/QJBaseline.h>
 
 #include <gtest/gtest.h>
 
-#include "core/model/ITraversePoint.h"
-#include "core/model/ITraversePointIterator.h"
-#include "platform/automation/DateParts.h"
-#include "platform/automation/RuntimeErrors.h"
+#include <tessaline/core/model/ITraversePoint.h>
+#include <tessaline/core/model/ITraversePointIterator.h>
+#include <tessaline/platform/automation/DateParts.h>
+#include <tessaline/platform/automation/RuntimeErrors.h>
 #include "tests/platform/automation/ErrorNumberOf.h"
 #include "tests/readers/qj/QJFiles.h"
 

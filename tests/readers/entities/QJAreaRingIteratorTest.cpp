@@ -1,10 +1,10 @@
-#include "readers/entities/QJAreaRingIterator.h"
+#include <tessaline/readers/entities/QJAreaRingIterator.h>
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "readers/entities/QJAreaRing.h"
+#include <tessaline/readers/entities/QJAreaRing.h>
 #include "tests/core/errors/RecordingFixture.h"
 #include "tests/readers/entities/AreaDialog.h"
 

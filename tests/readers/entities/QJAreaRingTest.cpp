@@ -1,9 +1,9 @@
-#include "readers/entities/QJAreaRing.h"
+#include <tessaline/readers/entities/QJAreaRing.h>
 
 #include <gtest/gtest.h>
 
-#include "core/model/IAreaRingIterator.h"
-#include "core/model/ISurveyPointIterator.h"
+#include <tessaline/core/model/IAreaRingIterator.h>
+#include <tessaline/core/model/ISurveyPointIterator.h>
 #include "tests/core/errors/RecordingFixture.h"
 #include "tests/readers/entities/AreaDialog.h"
 

@@ -1,13 +1,13 @@
-#include "readers/entities/QJCrossSectionIterator.h"
+#include <tessaline/readers/entities/QJCrossSectionIterator.h>
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "core/errors/GenericSurveyErrorQueue.h"
-#include "core/errors/ReaderMonitor.h"
-#include "core/model/ISurveyPointIterator.h"
-#include "readers/entities/QJCrossSection.h"
+#include <tessaline/core/errors/GenericSurveyErrorQueue.h>
+#include <tessaline/core/errors/ReaderMonitor.h>
+#include <tessaline/core/model/ISurveyPointIterator.h>
+#include <tessaline/readers/entities/QJCrossSection.h>
 #include "tests/platform/automation/ErrorNumberOf.h"
 
 namespace tesl {

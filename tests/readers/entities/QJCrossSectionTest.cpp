@@ -1,13 +1,13 @@
-#include "readers/entities/QJCrossSection.h"
+#include <tessaline/readers/entities/QJCrossSection.h>
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "core/errors/GenericSurveyErrorQueue.h"
-#include "core/errors/ReaderMonitor.h"
-#include "core/model/ISurveyPointIterator.h"
-#include "platform/automation/DateParts.h"
+#include <tessaline/core/errors/GenericSurveyErrorQueue.h>
+#include <tessaline/core/errors/ReaderMonitor.h>
+#include <tessaline/core/model/ISurveyPointIterator.h>
+#include <tessaline/platform/automation/DateParts.h>
 #include "tests/platform/automation/ErrorNumberOf.h"
 #include "tests/readers/entities/WaterSurfaceGage.h"
 

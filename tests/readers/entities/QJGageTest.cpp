@@ -1,13 +1,13 @@
-#include "readers/entities/QJGage.h"
+#include <tessaline/readers/entities/QJGage.h>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
 
-#include "readers/entities/QJGageIterator.h"
-#include "readers/entities/QJVerticalControl.h"
-#include "readers/entities/QJWeather.h"
+#include <tessaline/readers/entities/QJGageIterator.h>
+#include <tessaline/readers/entities/QJVerticalControl.h>
+#include <tessaline/readers/entities/QJWeather.h>
 #include "tests/platform/automation/ErrorNumberOf.h"
 
 namespace tesl {

@@ -1,12 +1,12 @@
-#include "readers/entities/QJMiscShotPoint.h"
+#include <tessaline/readers/entities/QJMiscShotPoint.h>
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "readers/entities/QJGage.h"
-#include "readers/entities/QJMiscShotPointIterator.h"
-#include "readers/entities/QJVerticalControl.h"
+#include <tessaline/readers/entities/QJGage.h>
+#include <tessaline/readers/entities/QJMiscShotPointIterator.h>
+#include <tessaline/readers/entities/QJVerticalControl.h>
 #include "tests/platform/automation/ErrorNumberOf.h"
 
 namespace tesl {

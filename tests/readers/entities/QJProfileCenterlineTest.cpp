@@ -1,12 +1,12 @@
-#include "readers/entities/QJProfileCenterline.h"
+#include <tessaline/readers/entities/QJProfileCenterline.h>
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "core/errors/ErrorNumbers.h"
-#include "readers/entities/QJGage.h"
-#include "readers/entities/QJProfileCenterlineIterator.h"
+#include <tessaline/core/errors/ErrorNumbers.h>
+#include <tessaline/readers/entities/QJGage.h>
+#include <tessaline/readers/entities/QJProfileCenterlineIterator.h>
 #include "tests/core/geometry/GeometryFakes.h"
 
 namespace tesl {

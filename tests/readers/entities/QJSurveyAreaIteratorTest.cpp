@@ -1,10 +1,10 @@
-#include "readers/entities/QJSurveyAreaIterator.h"
+#include <tessaline/readers/entities/QJSurveyAreaIterator.h>
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "readers/entities/QJSurveyArea.h"
+#include <tessaline/readers/entities/QJSurveyArea.h>
 #include "tests/core/errors/RecordingFixture.h"
 #include "tests/readers/entities/AreaDialog.h"
 

@@ -1,14 +1,14 @@
-#include "readers/entities/QJSurveyArea.h"
+#include <tessaline/readers/entities/QJSurveyArea.h>
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "core/errors/GenericSurveyErrorQueue.h"
-#include "core/errors/ReaderMonitor.h"
-#include "core/model/IAreaRingIterator.h"
-#include "core/model/ISurveyPointIterator.h"
-#include "platform/automation/DateParts.h"
+#include <tessaline/core/errors/GenericSurveyErrorQueue.h>
+#include <tessaline/core/errors/ReaderMonitor.h>
+#include <tessaline/core/model/IAreaRingIterator.h>
+#include <tessaline/core/model/ISurveyPointIterator.h>
+#include <tessaline/platform/automation/DateParts.h>
 #include "tests/core/errors/RecordingFixture.h"
 #include "tests/readers/entities/AreaDialog.h"
 #include "tests/readers/entities/WaterSurfaceGage.h"

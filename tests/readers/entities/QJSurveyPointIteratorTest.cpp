@@ -1,10 +1,10 @@
-#include "readers/entities/QJSurveyPointIterator.h"
+#include <tessaline/readers/entities/QJSurveyPointIterator.h>
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "readers/entities/QJSurveyPoint.h"
+#include <tessaline/readers/entities/QJSurveyPoint.h>
 #include "tests/platform/automation/ErrorNumberOf.h"
 
 namespace tesl {

@@ -1,8 +1,8 @@
-#include "readers/entities/QJSurveyPoint.h"
+#include <tessaline/readers/entities/QJSurveyPoint.h>
 
 #include <gtest/gtest.h>
 
-#include "platform/automation/RuntimeErrors.h"
+#include <tessaline/platform/automation/RuntimeErrors.h>
 #include "tests/platform/automation/ErrorNumberOf.h"
 
 namespace tesl {

@@ -1,11 +1,11 @@
-#include "readers/entities/QJVerticalControl.h"
+#include <tessaline/readers/entities/QJVerticalControl.h>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "readers/entities/QJCrewMember.h"
-#include "readers/entities/QJVerticalControlIterator.h"
+#include <tessaline/readers/entities/QJCrewMember.h>
+#include <tessaline/readers/entities/QJVerticalControlIterator.h>
 #include "tests/core/errors/RecordingFixture.h"
 #include "tests/platform/automation/ErrorNumberOf.h"
 

@@ -3,12 +3,12 @@
 #include <functional>
 #include <memory>
 
-#include "readers/entities/CrewMemberIterator.h"
-#include "readers/entities/EquipmentIterator.h"
-#include "readers/entities/QJCrewMember.h"
-#include "readers/entities/QJEquipment.h"
-#include "readers/entities/QJWeather.h"
-#include "readers/entities/WeatherIterator.h"
+#include <tessaline/readers/entities/CrewMemberIterator.h>
+#include <tessaline/readers/entities/EquipmentIterator.h>
+#include <tessaline/readers/entities/QJCrewMember.h>
+#include <tessaline/readers/entities/QJEquipment.h>
+#include <tessaline/readers/entities/QJWeather.h>
+#include <tessaline/readers/entities/WeatherIterator.h>
 #include "tests/core/errors/RecordingFixture.h"
 #include "tests/platform/automation/ErrorNumberOf.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/model/IGage.h"
+#include <tessaline/core/model/IGage.h>
 
 namespace tesl {
 

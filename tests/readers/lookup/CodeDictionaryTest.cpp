@@ -1,12 +1,12 @@
-#include "readers/lookup/CodeDictionary.h"
+#include <tessaline/readers/lookup/CodeDictionary.h>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <utility>
 
-#include "platform/system/ErrorDialog.h"
-#include "platform/system/Services.h"
+#include <tessaline/platform/system/ErrorDialog.h>
+#include <tessaline/platform/system/Services.h>
 #include "tests/platform/automation/ErrorNumberOf.h"
 #include "tests/readers/lookup/LookupFixture.h"
 

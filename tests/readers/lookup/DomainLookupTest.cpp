@@ -1,8 +1,8 @@
-#include "readers/lookup/DomainLookup.h"
+#include <tessaline/readers/lookup/DomainLookup.h>
 
 #include <gtest/gtest.h>
 
-#include "core/reference/SurveyValueDomain.h"
+#include <tessaline/core/reference/SurveyValueDomain.h>
 #include "tests/readers/lookup/LookupFixture.h"
 
 namespace tesl {

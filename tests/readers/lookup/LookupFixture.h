@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "catalogui/frmErrorLog.h"
-#include "core/state/ThreadState.h"
+#include <tessaline/catalogui/frmErrorLog.h>
+#include <tessaline/core/state/ThreadState.h>
 #include "tests/core/reference/ReferenceFixture.h"
 #include "tests/platform/controls/TreeLines.h"
 

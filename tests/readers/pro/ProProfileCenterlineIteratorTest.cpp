@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "readers/pro/ProProfileCenterline.h"
-#include "readers/pro/ProProfileCenterlineIterator.h"
+#include <tessaline/readers/pro/ProProfileCenterline.h>
+#include <tessaline/readers/pro/ProProfileCenterlineIterator.h>
 
 namespace tesl {
 namespace {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "core/model/IAreaRing.h"
-#include "core/model/IAreaRingIterator.h"
-#include "core/model/ICrossSectionIterator.h"
-#include "core/model/ISurveyAreaIterator.h"
-#include "core/model/ISurveyPointIterator.h"
-#include "platform/automation/RuntimeErrors.h"
+#include <tessaline/core/model/IAreaRing.h>
+#include <tessaline/core/model/IAreaRingIterator.h>
+#include <tessaline/core/model/ICrossSectionIterator.h>
+#include <tessaline/core/model/ISurveyAreaIterator.h>
+#include <tessaline/core/model/ISurveyPointIterator.h>
+#include <tessaline/platform/automation/RuntimeErrors.h>
 #include "tests/readers/qj/QJFiles.h"
 
 namespace tesl {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/model/ITraversePoint.h"
-#include "readers/qj/QJBaselinePoint.h"
+#include <tessaline/core/model/ITraversePoint.h>
+#include <tessaline/readers/qj/QJBaselinePoint.h>
 #include "tests/readers/qj/QJFiles.h"
 
 namespace tesl {

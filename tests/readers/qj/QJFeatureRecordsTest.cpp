@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "core/model/ICrossSectionIterator.h"
-#include "core/model/IMiscShotPointIterator.h"
-#include "core/model/IProfileCenterlineIterator.h"
-#include "core/model/ISurveyPointIterator.h"
-#include "platform/automation/DateParts.h"
+#include <tessaline/core/model/ICrossSectionIterator.h>
+#include <tessaline/core/model/IMiscShotPointIterator.h>
+#include <tessaline/core/model/IProfileCenterlineIterator.h>
+#include <tessaline/core/model/ISurveyPointIterator.h>
+#include <tessaline/platform/automation/DateParts.h>
 #include "tests/readers/qj/QJFiles.h"
 
 namespace tesl {

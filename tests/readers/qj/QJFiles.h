@@ -2,7 +2,7 @@
 #include <ostream>
 #include <vector>
 
-#include "readers/qj/QJSurvey.h"
+#include <tessaline/readers/qj/QJSurvey.h>
 #include "tests/readers/lookup/LookupFixture.h"
 #include "tests/readers/Findings.h"
 

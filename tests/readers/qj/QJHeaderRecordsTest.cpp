@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/model/ICrewMemberIterator.h"
-#include "core/model/IEquipmentIterator.h"
-#include "core/model/IWeatherIterator.h"
-#include "platform/automation/DateParts.h"
+#include <tessaline/core/model/ICrewMemberIterator.h>
+#include <tessaline/core/model/IEquipmentIterator.h>
+#include <tessaline/core/model/IWeatherIterator.h>
+#include <tessaline/platform/automation/DateParts.h>
 #include "tests/readers/qj/QJFiles.h"
 
 namespace tesl {

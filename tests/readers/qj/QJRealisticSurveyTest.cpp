@@ -4,20 +4,20 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/model/IAreaRing.h"
-#include "core/model/IAreaRingIterator.h"
-#include "core/model/ICrewMemberIterator.h"
-#include "core/model/ICrossSectionIterator.h"
-#include "core/model/IEquipmentIterator.h"
-#include "core/model/IGageIterator.h"
-#include "core/model/IMiscShotPointIterator.h"
-#include "core/model/IProfileCenterlineIterator.h"
-#include "core/model/ISurveyAreaIterator.h"
-#include "core/model/ISurveyPointIterator.h"
-#include "core/model/IVerticalControlIterator.h"
-#include "core/model/IWeatherIterator.h"
-#include "platform/automation/Conversions.h"
-#include "platform/automation/DateParts.h"
+#include <tessaline/core/model/IAreaRing.h>
+#include <tessaline/core/model/IAreaRingIterator.h>
+#include <tessaline/core/model/ICrewMemberIterator.h>
+#include <tessaline/core/model/ICrossSectionIterator.h>
+#include <tessaline/core/model/IEquipmentIterator.h>
+#include <tessaline/core/model/IGageIterator.h>
+#include <tessaline/core/model/IMiscShotPointIterator.h>
+#include <tessaline/core/model/IProfileCenterlineIterator.h>
+#include <tessaline/core/model/ISurveyAreaIterator.h>
+#include <tessaline/core/model/ISurveyPointIterator.h>
+#include <tessaline/core/model/IVerticalControlIterator.h>
+#include <tessaline/core/model/IWeatherIterator.h>
+#include <tessaline/platform/automation/Conversions.h>
+#include <tessaline/platform/automation/DateParts.h>
 #include "tests/platform/system/ScratchFolder.h"
 #include "tests/readers/qj/QJFiles.h"
 

@@ -1,11 +1,11 @@
-#include "readers/qj/QJRecordReader.h"
+#include <tessaline/readers/qj/QJRecordReader.h>
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <vector>
 
-#include "platform/automation/RuntimeErrors.h"
+#include <tessaline/platform/automation/RuntimeErrors.h>
 #include "tests/platform/automation/ErrorNumberOf.h"
 #include "tests/platform/system/ScratchFolder.h"
 

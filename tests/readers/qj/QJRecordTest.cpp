@@ -1,4 +1,4 @@
-#include "readers/qj/QJRecord.h"
+#include <tessaline/readers/qj/QJRecord.h>
 
 #include <gtest/gtest.h>
 

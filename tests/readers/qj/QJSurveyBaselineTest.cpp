@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
-#include "core/model/ICrossSectionIterator.h"
-#include "core/model/IProfileCenterlineIterator.h"
-#include "core/model/ISurveyPointIterator.h"
-#include "core/model/ITraverse.h"
-#include "core/model/ITraversePoint.h"
-#include "core/model/ITraversePointIterator.h"
+#include <tessaline/core/model/ICrossSectionIterator.h>
+#include <tessaline/core/model/IProfileCenterlineIterator.h>
+#include <tessaline/core/model/ISurveyPointIterator.h>
+#include <tessaline/core/model/ITraverse.h>
+#include <tessaline/core/model/ITraversePoint.h>
+#include <tessaline/core/model/ITraversePointIterator.h>
 #include "tests/platform/system/ScratchFolder.h"
 #include "tests/readers/qj/QJFiles.h"
 

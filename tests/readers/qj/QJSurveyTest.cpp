@@ -1,19 +1,19 @@
-#include "readers/qj/QJSurvey.h"
+#include <tessaline/readers/qj/QJSurvey.h>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "core/model/ICrewMemberIterator.h"
-#include "core/model/ICrossSectionIterator.h"
-#include "core/model/IEquipmentIterator.h"
-#include "core/model/IGageIterator.h"
-#include "core/model/IMiscShotPointIterator.h"
-#include "core/model/IProfileCenterlineIterator.h"
-#include "core/model/ISurveyAreaIterator.h"
-#include "core/model/IVerticalControlIterator.h"
-#include "core/model/IWeatherIterator.h"
-#include "platform/automation/RuntimeErrors.h"
+#include <tessaline/core/model/ICrewMemberIterator.h>
+#include <tessaline/core/model/ICrossSectionIterator.h>
+#include <tessaline/core/model/IEquipmentIterator.h>
+#include <tessaline/core/model/IGageIterator.h>
+#include <tessaline/core/model/IMiscShotPointIterator.h>
+#include <tessaline/core/model/IProfileCenterlineIterator.h>
+#include <tessaline/core/model/ISurveyAreaIterator.h>
+#include <tessaline/core/model/IVerticalControlIterator.h>
+#include <tessaline/core/model/IWeatherIterator.h>
+#include <tessaline/platform/automation/RuntimeErrors.h>
 #include "tests/platform/automation/ErrorNumberOf.h"
 #include "tests/readers/qj/QJFiles.h"
 

@@ -2,8 +2,8 @@
 #include <ostream>
 #include <vector>
 
-#include "core/model/ISurveyErrorQueue.h"
-#include "readers/traverse/ZKVTraverse.h"
+#include <tessaline/core/model/ISurveyErrorQueue.h>
+#include <tessaline/readers/traverse/ZKVTraverse.h>
 
 namespace tesl {
 

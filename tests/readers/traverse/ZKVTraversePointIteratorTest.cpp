@@ -1,8 +1,8 @@
-#include "readers/traverse/ZKVTraversePointIterator.h"
+#include <tessaline/readers/traverse/ZKVTraversePointIterator.h>
 
 #include <gtest/gtest.h>
 
-#include "readers/traverse/ZKVTraversePoint.h"
+#include <tessaline/readers/traverse/ZKVTraversePoint.h>
 #include "tests/platform/automation/ErrorNumberOf.h"
 
 namespace tesl {

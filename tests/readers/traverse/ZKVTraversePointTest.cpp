@@ -1,10 +1,10 @@
-#include "readers/traverse/ZKVTraversePoint.h"
+#include <tessaline/readers/traverse/ZKVTraversePoint.h>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "core/parse/NoValue.h"
+#include <tessaline/core/parse/NoValue.h>
 #include "tests/platform/automation/ErrorNumberOf.h"
 #include "tests/readers/traverse/TraverseFiles.h"
 

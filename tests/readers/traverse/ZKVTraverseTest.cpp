@@ -1,9 +1,9 @@
-#include "readers/traverse/ZKVTraverse.h"
+#include <tessaline/readers/traverse/ZKVTraverse.h>
 
 #include <gtest/gtest.h>
 
-#include "core/parse/NoValue.h"
-#include "platform/automation/DateParts.h"
+#include <tessaline/core/parse/NoValue.h>
+#include <tessaline/platform/automation/DateParts.h>
 #include "tests/platform/automation/ErrorNumberOf.h"
 #include "tests/readers/traverse/TraverseFiles.h"
 

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "core/model/ICrossSectionIterator.h"
-#include "core/model/IGageIterator.h"
-#include "core/model/ISurveyPointIterator.h"
-#include "core/model/IVerticalControlIterator.h"
-#include "platform/automation/DateParts.h"
-#include "readers/txb830/TXB830CrossSection.h"
-#include "readers/txb830/TXB830Survey.h"
+#include <tessaline/core/model/ICrossSectionIterator.h>
+#include <tessaline/core/model/IGageIterator.h>
+#include <tessaline/core/model/ISurveyPointIterator.h>
+#include <tessaline/core/model/IVerticalControlIterator.h>
+#include <tessaline/platform/automation/DateParts.h>
+#include <tessaline/readers/txb830/TXB830CrossSection.h>
+#include <tessaline/readers/txb830/TXB830Survey.h>
 #include "tests/readers/txb830/SurveyFileFixture.h"
 
 namespace tesl {

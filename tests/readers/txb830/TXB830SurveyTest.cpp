@@ -7,18 +7,18 @@
 #include <utility>
 #include <vector>
 
-#include "core/model/ICrewMemberIterator.h"
-#include "core/model/ICrossSectionIterator.h"
-#include "core/model/IEquipmentIterator.h"
-#include "core/model/IGageIterator.h"
-#include "core/model/IMiscShotPointIterator.h"
-#include "core/model/IProfileCenterlineIterator.h"
-#include "core/model/ISurveyAreaIterator.h"
-#include "core/model/ISurveyPointIterator.h"
-#include "core/model/IVerticalControlIterator.h"
-#include "core/model/IWeatherIterator.h"
-#include "platform/automation/DateParts.h"
-#include "readers/txb830/TXB830Survey.h"
+#include <tessaline/core/model/ICrewMemberIterator.h>
+#include <tessaline/core/model/ICrossSectionIterator.h>
+#include <tessaline/core/model/IEquipmentIterator.h>
+#include <tessaline/core/model/IGageIterator.h>
+#include <tessaline/core/model/IMiscShotPointIterator.h>
+#include <tessaline/core/model/IProfileCenterlineIterator.h>
+#include <tessaline/core/model/ISurveyAreaIterator.h>
+#include <tessaline/core/model/ISurveyPointIterator.h>
+#include <tessaline/core/model/IVerticalControlIterator.h>
+#include <tessaline/core/model/IWeatherIterator.h>
+#include <tessaline/platform/automation/DateParts.h>
+#include <tessaline/readers/txb830/TXB830Survey.h>
 #include "tests/platform/automation/ErrorNumberOf.h"
 #include "tests/readers/txb830/SurveyFileFixture.h"
 

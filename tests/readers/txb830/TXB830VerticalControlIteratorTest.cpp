@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "readers/entities/QJVerticalControl.h"
-#include "readers/txb830/TXB830VerticalControlIterator.h"
+#include <tessaline/readers/entities/QJVerticalControl.h>
+#include <tessaline/readers/txb830/TXB830VerticalControlIterator.h>
 #include "tests/platform/automation/ErrorNumberOf.h"
 
 namespace tesl {
