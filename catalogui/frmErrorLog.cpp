@@ -1,11 +1,11 @@
 #include <tessaline/catalogui/frmErrorLog.h>
 
 #include <algorithm>
-#include <exception>
+
 #include <string_view>
 
 #include <tessaline/core/errors/Guarded.h>
-#include <tessaline/core/state/ThreadState.h>
+#include <tessaline/platform/automation/ComError.h>
 #include <tessaline/platform/automation/Conversions.h>
 #include <tessaline/platform/catalog/ModelessFrame.h>
 #include <tessaline/platform/controls/ControlErrors.h>
@@ -99,8 +99,8 @@ Ref<IWindowPosition> frmErrorLog::Window_Position() {
     try {
         if (!windowPosition_) windowPosition_ = query<IWindowPosition>(Frame());
         return windowPosition_;
-    } catch (const std::exception& error) {
-        CurrentServices().MessageBox(error.what(), vbOKOnly, "");
+    } catch (const ComError& error) {
+        CurrentServices().MessageBox(error.Description(), vbOKOnly, "");
     }
     return nullptr;
 }
@@ -163,10 +163,13 @@ Boolean frmErrorLog::GetErrorInfo(Long& lineNumber, Text& fileName) {
     });
 }
 
-Ref<frmErrorLog> ThreadErrorLog() {
-    Ref<IObject>& held = CurrentThreadState().ErrorLogWindow;
-    if (!held) held = frmErrorLog::Load();
-    return query<frmErrorLog>(held);
-}
+Ref<frmErrorLog> ThreadErrorLog() { return query<frmErrorLog>(CurrentErrorLog()); }
+
+namespace {
+
+// The window is the thread's error log wherever this layer is loaded.
+const bool registered = (RegisterErrorLogFactory([]() -> Ref<IErrorLog> { return frmErrorLog::Load(); }), true);
+
+}  // namespace
 
 }  // namespace tesl

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include <tessaline/core/errors/IErrorLog.h>
 #include <tessaline/core/model/ISurveyErrorQueue.h>
 #include <tessaline/platform/catalog/HostedWindow.h>
 #include <tessaline/platform/catalog/IModelessFrame.h>
@@ -18,7 +19,7 @@ using ErrorNavigator = std::function<void(Long lineNumber, const Text& fileName)
 // The "Survey Error Log" window: the problems found in every survey file read on this
 // thread, one tree branch per survey file (its full path), one entry per file, line and
 // description. It shows itself whenever an entry arrives that it did not hold.
-class frmErrorLog final : public IObject {
+class frmErrorLog final : public IErrorLog {
 public:
     // Creates the window and runs its load step, which sets up the layout and the frame.
     static Ref<frmErrorLog> Load();
@@ -28,9 +29,9 @@ public:
     // True when an entry was added, false when the tree already held it.
     Boolean PullError(const Ref<ISurveyError>& err);
     // Removes the file's node and all its entries; a file without a node changes nothing.
-    void RemoveSurveyFileFromErrorTreeGUI(const Text& fileName);
+    void RemoveSurveyFileFromErrorTreeGUI(const Text& fileName) override;
     // Empties the queue into the tree; shows the window when at least one entry was new.
-    void PullErrors(const Ref<ISurveyErrorQueue>& queue);
+    void PullErrors(const Ref<ISurveyErrorQueue>& queue) override;
     // Created on first request; no object after a failure, which is reported.
     Ref<IModelessFrame> Frame();
     Ref<IWindowPosition> Window_Position();

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include <tessaline/core/model/ISurveyErrorQueue.h>
-#include <tessaline/host/ErrorLogEntries.h>
+#include <tessaline/catalogui/ErrorLogEntries.h>
 #include <tessaline/host/ModelPrinter.h>
 #include <tessaline/host/PrintedValues.h>
 

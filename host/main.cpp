@@ -13,7 +13,7 @@
 #include <tessaline/host/PrintingServices.h>
 #include <tessaline/host/SurveyPrinter.h>
 #include <tessaline/platform/automation/ClassRegistry.h>
-#include <tessaline/readers/SurveyFactory.h>
+#include <tessaline/readers/ISurveyFactory.h>
 
 namespace tesl {
 namespace {

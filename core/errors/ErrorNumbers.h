@@ -1,7 +1,8 @@
 #pragma once
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/Types.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // Numbers of the problems the readers queue and of the errors the library raises.
 inline constexpr Long kErrBaselineMissing = -200001;

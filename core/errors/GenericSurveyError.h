@@ -1,8 +1,9 @@
 #pragma once
 #include <tessaline/core/model/ISurveyError.h>
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/Ref.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // The one error record: what a reader found, where, and how bad. It keeps no error number.
 class GenericSurveyError final : public ISurveyError {

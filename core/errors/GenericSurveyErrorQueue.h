@@ -2,8 +2,9 @@
 #include <deque>
 
 #include <tessaline/core/model/ISurveyErrorQueue.h>
+#include <tessaline/platform/automation/Export.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // A reader's problems, first in first out. Pushing keeps the caller's object itself.
 class GenericSurveyErrorQueue final : public ISurveyErrorQueue {

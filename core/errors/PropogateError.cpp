@@ -1,7 +1,7 @@
 #include <tessaline/core/errors/PropogateError.h>
 
-#include <tessaline/core/errors/GenericSurveyError.h>
 #include <tessaline/core/errors/Guarded.h>
+#include <tessaline/core/errors/QueueProblem.h>
 #include <tessaline/core/errors/Severity.h>
 
 namespace tesl {
@@ -9,12 +9,7 @@ namespace tesl {
 void PropogateError(const Ref<ISurveyErrorQueue>& queue, const Text& fileName, Long number, Long severity,
                     const Text& source, Long lineNumber, const Text& description) {
     guarded({"PropogateError", "SurveyUtilities", TopLevel, DisplayErrorDialog}, [&] {
-        auto error = GenericSurveyError::Create();
-        error->put_Description(description);
-        error->put_Filename(fileName);
-        error->put_LineNumber(lineNumber);
-        error->put_severity(severity);
-        queue->Push(error);
+        const Ref<ISurveyError> error = QueueProblem(queue, fileName, severity, lineNumber, description);
         if (severity == SeverityFatal) throw ComError(number, source, error->ToString());
     });
 }

@@ -1,7 +1,8 @@
 #include <tessaline/core/errors/ReaderMonitor.h>
 
-#include <tessaline/core/errors/GenericSurveyError.h>
 #include <tessaline/core/errors/GenericSurveyErrorQueue.h>
+#include <tessaline/core/errors/QueueProblem.h>
+#include <tessaline/core/errors/Severity.h>
 #include <tessaline/core/model/ModelGuids.h>
 #include <tessaline/platform/automation/ClassRegistry.h>
 
@@ -23,11 +24,7 @@ Ref<ReaderMonitor> ReaderMonitor::Create(const Text& fileName, const Ref<ISurvey
 }
 
 void ReaderMonitor::AppendError(const Text& message) {
-    auto error = GenericSurveyError::Create();
-    error->put_Description(message);
-    error->put_LineNumber(lineNumber_);
-    error->put_Filename(fileName_);
-    queue_->Push(error);
+    QueueProblem(queue_, fileName_, SeverityError, lineNumber_, message);
 }
 
 }  // namespace tesl

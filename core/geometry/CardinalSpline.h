@@ -1,26 +1,12 @@
 #pragma once
 #include <vector>
 
+#include <tessaline/core/geometry/ICardinalSpline.h>
 #include <tessaline/core/text/QuickSort.h>
 #include <tessaline/platform/automation/Ref.h>
 #include <tessaline/platform/automation/Slots.h>
 
 namespace tesl {
-
-// A cardinal cubic Hermite spline through control points (t, value), its tangents taken from
-// the neighbouring values without regard to the spacing of t.
-struct ICardinalSpline : virtual IObject {
-    static constexpr Slot kSlots[] = {
-        {"AddPoint", SlotKind::Method},
-        {"Tension", SlotKind::Put},
-        {"Tension", SlotKind::Get},
-        {"Evaluate", SlotKind::Method},
-    };
-    virtual void AddPoint(const Double& t, const Double& Value) = 0;
-    virtual void put_Tension(Double value) = 0;
-    virtual Double Tension() = 0;
-    virtual Double Evaluate(Double tEval) = 0;
-};
 
 // Holds only its control points; every Evaluate sorts them by t and works from them. Beyond the
 // first and last t it answers the first and last value. Arithmetic that fails raises its

@@ -1,11 +1,12 @@
 #pragma once
 #include <span>
 
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/IObject.h>
 #include <tessaline/platform/automation/Slots.h>
 #include <tessaline/platform/automation/Types.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // Two plane-geometry tests with exact comparisons and no tolerance.
 struct IGeometryValidator : virtual IObject {

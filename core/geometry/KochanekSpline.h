@@ -1,29 +1,13 @@
 #pragma once
 #include <vector>
 
+#include <tessaline/core/geometry/IKochanekSpline.h>
 #include <tessaline/core/geometry/SplineTable.h>
 #include <tessaline/core/text/QuickSort.h>
 #include <tessaline/platform/automation/Ref.h>
 #include <tessaline/platform/automation/Slots.h>
 
 namespace tesl {
-
-// A Kochanek-Bartels (tension, continuity, bias) cubic Hermite spline through control points
-// (t, value), its tangents scaled for uneven spacing of t.
-struct IKochanekSpline : virtual IObject {
-    static constexpr Slot kSlots[] = {
-        {"AddPoint", SlotKind::Method}, {"Tension", SlotKind::Put},    {"Tension", SlotKind::Get},
-        {"Bias", SlotKind::Put},        {"Continuity", SlotKind::Put}, {"Evaluate", SlotKind::Method},
-        {"Compute", SlotKind::Method},
-    };
-    virtual void AddPoint(const Double& t, const Double& Value) = 0;
-    virtual void put_Tension(Double value) = 0;
-    virtual Double Tension() = 0;
-    virtual void put_Bias(Double value) = 0;
-    virtual void put_Continuity(Double value) = 0;
-    virtual Double Evaluate(Double tEval) = 0;
-    virtual void Compute(SplineTable& coeffArray) = 0;
-};
 
 // Keeps a table of the cubic coefficients of its segments, built on the first Evaluate after a
 // point was added and reused until the next AddPoint; a change of Tension, Bias or Continuity

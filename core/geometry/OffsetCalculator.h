@@ -1,4 +1,5 @@
 #pragma once
+#include <tessaline/core/geometry/IOffsetCalculator.h>
 #include <tessaline/core/geometry/NearestPointLocator.h>
 #include <tessaline/core/model/ICrossSection.h>
 #include <tessaline/core/model/ITraverse.h>
@@ -7,23 +8,6 @@
 #include <tessaline/platform/automation/Slots.h>
 
 namespace tesl {
-
-// Where a cross section's range line crosses the baseline, and how far along the range line
-// that crossing lies from its start.
-struct IOffsetCalculator : virtual IObject {
-    static constexpr Slot kSlots[] = {
-        {"Baseline", SlotKind::Put},     {"Baseline", SlotKind::Get},   {"CrossSection", SlotKind::Put},
-        {"CrossSection", SlotKind::Get}, {"IntersectX", SlotKind::Get}, {"IntersectY", SlotKind::Get},
-        {"RangeStartToBaselineDistance", SlotKind::Get},
-    };
-    virtual void put_Baseline(const Ref<ITraverse>& value) = 0;
-    virtual Ref<ITraverse> Baseline() = 0;
-    virtual void put_CrossSection(const Ref<ICrossSection>& value) = 0;
-    virtual Ref<ICrossSection> CrossSection() = 0;
-    virtual Double IntersectX() = 0;
-    virtual Double IntersectY() = 0;
-    virtual Double RangeStartToBaselineDistance() = 0;
-};
 
 // The range line is the infinite line through the section's start and stop points; the
 // baseline is the polyline through its points, and only its segments bound the search. The

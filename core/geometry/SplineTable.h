@@ -2,10 +2,11 @@
 #include <cstddef>
 #include <vector>
 
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/RuntimeErrors.h>
 #include <tessaline/platform/automation/Types.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // A two-dimensional array of doubles, rows and columns counted from 0, all 0 when made. The
 // table a spline fills with its cubic coefficients: one row per control point, columns 0 to 3.

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include <tessaline/core/geometry/IStationCalculator.h>
 #include <tessaline/core/geometry/NearestPointLocator.h>
 #include <tessaline/core/model/IProfileCenterline.h>
 #include <tessaline/core/model/ITraverse.h>
@@ -8,25 +9,6 @@
 #include <tessaline/platform/automation/Slots.h>
 
 namespace tesl {
-
-// Gives every point of a profile centerline its station: along the profile itself, or mapped
-// onto the stationing of a baseline.
-struct IStationCalculator : virtual IObject {
-    static constexpr Slot kSlots[] = {
-        {"Baseline", SlotKind::Put},
-        {"Baseline", SlotKind::Get},
-        {"Profile", SlotKind::Put},
-        {"Profile", SlotKind::Get},
-        {"BuildStationing", SlotKind::Method},
-        {"GetStation", SlotKind::Method},
-    };
-    virtual void put_Baseline(const Ref<ITraverse>& value) = 0;
-    virtual Ref<ITraverse> Baseline() = 0;
-    virtual void put_Profile(const Ref<IProfileCenterline>& value) = 0;
-    virtual Ref<IProfileCenterline> Profile() = 0;
-    virtual void BuildStationing() = 0;
-    virtual Double GetStation(Long profilePointId) = 0;
-};
 
 // Without a baseline a point's station is the profile's start station plus the distance walked
 // along the profile. With one, baseline points are projected onto the profile, each projection's

@@ -1,8 +1,9 @@
 #pragma once
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/Ref.h>
 #include <tessaline/platform/automation/Slots.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 struct IAreaRingIterator;
 struct ISurveyPointIterator;
@@ -18,3 +19,7 @@ struct IAreaRing : virtual IObject {
 };
 
 }  // namespace tesl
+
+// What the members return, after the interface so that headers naming each other still build.
+#include <tessaline/core/model/IAreaRingIterator.h>
+#include <tessaline/core/model/ISurveyPointIterator.h>

@@ -1,8 +1,9 @@
 #pragma once
 #include <tessaline/core/model/IAreaRing.h>
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/Ref.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // Rings of an area.
 struct IAreaRingIterator : virtual IObject {

@@ -1,8 +1,9 @@
 #pragma once
 #include <tessaline/core/model/ICrewMember.h>
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/Ref.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // The members of a survey party. Size precedes GetItem in this interface.
 struct ICrewMemberIterator : virtual IObject {

@@ -1,8 +1,9 @@
 #pragma once
 #include <tessaline/core/model/ICrossSection.h>
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/Ref.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // The cross sections of a survey.
 struct ICrossSectionIterator : virtual IObject {

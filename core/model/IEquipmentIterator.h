@@ -1,8 +1,9 @@
 #pragma once
 #include <tessaline/core/model/IEquipment.h>
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/Ref.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // The equipment of a survey party. Size precedes GetItem in this interface.
 struct IEquipmentIterator : virtual IObject {

@@ -1,10 +1,11 @@
 #pragma once
 #include <tessaline/platform/automation/Date.h>
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/Ref.h>
 #include <tessaline/platform/automation/Slots.h>
 #include <tessaline/platform/automation/Types.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 struct IVerticalControl;
 
@@ -39,3 +40,6 @@ struct IGage : virtual IObject {
 };
 
 }  // namespace tesl
+
+// What the members return, after the interface so that headers naming each other still build.
+#include <tessaline/core/model/IVerticalControl.h>

@@ -1,8 +1,9 @@
 #pragma once
 #include <tessaline/core/model/IGage.h>
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/Ref.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // The gage readings of a survey.
 struct IGageIterator : virtual IObject {

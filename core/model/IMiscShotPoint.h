@@ -1,10 +1,11 @@
 #pragma once
 #include <tessaline/platform/automation/Date.h>
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/Ref.h>
 #include <tessaline/platform/automation/Slots.h>
 #include <tessaline/platform/automation/Types.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 struct IGage;
 struct ISurveyPoint;
@@ -35,3 +36,8 @@ struct IMiscShotPoint : virtual IObject {
 };
 
 }  // namespace tesl
+
+// What the members return, after the interface so that headers naming each other still build.
+#include <tessaline/core/model/IGage.h>
+#include <tessaline/core/model/ISurveyPoint.h>
+#include <tessaline/core/model/IVerticalControl.h>

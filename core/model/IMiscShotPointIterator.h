@@ -1,8 +1,9 @@
 #pragma once
 #include <tessaline/core/model/IMiscShotPoint.h>
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/Ref.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // The miscellaneous shot points of a survey.
 struct IMiscShotPointIterator : virtual IObject {

@@ -1,7 +1,8 @@
 #pragma once
 #include <tessaline/core/model/ISurveyErrorQueue.h>
+#include <tessaline/platform/automation/Export.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // What a reader lends to the objects and parsers that report problems on its behalf.
 struct IMonitor : virtual IObject {

@@ -1,8 +1,9 @@
 #pragma once
 #include <tessaline/core/model/IProfileCenterline.h>
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/Ref.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // The profile centerlines of a survey.
 struct IProfileCenterlineIterator : virtual IObject {

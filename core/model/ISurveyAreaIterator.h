@@ -1,8 +1,9 @@
 #pragma once
 #include <tessaline/core/model/ISurveyArea.h>
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/Ref.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // The areas of a survey.
 struct ISurveyAreaIterator : virtual IObject {

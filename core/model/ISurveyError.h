@@ -1,9 +1,10 @@
 #pragma once
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/IObject.h>
 #include <tessaline/platform/automation/Slots.h>
 #include <tessaline/platform/automation/Types.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // One problem found in a survey file.
 struct ISurveyError : virtual IObject {

@@ -1,8 +1,9 @@
 #pragma once
 #include <tessaline/core/model/ISurveyError.h>
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/Ref.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // First-in-first-out queue of a reader's problems.
 struct ISurveyErrorQueue : virtual IObject {

@@ -1,8 +1,9 @@
 #pragma once
 #include <tessaline/core/model/ISurveyPoint.h>
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/Ref.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // The points of a line or ring.
 struct ISurveyPointIterator : virtual IObject {

@@ -1,8 +1,9 @@
 #pragma once
 #include <tessaline/core/model/ITraversePoint.h>
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/Ref.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // The points of a traverse or baseline.
 struct ITraversePointIterator : virtual IObject {

@@ -1,8 +1,9 @@
 #pragma once
 #include <tessaline/core/model/IVerticalControl.h>
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/Ref.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // The benchmarks of a survey.
 struct IVerticalControlIterator : virtual IObject {

@@ -1,10 +1,11 @@
 #pragma once
 #include <tessaline/platform/automation/Date.h>
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/IObject.h>
 #include <tessaline/platform/automation/Slots.h>
 #include <tessaline/platform/automation/Types.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // One weather observation; the values are texts as the survey wrote them.
 struct IWeather : virtual IObject {

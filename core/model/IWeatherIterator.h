@@ -1,8 +1,9 @@
 #pragma once
 #include <tessaline/core/model/IWeather.h>
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/Ref.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // The weather observations of a survey. Size precedes GetItem in this interface.
 struct IWeatherIterator : virtual IObject {

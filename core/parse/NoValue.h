@@ -1,8 +1,9 @@
 #pragma once
 #include <tessaline/platform/automation/Date.h>
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/Types.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // The markers of a missing value, stored by the readers and tested for by exact equality.
 // A genuine value equal to a marker cannot be told from a missing one.

@@ -1,5 +1,7 @@
 #include <tessaline/core/reference/ConfigurationPaths.h>
 
+#include <filesystem>
+
 #include <tessaline/core/errors/Guarded.h>
 #include <tessaline/core/reference/ProgramFolder.h>
 #include <tessaline/core/reference/RegHelper.h>
@@ -14,11 +16,18 @@ constexpr const char* kPathsKey = "Software\\KORVA\\Tessaline\\Paths";
 
 struct PathSetting {
     const char* procedure;
-    const char* name;  // beside the library
+    const char* name;  // beside the library, and in the installed share folder
     bool isFolder;
     const char* valueName;
-    const char* builtInDefault;
 };
+
+// An installed prefix keeps the library in <prefix>/lib and the tables in
+// <prefix>/share/tessaline, so the default moves with the prefix.
+Text BuiltInDefault(const PathSetting& setting) {
+    return (std::filesystem::path(ProgramFolder()) / ".." / "share" / "tessaline" / setting.name)
+        .lexically_normal()
+        .string();
+}
 
 Text AsPathText(const Variant& value) {
     if (value.IsEmpty()) return {};
@@ -35,7 +44,7 @@ Text FindPath(const PathSetting& setting, Text& cached) {
             cached = candidate;
         } else {
             cached = AsPathText(
-                RegHelper().GetKeyValue(kPathsKey, setting.valueName, HKEY_LOCAL_MACHINE, setting.builtInDefault));
+                RegHelper().GetKeyValue(kPathsKey, setting.valueName, HKEY_LOCAL_MACHINE, BuiltInDefault(setting)));
         }
         return cached;
     });
@@ -44,20 +53,17 @@ Text FindPath(const PathSetting& setting, Text& cached) {
 }  // namespace
 
 Text GetDomainFilePath() {
-    static constexpr PathSetting setting{"GetDomainFilePath", "DOMAINS.csv", false, "DomainFilePath",
-                                         TESSALINE_DEFAULT_DOMAIN_FILE};
+    static constexpr PathSetting setting{"GetDomainFilePath", "DOMAINS.csv", false, "DomainFilePath"};
     return FindPath(setting, CurrentThreadState().DomainFilePath);
 }
 
 Text GetCoordSysFilePath() {
-    static constexpr PathSetting setting{"GetCoordSysFilePath", "COORDSYS.csv", false, "CoordSysFilePath",
-                                         TESSALINE_DEFAULT_COORDSYS_FILE};
+    static constexpr PathSetting setting{"GetCoordSysFilePath", "COORDSYS.csv", false, "CoordSysFilePath"};
     return FindPath(setting, CurrentThreadState().CoordSysFilePath);
 }
 
 Text GetCoordSysPrjPath() {
-    static constexpr PathSetting setting{"GetCoordSysPrjPath", "coordsys", true, "PrjPath",
-                                         TESSALINE_DEFAULT_PRJ_FOLDER};
+    static constexpr PathSetting setting{"GetCoordSysPrjPath", "coordsys", true, "PrjPath"};
     return FindPath(setting, CurrentThreadState().CoordSysPrjPath);
 }
 

@@ -1,6 +1,5 @@
 #include <tessaline/core/reference/CoordSysLookup.h>
-
-#include <exception>
+#include <tessaline/platform/automation/ComError.h>
 
 #include <tessaline/core/reference/SurveyCoordinateSystemDomain.h>
 #include <tessaline/core/state/ThreadState.h>
@@ -12,7 +11,7 @@ Long LookupCoordSysId(const Text& fips, const Text& HorizontalDatum, const Text&
         Ref<ISurveyCoordinateSystemDomain>& shared = CurrentThreadState().SharedCoordSysDomain;
         if (!shared) shared = SurveyCoordinateSystemDomain::Create();
         return shared->LookupCoordinateSystemId(fips, HorizontalDatum, HorizontalEpoch, Units);
-    } catch (const std::exception&) {
+    } catch (const ComError&) {
         return 0;
     }
 }

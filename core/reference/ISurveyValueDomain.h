@@ -1,11 +1,12 @@
 #pragma once
 #include <vector>
 
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/IObject.h>
 #include <tessaline/platform/automation/Slots.h>
 #include <tessaline/platform/automation/Types.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // The value-domain table: for each named domain (PROJECTION, UNITS, CODE, ...), the value
 // the system uses for each key written in a survey.

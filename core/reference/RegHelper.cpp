@@ -1,6 +1,5 @@
 #include <tessaline/core/reference/RegHelper.h>
-
-#include <exception>
+#include <tessaline/platform/automation/ComError.h>
 
 #include <tessaline/platform/system/Services.h>
 
@@ -13,7 +12,7 @@ Variant RegHelper::GetKeyValue(const Text& keyName, const Text& valueName, Long 
         if (KeyExists(keyName, root)) {
             if (const auto key = RegistryKey::Open(root, keyName)) return GetKeyValueInternal(*key, valueName);
         }
-    } catch (const std::exception&) {
+    } catch (const ComError&) {
         // Any failure on the way falls back to the default, like a missing key.
     }
     CurrentServices().MessageBox(

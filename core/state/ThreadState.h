@@ -4,6 +4,7 @@
 
 namespace tesl {
 
+struct IErrorLog;
 struct ISurveyValueDomain;
 struct ISurveyCoordinateSystemDomain;
 
@@ -24,8 +25,8 @@ struct ThreadState {
     Ref<ISurveyValueDomain> SharedValueDomain;
     Ref<ISurveyCoordinateSystemDomain> SharedCoordSysDomain;
 
-    // The error-log window of the thread (a frmErrorLog), made by its first use.
-    Ref<IObject> ErrorLogWindow;
+    // The error log of the thread, made by its first use.
+    Ref<IErrorLog> ErrorLog;
 };
 
 ThreadState& CurrentThreadState();

@@ -1,7 +1,8 @@
 #pragma once
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/Types.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // Double arithmetic that fails the way the automation language does instead of producing
 // infinity or NaN: a result that is not finite raises run-time error 6 (Overflow).

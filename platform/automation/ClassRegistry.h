@@ -4,10 +4,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/Guid.h>
 #include <tessaline/platform/automation/Ref.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // One class entry: programmatic id ("Tesl." + class name), class identifier, whether
 // another program may create it, and the factory that does (empty when not creatable).

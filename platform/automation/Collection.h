@@ -6,10 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/KeyCompare.h>
 #include <tessaline/platform/automation/RuntimeErrors.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // The automation keyed collection: items in insertion order, counted from 1, each with an
 // optional text key compared ignoring case.

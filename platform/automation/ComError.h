@@ -1,9 +1,10 @@
 #pragma once
 #include <exception>
 
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/Types.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // The one raised error: an automation error with its number, source and description.
 class ComError : public std::exception {

@@ -2,9 +2,10 @@
 #include <optional>
 #include <string_view>
 
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/Types.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // Locale-free numeric conversions with the automation language's rules. Nothing here reads
 // the C locale: the decimal separator is always '.'.

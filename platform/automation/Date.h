@@ -1,9 +1,10 @@
 #pragma once
 #include <compare>
 
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/Types.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // An automation date: days since 30 December 1899, the fraction the time of day.
 // Dates compare exactly, by their serial number.

@@ -1,8 +1,9 @@
 #pragma once
 #include <tessaline/platform/automation/Date.h>
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/Types.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // Calendar arithmetic on automation dates (proleptic Gregorian calendar, years 100 to 9999).
 // A serial below zero keeps the automation convention: its integer part is the day and the

@@ -3,8 +3,9 @@
 #include <string_view>
 
 #include <tessaline/platform/automation/Date.h>
+#include <tessaline/platform/automation/Export.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // Date texts in the reference (US) locale, as the automation conversion reads them:
 //   date:  month/day/year, or year/month/day when the first number has four digits; '/' or '-'

@@ -5,10 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/KeyCompare.h>
 #include <tessaline/platform/automation/RuntimeErrors.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // The scripting dictionary: text keys, compared as the mode chosen at creation says, and
 // entries kept in insertion order. Not copyable: the key index points into the entry list.

@@ -1,6 +1,7 @@
 #pragma once
+#include <tessaline/platform/automation/Export.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // Base of every interface: objects are reached only through interfaces and released through this.
 struct IObject {

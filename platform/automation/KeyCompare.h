@@ -1,9 +1,10 @@
 #pragma once
 #include <string_view>
 
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/Types.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // How the keyed containers compare their text keys: byte for byte, or ignoring case.
 enum CompareMode : Long {

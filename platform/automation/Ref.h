@@ -2,10 +2,11 @@
 #include <memory>
 #include <type_traits>
 
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/IObject.h>
 #include <tessaline/platform/automation/RuntimeErrors.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // A counted reference to an object, or no object. Using it on no object raises
 // run-time error 91 instead of crashing, so error handlers can catch the failure.

@@ -1,7 +1,8 @@
 #pragma once
 #include <tessaline/platform/automation/ComError.h>
+#include <tessaline/platform/automation/Export.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // The run-time errors of the automation language, with their fixed numbers and texts.
 enum RuntimeError : Long {

@@ -1,8 +1,9 @@
 #pragma once
+#include <tessaline/platform/automation/Export.h>
 #include <span>
 #include <string_view>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // How a slot of an interface is called: a property read, a property write or a method.
 enum class SlotKind { Get, Put, Method };

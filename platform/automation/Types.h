@@ -1,8 +1,9 @@
 #pragma once
+#include <tessaline/platform/automation/Export.h>
 #include <cstdint>
 #include <string>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // Automation scalar types. A Boolean is -1 or 0 only inside a Variant.
 using Long = std::int32_t;

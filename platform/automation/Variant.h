@@ -4,10 +4,11 @@
 #include <vector>
 
 #include <tessaline/platform/automation/Date.h>
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/Ref.h>
 #include <tessaline/platform/automation/Types.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // The automation variant type codes; an array's code is vbArray plus its element type.
 enum VarType : Long {

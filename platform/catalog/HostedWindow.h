@@ -2,11 +2,12 @@
 #include <functional>
 #include <utility>
 
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/IObject.h>
 #include <tessaline/platform/automation/Ref.h>
 #include <tessaline/platform/automation/Types.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // The client area of a window that a modeless frame hosts: its caption, its size in twips
 // (the design size until a frame sizes it) and whether it is minimised. The frame changes

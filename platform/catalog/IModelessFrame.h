@@ -1,10 +1,11 @@
 #pragma once
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/IObject.h>
 #include <tessaline/platform/automation/Ref.h>
 #include <tessaline/platform/automation/Slots.h>
 #include <tessaline/platform/catalog/HostedWindow.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // A top-level frame of the host application that holds one window and shows it without
 // blocking the host.

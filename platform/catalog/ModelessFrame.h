@@ -1,8 +1,9 @@
 #pragma once
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/catalog/IModelessFrame.h>
 #include <tessaline/platform/catalog/IWindowPosition.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // A modeless frame without a screen. Its hosted window's client area fills it: on Create the
 // frame takes the window's client size, and every later change of the frame's size or

@@ -1,7 +1,8 @@
 #pragma once
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/Types.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // Position and size of a visible control inside its window, in twips.
 class ControlBounds {

@@ -2,8 +2,9 @@
 #include <string_view>
 
 #include <tessaline/platform/automation/ComError.h>
+#include <tessaline/platform/automation/Export.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // Errors that the controls raise themselves, with their fixed numbers and texts.
 enum ControlError : Long {

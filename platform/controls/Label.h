@@ -1,9 +1,10 @@
 #pragma once
 #include <utility>
 
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/controls/ControlBounds.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // A line of fixed text in a window.
 class Label final : public ControlBounds {

@@ -3,9 +3,10 @@
 #include <functional>
 #include <utility>
 
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/Types.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // A window timer driven by the caller's clock: time passes only through Elapse, so a test
 // decides exactly when the Timer event fires.

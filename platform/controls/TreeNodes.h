@@ -2,9 +2,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/controls/TreeNode.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // Where Add puts a node, relative to the node it is given.
 enum TreeRelationship : Long {

@@ -2,10 +2,11 @@
 #include <functional>
 #include <utility>
 
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/controls/ControlBounds.h>
 #include <tessaline/platform/controls/TreeNodes.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // A tree of keyed nodes with one selected node. Nothing is drawn: the user's actions are
 // the members that a test calls in their place (selecting a node, DoubleClick).

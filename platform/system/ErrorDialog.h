@@ -1,10 +1,11 @@
 #pragma once
 #include <vector>
 
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/Ref.h>
 #include <tessaline/platform/system/IErrorDialog.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // An error dialog that keeps its texts in memory and never blocks: shown means only flagged.
 class ErrorDialog final : public IErrorDialog {

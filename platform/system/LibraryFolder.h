@@ -1,7 +1,8 @@
 #pragma once
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/Types.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // The absolute folder of the loaded shared object (library or program) whose image holds the
 // address: a library passes the address of one of its own objects to learn where it was

@@ -1,7 +1,8 @@
 #pragma once
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/Types.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // Buttons and icon of a message box, combined by adding (vbOKOnly + vbExclamation).
 enum MsgBoxStyle : Long {

@@ -1,10 +1,11 @@
 #pragma once
 #include <vector>
 
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/system/ErrorDialog.h>
 #include <tessaline/platform/system/Services.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 struct RecordedMessageBox {
     Text prompt;

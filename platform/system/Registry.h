@@ -4,9 +4,10 @@
 #include <variant>
 #include <vector>
 
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/Types.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // The predefined root handle of the local machine's keys.
 inline constexpr Long HKEY_LOCAL_MACHINE = static_cast<Long>(0x80000002u);

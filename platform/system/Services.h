@@ -1,11 +1,12 @@
 #pragma once
 #include <memory>
 
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/Ref.h>
 #include <tessaline/platform/system/IErrorDialog.h>
 #include <tessaline/platform/system/MessageBoxStyle.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // What the platform gives the library: the error dialog, message boxes, the beep and the
 // file system. Each thread reaches its own object through CurrentServices(), so tests can

@@ -1,13 +1,13 @@
 #include <tessaline/readers/lookup/DomainLookup.h>
 
-#include <exception>
-
-#include <tessaline/catalogui/frmErrorLog.h>
-#include <tessaline/core/errors/GenericSurveyError.h>
 #include <tessaline/core/errors/GenericSurveyErrorQueue.h>
 #include <tessaline/core/errors/Guarded.h>
+#include <tessaline/core/errors/IErrorLog.h>
+#include <tessaline/core/errors/QueueProblem.h>
+#include <tessaline/core/errors/Severity.h>
 #include <tessaline/core/reference/SurveyValueDomain.h>
 #include <tessaline/core/state/ThreadState.h>
+#include <tessaline/platform/automation/ComError.h>
 
 namespace tesl {
 namespace {
@@ -21,12 +21,11 @@ Text TableValue(const Text& domain, const Text& value) {
 }
 
 void LogInvalidValue(const Text& domain, const Text& value) {
-    Ref<GenericSurveyError> error = GenericSurveyError::Create();
-    error->put_Filename(CurrentThreadState().LastSurveyFileName);
-    error->put_Description("Attribute " + domain + " has invalid value \"" + value + "\"");
     Ref<GenericSurveyErrorQueue> queue = GenericSurveyErrorQueue::Create();
-    queue->Push(error);
-    ThreadErrorLog()->PullErrors(queue);
+    // Not tied to a line of the file.
+    QueueProblem(queue, CurrentThreadState().LastSurveyFileName, SeverityError, 0,
+                 "Attribute " + domain + " has invalid value \"" + value + "\"");
+    CurrentErrorLog()->PullErrors(queue);
 }
 
 }  // namespace
@@ -34,7 +33,7 @@ void LogInvalidValue(const Text& domain, const Text& value) {
 Text LookupDomain(const Text& domain, const Text& value) {
     try {
         return TableValue(domain, value);
-    } catch (const std::exception&) {
+    } catch (const ComError&) {
         // The table has no such domain: the survey's problem, not the caller's.
     }
     guarded(kLookupDomain, [&] { LogInvalidValue(domain, value); });

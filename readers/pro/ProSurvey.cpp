@@ -11,7 +11,7 @@
 #include <tessaline/readers/entities/QJGageIterator.h>
 #include <tessaline/readers/entities/QJVerticalControlIterator.h>
 #include <tessaline/readers/pro/ProProfileCenterlineIterator.h>
-#include <tessaline/readers/txb830/BlockLines.h>
+#include <tessaline/readers/fixedcolumn/BlockLines.h>
 
 namespace tesl {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 #include <tessaline/readers/pro/ProProfileCenterline.h>
-#include <tessaline/readers/txb830/FixedColumnSurvey.h>
+#include <tessaline/readers/fixedcolumn/FixedColumnSurvey.h>
 
 namespace tesl {
 

@@ -7,7 +7,7 @@
 #include <tessaline/core/files/SurveyPath.h>
 #include <tessaline/core/model/ITraversePointIterator.h>
 #include <tessaline/platform/automation/KeyCompare.h>
-#include <tessaline/readers/baseline/QJBaseline.h>
+#include <tessaline/readers/qj/QJBaseline.h>
 #include <tessaline/readers/qj/QJBaselineFile.h>
 #include <tessaline/readers/qj/QJBaselineOffsets.h>
 #include <tessaline/readers/qj/QJRecordContext.h>

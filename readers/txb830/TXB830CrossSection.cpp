@@ -13,7 +13,7 @@
 #include <tessaline/platform/automation/Conversions.h>
 #include <tessaline/platform/automation/DateText.h>
 #include <tessaline/readers/lookup/CodeDictionary.h>
-#include <tessaline/readers/txb830/BlockLines.h>
+#include <tessaline/readers/fixedcolumn/BlockLines.h>
 #include <tessaline/readers/txb830/TXB830Survey.h>
 #include <tessaline/readers/txb830/TXB830SurveyPoint.h>
 

@@ -12,7 +12,7 @@
 #include <tessaline/platform/automation/Conversions.h>
 #include <tessaline/readers/entities/QJGageIterator.h>
 #include <tessaline/readers/entities/QJProfileCenterlineIterator.h>
-#include <tessaline/readers/txb830/BlockLines.h>
+#include <tessaline/readers/fixedcolumn/BlockLines.h>
 #include <tessaline/readers/txb830/TXB830CrossSectionIterator.h>
 #include <tessaline/readers/txb830/TXB830VerticalControlIterator.h>
 

@@ -2,7 +2,7 @@
 #include <map>
 #include <vector>
 
-#include <tessaline/readers/txb830/FixedColumnSurvey.h>
+#include <tessaline/readers/fixedcolumn/FixedColumnSurvey.h>
 #include <tessaline/readers/txb830/TXB830CrossSection.h>
 
 namespace tesl {

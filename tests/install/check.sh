@@ -1,11 +1,32 @@
 #!/usr/bin/env bash
-# Installs the build into a scratch prefix and builds and runs an outside project against it.
+# Installs the build into a scratch prefix, moves the prefix, then builds and runs an outside
+# project against it and reads the example survey with the installed host program, with an
+# empty home and no registry file: the tables must be found relative to the library.
 set -euo pipefail
 build_dir=$1
 source_dir=$2
+examples=$3
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cmake --install "$build_dir" --prefix "$scratch/prefix" >/dev/null
-cmake -S "$source_dir" -B "$scratch/consumer" -DCMAKE_PREFIX_PATH="$scratch/prefix" >/dev/null
+mv "$scratch/prefix" "$scratch/moved"
+prefix=$scratch/moved
+cmake -S "$source_dir" -B "$scratch/consumer" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
 cmake --build "$scratch/consumer" >/dev/null
-LD_LIBRARY_PATH="$scratch/prefix/lib:$scratch/prefix/lib64:${LD_LIBRARY_PATH:-}" "$scratch/consumer/consumer"
+
+mkdir "$scratch/home"
+export HOME=$scratch/home
+unset TESSALINE_REGISTRY
+"$scratch/consumer/consumer" "$examples/AMT2107.qj"
+
+report=$(cd "$examples" && "$prefix/bin/tessaline-host" read AMT2107.qj)
+# The one report expected is the warning that the registry has no key for the paths.
+if grep -E '^  (Dialog|MessageBox)' <<<"$report" | grep -v 'Could not find key in the Windows registry'; then
+    echo "unexpected report from the installed host" >&2
+    exit 1
+fi
+if grep -q 'has invalid value' <<<"$report"; then
+    echo "the installed host did not find its value domains" >&2
+    exit 1
+fi
+echo "installed host read the example survey"

@@ -7,7 +7,7 @@
 
 #include <tessaline/platform/automation/ClassRegistry.h>
 #include <tessaline/platform/automation/ComError.h>
-#include <tessaline/readers/baseline/QJBaseline.h>
+#include <tessaline/readers/qj/QJBaseline.h>
 #include <tessaline/readers/pro/ProSurvey.h>
 #include <tessaline/readers/qj/QJSurvey.h>
 #include <tessaline/readers/traverse/ZKVTraverse.h>

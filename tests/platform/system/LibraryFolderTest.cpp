@@ -14,11 +14,12 @@ namespace tesl {
 namespace {
 
 TEST(FolderOfLoadedObject, IsTheLibrarysFolderWhateverTheWorkingFolder) {
-    // The text the pointer names lives in the platform library's image.
+    // The text the pointer names lives in the image that holds the platform's code: this test
+    // program, which links the platform's objects.
     const void* insidePlatform = kRuntimeErrorSource;
     const Text folder = FolderOfLoadedObject(insidePlatform);
     EXPECT_TRUE(std::filesystem::path(folder).is_absolute());
-    EXPECT_TRUE(std::filesystem::exists(folder + "/libtessaline_platform.so"));
+    EXPECT_EQ(folder, std::filesystem::canonical("/proc/self/exe").parent_path().string());
 
     const auto working = std::filesystem::current_path();
     ScratchFolder elsewhere;

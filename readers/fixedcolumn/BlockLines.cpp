@@ -1,4 +1,4 @@
-#include <tessaline/readers/txb830/BlockLines.h>
+#include <tessaline/readers/fixedcolumn/BlockLines.h>
 
 namespace tesl {
 

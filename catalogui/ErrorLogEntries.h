@@ -1,9 +1,10 @@
 #pragma once
 #include <vector>
 
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/Types.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // One entry of the error-log window, as its tree holds it.
 struct ErrorLogEntry {

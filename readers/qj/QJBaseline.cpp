@@ -1,4 +1,4 @@
-#include <tessaline/readers/baseline/QJBaseline.h>
+#include <tessaline/readers/qj/QJBaseline.h>
 
 #include <tessaline/readers/traverse/ZKVTraversePointIterator.h>
 

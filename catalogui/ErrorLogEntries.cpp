@@ -1,4 +1,4 @@
-#include <tessaline/host/ErrorLogEntries.h>
+#include <tessaline/catalogui/ErrorLogEntries.h>
 
 #include <tessaline/catalogui/frmErrorLog.h>
 

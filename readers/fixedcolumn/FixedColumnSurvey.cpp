@@ -1,4 +1,4 @@
-#include <tessaline/readers/txb830/FixedColumnSurvey.h>
+#include <tessaline/readers/fixedcolumn/FixedColumnSurvey.h>
 
 #include <tessaline/core/errors/ErrorNumbers.h>
 #include <tessaline/core/errors/GenericSurveyErrorQueue.h>
