@@ -1,34 +1,14 @@
 #include <tessaline/host/PrintedValues.h>
 
-#include <array>
 #include <cstdint>
 
 #include <tessaline/core/parse/NoValue.h>
 #include <tessaline/platform/automation/Conversions.h>
 #include <tessaline/platform/automation/DateParts.h>
+#include <tessaline/platform/automation/Utf8Text.h>
 
 namespace tesl {
 namespace {
-
-// Code points of the bytes 0x80 to 0x9F; 0 where the code page defines no character.
-constexpr std::array<char32_t, 32> kHighControls = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
-};
-
-void AppendUtf8(Text& out, char32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
 
 void AppendHexEscape(Text& out, std::uint8_t byte) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
@@ -49,26 +29,30 @@ std::string_view ShortEscape(char c, bool quoted) {
     }
 }
 
+// The bytes of a C1 control character (U+0080 to U+009F) in UTF-8: 0xC2 and the control's
+// own number.
+bool IsC1Control(std::string_view utf8, std::size_t at) {
+    return static_cast<std::uint8_t>(utf8[at]) == 0xC2 && at + 1 < utf8.size() &&
+           static_cast<std::uint8_t>(utf8[at + 1]) >= 0x80 && static_cast<std::uint8_t>(utf8[at + 1]) < 0xA0;
+}
+
 Text Escaped(std::string_view text, bool quoted) {
+    const Text utf8 = MixedTextToUtf8(text);
     Text out;
-    out.reserve(text.size());
-    for (char c : text) {
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const char c = utf8[i];
         const auto byte = static_cast<std::uint8_t>(c);
         const std::string_view escape = ShortEscape(c, quoted);
         if (!escape.empty()) {
             out += escape;
         } else if (byte < 0x20 || byte == 0x7F) {
             AppendHexEscape(out, byte);
-        } else if (byte >= 0x80 && byte < 0xA0) {
-            const char32_t code = kHighControls[byte - 0x80];
-            if (code == 0) {
-                AppendHexEscape(out, byte);
-            } else {
-                AppendUtf8(out, code);
-            }
+        } else if (IsC1Control(utf8, i)) {
+            ++i;
+            AppendHexEscape(out, static_cast<std::uint8_t>(utf8[i]));
         } else {
-            // ASCII below 0x80; from 0xA0 on the code page matches Unicode.
-            AppendUtf8(out, byte);
+            out += c;
         }
     }
     return out;

@@ -11,8 +11,9 @@ namespace tesl {
 
 inline constexpr std::string_view kNone = "<none>";
 
-// A Windows-1252 text in UTF-8 with the backslash and the control characters escaped
-// ("\\", "\r", "\n", "\t", else "\xNN", the bytes the code page leaves undefined too).
+// A text in UTF-8 (valid UTF-8 kept, every other byte read as Windows-1252) with the backslash
+// and the control characters escaped ("\\", "\r", "\n", "\t", else "\xNN" with the control's
+// number, the C1 controls that the code page's undefined bytes become too).
 Text PrintableText(std::string_view text);
 
 // PrintableText in double quotes, its own double quotes escaped, so an empty text, a text

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include <tessaline/core/geometry/CalculatorGuids.h>
-#include <tessaline/platform/automation/CheckedMath.h>
+#include <tessaline/platform/automation/CheckedDouble.h>
 #include <tessaline/platform/automation/ClassRegistry.h>
 #include <tessaline/platform/automation/Guid.h>
 
@@ -32,19 +32,18 @@ Double CardinalSpline::Evaluate(Double tEval) {
     if (tEval >= t(last)) return p(last);
     for (Long i = 0; i < last; ++i) {
         if (!(t(i) <= tEval && tEval <= t(i + 1) && t(i) != t(i + 1))) continue;
-        const Double s = CheckedDiv(CheckedSub(tEval, t(i)), CheckedSub(t(i + 1), t(i)));
-        const Double s2 = CheckedMul(s, s);
-        const Double s3 = CheckedMul(s2, s);
-        const Double h0 = CheckedAdd(CheckedSub(CheckedMul(2.0, s3), CheckedMul(3.0, s2)), 1.0);
-        const Double h1 = CheckedAdd(CheckedSub(s3, CheckedMul(2.0, s2)), s);
-        const Double h2 = CheckedAdd(CheckedMul(-2.0, s3), CheckedMul(3.0, s2));
-        const Double h3 = CheckedSub(s3, s2);
+        const CheckedDouble s = (CheckedDouble(tEval) - t(i)) / (CheckedDouble(t(i + 1)) - t(i));
+        const CheckedDouble s2 = s * s;
+        const CheckedDouble s3 = s2 * s;
+        const CheckedDouble h0 = 2.0 * s3 - 3.0 * s2 + 1.0;
+        const CheckedDouble h1 = s3 - 2.0 * s2 + s;
+        const CheckedDouble h2 = -2.0 * s3 + 3.0 * s2;
+        const CheckedDouble h3 = s3 - s2;
         // Neighbour values are read only where they exist: the outer ends have zero tangents.
-        const Double scale = CheckedMul(CheckedSub(1.0, tension_), 0.5);
-        const Double m0 = i == 0 ? 0.0 : CheckedMul(scale, CheckedSub(p(i + 1), p(i - 1)));
-        const Double m1 = i + 1 == last ? 0.0 : CheckedMul(scale, CheckedSub(p(i + 2), p(i)));
-        return CheckedAdd(CheckedAdd(CheckedAdd(CheckedMul(h0, p(i)), CheckedMul(h1, m0)), CheckedMul(h2, p(i + 1))),
-                          CheckedMul(h3, m1));
+        const CheckedDouble scale = (1.0 - CheckedDouble(tension_)) * 0.5;
+        const CheckedDouble m0 = i == 0 ? 0.0 : scale * (CheckedDouble(p(i + 1)) - p(i - 1));
+        const CheckedDouble m1 = i + 1 == last ? 0.0 : scale * (CheckedDouble(p(i + 2)) - p(i));
+        return (h0 * p(i) + h1 * m0 + h2 * p(i + 1) + h3 * m1).value();
     }
     return 0.0;
 }

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include <tessaline/core/geometry/GeometryGuids.h>
-#include <tessaline/platform/automation/CheckedMath.h>
+#include <tessaline/platform/automation/CheckedDouble.h>
 #include <tessaline/platform/automation/ClassRegistry.h>
 
 namespace tesl {
@@ -35,8 +35,8 @@ struct Rotated {
 };
 
 // The point (x, y) in the frame whose x axis runs along (cos, sin).
-Rotated Rotate(Double x, Double y, Double cos, Double sin) {
-    return {CheckedAdd(CheckedMul(x, cos), CheckedMul(y, sin)), CheckedSub(CheckedMul(y, cos), CheckedMul(x, sin))};
+Rotated Rotate(CheckedDouble x, CheckedDouble y, CheckedDouble cos, CheckedDouble sin) {
+    return {(x * cos + y * sin).value(), (y * cos - x * sin).value()};
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ Boolean GeometryValidator::IsPointInPolygon(Double X, Double Y, Long numPolyPoin
         const Double x = At(PolyPointsXCoords, k);
         if (k == 0 || x > maxX) maxX = x;
     }
-    const Double rayEndX = CheckedAdd(maxX, kRayOverhang);
+    const Double rayEndX = (CheckedDouble(maxX) + kRayOverhang).value();
 
     Long crossings = 0;
     for (Long i = 0; i < numPolyPoints; ++i) {
@@ -75,23 +75,23 @@ Boolean GeometryValidator::DoLinesIntersect(Double Ax, Double Ay, Double Bx, Dou
     }
 
     // Translate A to the origin and rotate A-B onto the positive x axis.
-    const Double bx = CheckedSub(Bx, Ax);
-    const Double by = CheckedSub(By, Ay);
-    const Double dist = CheckedSqrt(CheckedAdd(CheckedMul(bx, bx), CheckedMul(by, by)));
-    const Double cos = CheckedDiv(bx, dist);
-    const Double sin = CheckedDiv(by, dist);
-    const Rotated c = Rotate(CheckedSub(Cx, Ax), CheckedSub(Cy, Ay), cos, sin);
-    const Rotated d = Rotate(CheckedSub(Dx, Ax), CheckedSub(Dy, Ay), cos, sin);
+    const CheckedDouble bx = CheckedDouble(Bx) - Ax;
+    const CheckedDouble by = CheckedDouble(By) - Ay;
+    const CheckedDouble dist = Sqrt(bx * bx + by * by);
+    const CheckedDouble cos = bx / dist;
+    const CheckedDouble sin = by / dist;
+    const Rotated c = Rotate(CheckedDouble(Cx) - Ax, CheckedDouble(Cy) - Ay, cos, sin);
+    const Rotated d = Rotate(CheckedDouble(Dx) - Ax, CheckedDouble(Dy) - Ay, cos, sin);
 
     // A point on the line counts with the left side.
     const bool opposite = (c.y < 0 && d.y >= 0) || (d.y < 0 && c.y >= 0);
     if (!opposite) return false;
 
-    const Double pos = CheckedAdd(d.x, CheckedDiv(CheckedMul(CheckedSub(c.x, d.x), d.y), CheckedSub(d.y, c.y)));
-    if (pos < 0 || pos > dist) return false;
+    const CheckedDouble pos = d.x + (CheckedDouble(c.x) - d.x) * d.y / (CheckedDouble(d.y) - c.y);
+    if (pos.value() < 0 || pos.value() > dist.value()) return false;
 
-    IntersectX = CheckedAdd(Ax, CheckedMul(pos, cos));
-    IntersectY = CheckedAdd(Ay, CheckedMul(pos, sin));
+    IntersectX = (Ax + pos * cos).value();
+    IntersectY = (Ay + pos * sin).value();
     return true;
 }
 

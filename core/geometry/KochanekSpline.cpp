@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include <tessaline/core/geometry/CalculatorGuids.h>
-#include <tessaline/platform/automation/CheckedMath.h>
+#include <tessaline/platform/automation/CheckedDouble.h>
 #include <tessaline/platform/automation/ClassRegistry.h>
 #include <tessaline/platform/automation/Guid.h>
 
@@ -34,27 +34,26 @@ void KochanekSpline::Compute(SplineTable& coeffArray) {
     const auto t = [&](Long i) { return points_[static_cast<std::size_t>(i)].Key; };
     const auto p = [&](Long i) { return points_[static_cast<std::size_t>(i)].Item; };
 
-    const Double scale = CheckedMul(0.5, CheckedSub(1.0, tension_));
-    const Double outPrev = CheckedMul(CheckedAdd(1.0, bias_), CheckedAdd(1.0, continuity_));
-    const Double outNext = CheckedMul(CheckedSub(1.0, bias_), CheckedSub(1.0, continuity_));
-    const Double inPrev = CheckedMul(CheckedAdd(1.0, bias_), CheckedSub(1.0, continuity_));
-    const Double inNext = CheckedMul(CheckedSub(1.0, bias_), CheckedAdd(1.0, continuity_));
+    const CheckedDouble tension = tension_;
+    const CheckedDouble bias = bias_;
+    const CheckedDouble continuity = continuity_;
+    const CheckedDouble scale = 0.5 * (1.0 - tension);
+    const CheckedDouble outPrev = (1.0 + bias) * (1.0 + continuity);
+    const CheckedDouble outNext = (1.0 - bias) * (1.0 - continuity);
+    const CheckedDouble inPrev = (1.0 + bias) * (1.0 - continuity);
+    const CheckedDouble inNext = (1.0 - bias) * (1.0 + continuity);
 
     for (Long i = 1; i < last; ++i) {
-        const Double d0 = CheckedSub(p(i), p(i - 1));
-        const Double d1 = CheckedSub(p(i + 1), p(i));
-        const Double dt0 = CheckedSub(t(i), t(i - 1));
-        const Double dt1 = CheckedSub(t(i + 1), t(i));
-        const Double spacing = CheckedAdd(dt0, dt1);
-        const Double outgoing =
-            CheckedMul(CheckedMul(scale, CheckedAdd(CheckedMul(outPrev, d0), CheckedMul(outNext, d1))),
-                       CheckedDiv(CheckedMul(2.0, dt1), spacing));
-        const Double incoming =
-            CheckedMul(CheckedMul(scale, CheckedAdd(CheckedMul(inPrev, d0), CheckedMul(inNext, d1))),
-                       CheckedDiv(CheckedMul(2.0, dt0), spacing));
+        const CheckedDouble d0 = CheckedDouble(p(i)) - p(i - 1);
+        const CheckedDouble d1 = CheckedDouble(p(i + 1)) - p(i);
+        const CheckedDouble dt0 = CheckedDouble(t(i)) - t(i - 1);
+        const CheckedDouble dt1 = CheckedDouble(t(i + 1)) - t(i);
+        const CheckedDouble spacing = dt0 + dt1;
+        const CheckedDouble outgoing = scale * (outPrev * d0 + outNext * d1) * (2.0 * dt1 / spacing);
+        const CheckedDouble incoming = scale * (inPrev * d0 + inNext * d1) * (2.0 * dt0 / spacing);
         coeffArray.At(i, 0) = p(i);
-        coeffArray.At(i, 1) = outgoing;
-        coeffArray.At(i, 2) = incoming;
+        coeffArray.At(i, 1) = outgoing.value();
+        coeffArray.At(i, 2) = incoming.value();
     }
     // Zero tangents leave the curve flat at its two ends.
     coeffArray.At(0, 0) = p(0);
@@ -67,11 +66,10 @@ void KochanekSpline::Compute(SplineTable& coeffArray) {
     // Row i becomes c0..c3 of the segment from point i, in its local parameter 0..1. Column 2
     // of row i + 1 (the incoming tangent there) is read before the next step overwrites it.
     for (Long i = 0; i < last; ++i) {
-        const Double m0 = coeffArray.At(i, 1);
-        const Double m1 = coeffArray.At(i + 1, 2);
-        coeffArray.At(i, 2) =
-            CheckedSub(CheckedSub(CheckedMul(3.0, CheckedSub(p(i + 1), p(i))), CheckedMul(2.0, m0)), m1);
-        coeffArray.At(i, 3) = CheckedAdd(CheckedAdd(CheckedMul(2.0, CheckedSub(p(i), p(i + 1))), m0), m1);
+        const CheckedDouble m0 = coeffArray.At(i, 1);
+        const CheckedDouble m1 = coeffArray.At(i + 1, 2);
+        coeffArray.At(i, 2) = (3.0 * (CheckedDouble(p(i + 1)) - p(i)) - 2.0 * m0 - m1).value();
+        coeffArray.At(i, 3) = (2.0 * (CheckedDouble(p(i)) - p(i + 1)) + m0 + m1).value();
     }
 }
 
@@ -89,12 +87,11 @@ Double KochanekSpline::Evaluate(Double tEval) {
     if (tEval > t(last)) tEval = t(last);
     for (Long i = 0; i < last; ++i) {
         if (t(i) <= tEval && tEval <= t(i + 1)) {
-            const Double s = CheckedDiv(CheckedSub(tEval, t(i)), CheckedSub(t(i + 1), t(i)));
-            const Double s2 = CheckedMul(s, s);
-            const Double s3 = CheckedMul(s2, s);
-            return CheckedAdd(CheckedAdd(CheckedAdd(CheckedMul(table_.At(i, 3), s3), CheckedMul(table_.At(i, 2), s2)),
-                                         CheckedMul(table_.At(i, 1), s)),
-                              table_.At(i, 0));
+            const CheckedDouble s = (CheckedDouble(tEval) - t(i)) / (CheckedDouble(t(i + 1)) - t(i));
+            const CheckedDouble s2 = s * s;
+            const CheckedDouble s3 = s2 * s;
+            const auto c = [&](Long column) { return CheckedDouble(table_.At(i, column)); };
+            return (c(3) * s3 + c(2) * s2 + c(1) * s + c(0)).value();
         }
     }
     return 0.0;

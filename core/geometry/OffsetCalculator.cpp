@@ -7,7 +7,7 @@
 #include <tessaline/core/geometry/PlaneHelpers.h>
 #include <tessaline/core/model/ITraversePoint.h>
 #include <tessaline/core/model/ITraversePointIterator.h>
-#include <tessaline/platform/automation/CheckedMath.h>
+#include <tessaline/platform/automation/CheckedDouble.h>
 #include <tessaline/platform/automation/ClassRegistry.h>
 #include <tessaline/platform/automation/Conversions.h>
 #include <tessaline/platform/automation/Guid.h>
@@ -35,15 +35,12 @@ struct SegmentCrossing {
 // through q1 and q2; nothing for parallel lines or a crossing off the segment. A crossing is
 // told by its presence, never by a marker value of t.
 std::optional<SegmentCrossing> SegmentIntersection(PlanePoint p1, PlanePoint p2, PlanePoint q1, PlanePoint q2) {
-    const Double det = CheckedSub(CheckedMul(CheckedSub(q1.y, q2.y), CheckedSub(p2.x, p1.x)),
-                                  CheckedMul(CheckedSub(p2.y, p1.y), CheckedSub(q1.x, q2.x)));
-    if (det == 0.0) return std::nullopt;
-    const Double t = CheckedDiv(CheckedSub(CheckedMul(CheckedSub(q1.y, q2.y), CheckedSub(q1.x, p1.x)),
-                                           CheckedMul(CheckedSub(q1.y, p1.y), CheckedSub(q1.x, q2.x))),
-                                det);
-    const Double s = CheckedDiv(CheckedSub(CheckedMul(CheckedSub(p2.x, p1.x), CheckedSub(q1.y, p1.y)),
-                                           CheckedMul(CheckedSub(p2.y, p1.y), CheckedSub(q1.x, p1.x))),
-                                det);
+    const CheckedDouble p1x = p1.x, p1y = p1.y, p2x = p2.x, p2y = p2.y;
+    const CheckedDouble q1x = q1.x, q1y = q1.y, q2x = q2.x, q2y = q2.y;
+    const CheckedDouble det = (q1y - q2y) * (p2x - p1x) - (p2y - p1y) * (q1x - q2x);
+    if (det.value() == 0.0) return std::nullopt;
+    const Double t = (((q1y - q2y) * (q1x - p1x) - (q1y - p1y) * (q1x - q2x)) / det).value();
+    const Double s = (((p2x - p1x) * (q1y - p1y) - (p2y - p1y) * (q1x - p1x)) / det).value();
     if (t < 0.0 || t > 1.0) return std::nullopt;
     return SegmentCrossing{t, s};
 }
@@ -101,7 +98,8 @@ void OffsetCalculator::Calculate() {
         return;
     }
 
-    const PlanePoint mid{CheckedDiv(CheckedAdd(start.x, stop.x), 2.0), CheckedDiv(CheckedAdd(start.y, stop.y), 2.0)};
+    const PlanePoint mid{((CheckedDouble(start.x) + stop.x) / 2.0).value(),
+                         ((CheckedDouble(start.y) + stop.y) / 2.0).value()};
     const auto segment = [&](Long from) {
         const PlanePoint first = BaselinePoint(points, from);
         const PlanePoint second = BaselinePoint(points, from + 1);
@@ -128,8 +126,9 @@ void OffsetCalculator::Calculate() {
     }
 
     const Double s = crossing->s;
-    intersectX_ = RoundDecimals(CheckedAdd(start.x, CheckedMul(s, CheckedSub(stop.x, start.x))), kResultDecimals);
-    intersectY_ = RoundDecimals(CheckedAdd(start.y, CheckedMul(s, CheckedSub(stop.y, start.y))), kResultDecimals);
+    const PlanePoint crossingPoint = PointOnLine(start, stop, s);
+    intersectX_ = RoundDecimals(crossingPoint.x, kResultDecimals);
+    intersectY_ = RoundDecimals(crossingPoint.y, kResultDecimals);
     const Double d = RoundDecimals(PointDistance(start.x, start.y, intersectX_, intersectY_), kResultDecimals);
     distance_ = s > 0.0 ? d : -d;
 }

@@ -14,7 +14,7 @@
 #include <tessaline/core/model/ITraversePointIterator.h>
 #include <tessaline/core/parse/NoValue.h>
 #include <tessaline/core/text/QuickSort.h>
-#include <tessaline/platform/automation/CheckedMath.h>
+#include <tessaline/platform/automation/CheckedDouble.h>
 #include <tessaline/platform/automation/ClassRegistry.h>
 #include <tessaline/platform/automation/Guid.h>
 
@@ -55,13 +55,11 @@ struct StationStruct {
     Double Station;
 };
 
-// The parameter of point 3 projected on the line from point 1 to point 2.
-Double ProjectionParameter(Double x1, Double y1, Double x3, Double y3, Double x2, Double y2) {
-    const Double dx = CheckedSub(x2, x1);
-    const Double dy = CheckedSub(y2, y1);
-    const Double denominator = CheckedAdd(CheckedMul(dx, dx), CheckedMul(dy, dy));
-    if (denominator == 0.0) return kNoProjection;
-    return CheckedDiv(CheckedAdd(CheckedMul(CheckedSub(x3, x1), dx), CheckedMul(CheckedSub(y3, y1), dy)), denominator);
+// The projection parameter of p on the segment from a to b; a segment of no length takes no
+// projection.
+Double SegmentParameter(PlanePoint a, PlanePoint b, PlanePoint p) {
+    if (DistanceSquared(a.x, a.y, b.x, b.y) == 0.0) return kNoProjection;
+    return ProjectionParameter(a, b, p);
 }
 
 // The profile's points in the order of its Points iterator.
@@ -85,8 +83,8 @@ std::vector<Double> CumulativeStations(const std::vector<PlanePoint>& points, Do
     stations.reserve(points.size());
     stations.push_back(start);
     for (std::size_t i = 1; i < points.size(); ++i) {
-        stations.push_back(
-            CheckedAdd(stations.back(), PointDistance(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y)));
+        const Double step = PointDistance(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
+        stations.push_back((stations.back() + CheckedDouble(step)).value());
     }
     return stations;
 }
@@ -108,6 +106,11 @@ StationStruct MaxProjectedDistance(const std::vector<StationStruct>& pairs) {
     return found;
 }
 
+// The station at distance d beyond the pair, continuing with slope 1.
+Double Continued(const StationStruct& pair, Double d) {
+    return (pair.Station + (CheckedDouble(d) - pair.ProjectedDistance)).value();
+}
+
 // The fallback when no baseline point projects onto the profile: the profile's first and last
 // points are projected onto the first baseline segment that takes the first point, giving the
 // pairs (0, station of the first) and (length, station of the last), in the order of their
@@ -122,18 +125,16 @@ void backupSpline(const Ref<ITraverse>& baseline, const std::vector<PlanePoint>&
         Ref<ITraversePoint> start = points->GetNext();
         if (!start) return;
         for (Ref<ITraversePoint> stop = points->GetNext(); stop; start = stop, stop = points->GetNext()) {
-            const Double x1 = start->Easting();
-            const Double y1 = start->Northing();
-            const Double x2 = stop->Easting();
-            const Double y2 = stop->Northing();
-            const Double t1 = ProjectionParameter(x1, y1, first.x, first.y, x2, y2);
+            const PlanePoint from{start->Easting(), start->Northing()};
+            const PlanePoint to{stop->Easting(), stop->Northing()};
+            const Double t1 = SegmentParameter(from, to, first);
             if (t1 < 0.0 || t1 > 1.0) continue;
 
-            const Double s1 = start->Station();
-            const Double rise = CheckedSub(stop->Station(), s1);
-            const Double st1 = CheckedAdd(s1, CheckedMul(t1, rise));
-            const Double t2 = ProjectionParameter(x1, y1, last.x, last.y, x2, y2);
-            const Double st2 = CheckedAdd(s1, CheckedMul(t2, rise));
+            const CheckedDouble s1 = start->Station();
+            const CheckedDouble rise = stop->Station() - s1;
+            const Double st1 = (s1 + t1 * rise).value();
+            const Double t2 = SegmentParameter(from, to, last);
+            const Double st2 = (s1 + t2 * rise).value();
             if (st2 > st1) {
                 pairs.push_back({0.0, st1});
                 pairs.push_back({length, st2});
@@ -210,15 +211,14 @@ void StationCalculator::BuildSplineStationing() {
     for (Ref<ITraversePoint> point = baselinePoints->GetNext(); point; point = baselinePoints->GetNext(), ++j) {
         const auto selection = candidates.find(j);
         if (selection == candidates.end()) continue;
-        const Double bx = point->Easting();
-        const Double by = point->Northing();
+        const PlanePoint baselinePoint{point->Easting(), point->Northing()};
         for (const Long p : selection->second) {
             if (p == count - 1 && p == 0) continue;
             const std::size_t a = static_cast<std::size_t>(p == count - 1 ? p - 1 : p);
             const std::size_t b = a + 1;
-            const Double t = ProjectionParameter(points[a].x, points[a].y, bx, by, points[b].x, points[b].y);
+            const Double t = SegmentParameter(points[a], points[b], baselinePoint);
             if (t < 0.0 || t > 1.0) continue;
-            const Double distance = CheckedAdd(along[a], CheckedMul(t, CheckedSub(along[b], along[a])));
+            const Double distance = (along[a] + t * (CheckedDouble(along[b]) - along[a])).value();
             pairs.push_back({distance, point->Station()});
             break;
         }
@@ -234,8 +234,10 @@ void StationCalculator::BuildSplineStationing() {
     // The two outer points give the spline slope 1 at its ends, matching the continuation
     // beyond the pairs.
     const Ref<KochanekSpline> spline = KochanekSpline::Create();
-    spline->AddPoint(CheckedSub(first.ProjectedDistance, 1.0), CheckedSub(first.Station, 1.0));
-    spline->AddPoint(CheckedAdd(last.ProjectedDistance, 1.0), CheckedAdd(last.Station, 1.0));
+    spline->AddPoint((CheckedDouble(first.ProjectedDistance) - 1.0).value(),
+                     (CheckedDouble(first.Station) - 1.0).value());
+    spline->AddPoint((CheckedDouble(last.ProjectedDistance) + 1.0).value(),
+                     (CheckedDouble(last.Station) + 1.0).value());
     spline->put_Tension(0.0);
 
     Double previous = kLowestStation;
@@ -248,9 +250,9 @@ void StationCalculator::BuildSplineStationing() {
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Double d = along[i];
         if (d < first.ProjectedDistance) {
-            stations_[i] = CheckedAdd(first.Station, CheckedSub(d, first.ProjectedDistance));
+            stations_[i] = Continued(first, d);
         } else if (d > last.ProjectedDistance) {
-            stations_[i] = CheckedAdd(last.Station, CheckedSub(d, last.ProjectedDistance));
+            stations_[i] = Continued(last, d);
         } else {
             stations_[i] = spline->Evaluate(d);
         }

@@ -10,6 +10,7 @@
 #include <tessaline/core/reference/TableText.h>
 #include <tessaline/platform/automation/Conversions.h>
 #include <tessaline/readers/lookup/CodeDictionary.h>
+#include <tessaline/readers/qj/QJAreaRecords.h>
 #include <tessaline/readers/qj/QJRecord.h>
 
 namespace tesl {
@@ -57,27 +58,6 @@ Ref<QJSurveyPoint> ReadPoint(const QJRecordContext& context, const Text& line) {
     point->Initialize(tokens[0], x, y, z, context.state.verticalAdjustment, code, description, UndefinedValue,
                       UndefinedValue);
     return point;
-}
-
-void AddAreaPoint(const QJRecordContext& context, QJSurveyArea& area, const Ref<QJSurveyPoint>& point,
-                  const Text& line) {
-    QJSurveyState& state = context.state;
-    // The rest of a ring that a point fell outside of is not used: the area dropped that ring.
-    if (state.islandRejected || state.holeRejected) return;
-    if (area.InIsland()) {
-        if (!area.AddPointToIsland(point)) {
-            context.monitor->AppendError("Invalid Survey Area Geometry: The island is not inside the hole: " + line);
-            state.islandRejected = true;
-        }
-    } else if (area.InHole()) {
-        if (!area.AddPointToHole(point)) {
-            context.monitor->AppendError(
-                "Invalid Survey Area Geometry: The hole is not inside the external polygon: " + line);
-            state.holeRejected = true;
-        }
-    } else {
-        area.AddExteriorPoint(point);
-    }
 }
 
 // A described feature takes the description collected before its first point.

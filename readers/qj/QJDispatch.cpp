@@ -1,5 +1,6 @@
 #include <tessaline/readers/qj/QJDispatch.h>
 
+#include <tessaline/readers/qj/QJAreaRecords.h>
 #include <tessaline/readers/qj/QJBaselineRecords.h>
 #include <tessaline/readers/qj/QJBenchmarkRecords.h>
 #include <tessaline/readers/qj/QJDataRecords.h>

@@ -10,18 +10,11 @@
 #include <tessaline/core/parse/TextFields.h>
 #include <tessaline/platform/automation/DateParts.h>
 #include <tessaline/readers/qj/QJFeatureClosing.h>
+#include <tessaline/readers/qj/QJFeatureStamp.h>
 #include <tessaline/readers/qj/QJRecord.h>
 
 namespace tesl {
 namespace {
-
-template <class Feature>
-void Stamp(Feature& feature, const QJSurveyState& state) {
-    feature.put_FieldBook(state.currentFieldBook);
-    feature.put_PageNumber(state.currentPage);
-    feature.put_Benchmark(state.currentBenchmark);
-    feature.put_Gage(state.currentGage);
-}
 
 // The water-surface time of the open feature: the time of the record on the working day.
 template <class Feature>
@@ -74,35 +67,6 @@ void DeclareProfile(const QJRecordContext& context, const Text& text) {
     profile->Initialize(startX, startY, station, JoinTokens(tokens, 3, " "));
     state.profiles.push_back(profile);
     state.openProfile = profile;
-}
-
-void DeclareArea(const QJRecordContext& context, const Text& text) {
-    QJSurveyState& state = context.state;
-    if (state.horizontalAccuracy == UndefinedValue) {
-        context.Report(kErrInvalidHeaderRecord, SeverityWarning, "DispatchArea",
-                       "Survey Area Features (#A01, #A02, #A03) specified without Horizontal Accuray Record (#H17). "
-                       "Last point will be included in polygon rendering and may result in incorrect topology.");
-    }
-    ClearDataRecords(context);
-    auto area = QJSurveyArea::Create();
-    state.holeRejected = false;
-    state.islandRejected = false;
-    area->InitSurveyArea(context.WeakMonitor());
-    Stamp(*area, state);
-    area->put_SurveyDate(state.currentDate);
-    area->put_AltName(text);
-    state.areas.push_back(area);
-    state.openArea = area;
-}
-
-// An island needs a hole to lie in. Without one it is reported like the other area geometry
-// problems and its points are skipped, so that none of them joins the exterior ring.
-void BeginIsland(const QJRecordContext& context) {
-    QJSurveyState& state = context.state;
-    state.islandRejected = !state.openArea->AddNewIsland();
-    if (state.islandRejected) {
-        context.monitor->AppendError("Invalid Survey Area Geometry: The island (#A03) is not inside a hole (#A02)");
-    }
 }
 
 }  // namespace
@@ -189,24 +153,6 @@ void DispatchMiscShotPointsRecord(const QJRecordContext& context, const Text& /*
     Stamp(*shot, state);
     shot->put_SurveyDate(state.currentDate);
     state.openMiscShot = shot;
-}
-
-void DispatchArea(const QJRecordContext& context, const Text& code, const Text& text) {
-    QJSurveyState& state = context.state;
-    const std::optional<Long> number = CodeNumber(code);
-    if (code == "01") {
-        DeclareArea(context, text);
-    } else if (code == "02") {
-        state.openArea->AddNewHole();
-        state.holeRejected = false;
-        state.islandRejected = false;
-    } else if (code == "03") {
-        BeginIsland(context);
-    } else if (!number) {
-        context.Report(kErrInvalidDataRecord, SeverityError, "DispatchArea", "Invalid survey code: #A" + code);
-    } else if (*number >= 10) {
-        state.openArea->AddDescription(text + " ");
-    }
 }
 
 }  // namespace tesl

@@ -16,8 +16,4 @@ void DispatchProfileCenterlineRecord(const QJRecordContext& context, const Text&
 // #M, any code: opens a new miscellaneous shot; successive records build one description.
 void DispatchMiscShotPointsRecord(const QJRecordContext& context, const Text& code, const Text& text);
 
-// #A: survey areas, their holes (#A02) and islands (#A03). A hole, island or description
-// record with no open area raises run-time error 91, which ends the reading.
-void DispatchArea(const QJRecordContext& context, const Text& code, const Text& text);
-
 }  // namespace tesl

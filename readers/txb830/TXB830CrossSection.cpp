@@ -9,7 +9,6 @@
 #include <tessaline/core/geometry/PlaneHelpers.h>
 #include <tessaline/core/parse/NumericParsers.h>
 #include <tessaline/core/parse/TextFields.h>
-#include <tessaline/platform/automation/CheckedMath.h>
 #include <tessaline/platform/automation/Conversions.h>
 #include <tessaline/platform/automation/DateText.h>
 #include <tessaline/readers/lookup/CodeDictionary.h>
@@ -46,16 +45,11 @@ Text TimeText(const Text& time) {
     return time.size() == 3 ? Left(time, 1) + ":" + Right(time, 2) : Left(time, 2) + ":" + Right(time, 2);
 }
 
-// The distance of (x, y) from the line through (startX, startY) in the direction (dx, dy),
-// whose squared length is not 0; the side of the line is not kept. Raises 6 on overflow.
-Double DistanceFromLine(Double startX, Double startY, Double dx, Double dy, Double lengthSquared, Double x, Double y) {
-    const Double along = CheckedAdd(CheckedMul(dx, CheckedSub(x, startX)), CheckedMul(dy, CheckedSub(y, startY)));
-    const Double t = CheckedDiv(along, lengthSquared);
-    const Double footX = CheckedAdd(CheckedMul(dx, t), startX);
-    const Double footY = CheckedAdd(CheckedMul(dy, t), startY);
-    const Double acrossY = CheckedSub(footY, y);
-    const Double acrossX = CheckedSub(footX, x);
-    return CheckedSqrt(CheckedAdd(CheckedMul(acrossY, acrossY), CheckedMul(acrossX, acrossX)));
+// The distance of p from the line through a and b, which are apart; the side of the line is
+// not kept.
+Double DistanceFromLine(PlanePoint a, PlanePoint b, PlanePoint p) {
+    const PlanePoint foot = PointOnLine(a, b, ProjectionParameter(a, b, p));
+    return PointDistance(foot.x, foot.y, p.x, p.y);
 }
 
 }  // namespace
@@ -159,10 +153,10 @@ void TXB830CrossSection::ReadDataLine(const Text& line, const Ref<TXB830Survey>&
         const Double elevation = ParseDouble(monitor, FixedColumns(line, 20 + 17 * k, 7), "Elevation Parse Error");
         slots.push_back({offset, elevation, GetFixedField(line, static_cast<Long>(27 + 17 * k), 3)});
     }
-    const Double dx = CheckedSub(stopX_, startX_);
-    const Double dy = CheckedSub(stopY_, startY_);
-    const Double lengthSquared = CheckedAdd(CheckedMul(dx, dx), CheckedMul(dy, dy));
-    if (lengthSquared == 0 && !slots.empty()) {
+    const PlanePoint start{startX_, startY_};
+    const PlanePoint stop{stopX_, stopY_};
+    const bool noLine = DistanceSquared(startX_, startY_, stopX_, stopY_) == 0;
+    if (noLine && !slots.empty()) {
         Report(monitor, SeverityError,
                "Lateral offsets undefined: the section line's start and stop points coincide, or no A01 record "
                "comes before this line.");
@@ -170,9 +164,7 @@ void TXB830CrossSection::ReadDataLine(const Text& line, const Ref<TXB830Survey>&
     for (std::size_t j = 0; j < slots.size(); ++j) {
         const Double easting = ParseDouble(monitor, FixedColumns(line, 81 + 24 * j, 12), "Easting Parse Error");
         const Double northing = ParseDouble(monitor, FixedColumns(line, 93 + 24 * j, 12), "Northing Parse Error");
-        const Double lateral = lengthSquared == 0
-                                   ? UndefinedValue
-                                   : DistanceFromLine(startX_, startY_, dx, dy, lengthSquared, easting, northing);
+        const Double lateral = noLine ? UndefinedValue : DistanceFromLine(start, stop, {easting, northing});
         const Long id = reader->CurrentPID();
         auto point = TXB830SurveyPoint::Create();
         point->InitSurveyPoint(id, easting, northing, slots[j].elevation, slots[j].code,

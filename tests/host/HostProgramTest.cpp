@@ -2,6 +2,9 @@
 #include <stdio.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "tests/host/HostFixture.h"
 #include "tests/platform/system/ScratchFolder.h"
 
@@ -50,6 +53,22 @@ TEST_F(HostProgram, SucceedsWhenEveryFileOpened) {
     const HostRun run = Host("read control.83");
     EXPECT_EQ(Lines(run.output).front(), "File: control.83");
     EXPECT_EQ(run.status, 0);
+}
+
+// The file's own names are Windows-1252 and the user's folder and file names UTF-8: each is
+// printed as the letters it holds, also where a message joins the two.
+TEST_F(HostProgram, PrintsUtf8NamesAndWindows1252TextsAlike) {
+    ScratchFolder scratch;
+    const Text folder = scratch.Path("Donn\xC3\xA9" "es");
+    std::filesystem::create_directory(folder);
+    const Text survey = ScratchFolder::WriteFile(folder + "/\xC3\xA9t\xC3\xA9 survey.qj",
+                                                 "#H00 QJ09\r\n#H02 3/8/2022\r\n#B00 r\xE9seau.bl\r\n"
+                                                 "#C01 Ren\xE9" "e Bo\x9Aki\r\n");
+    const std::vector<Text> lines = Lines(Host("read '" + survey + "'").output);
+    const auto printed = [&](const Text& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+    EXPECT_TRUE(printed("File: " + folder + "/\xC3\xA9t\xC3\xA9 survey.qj"));
+    EXPECT_TRUE(printed("BaselineFileName: \"" + folder + "/r\xC3\xA9seau.bl\""));
+    EXPECT_TRUE(printed("  #1 Name=\"Ren\xC3\xA9" "e Bo\xC5\xA1ki\" Assignment=\"Party Chief\""));
 }
 
 TEST_F(HostProgram, AnyOtherCommandLinePrintsTheUsage) {

@@ -27,6 +27,11 @@ TEST(PrintedValues, TextsBecomeOneLineOfUtf8) {
         {"\x80 \x93x\x94 \x9F", "\xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D \xC5\xB8", nullptr},
         // The bytes the code page leaves undefined.
         {"\x81\x8D\x8F\x90\x9D", "\\x81\\x8D\\x8F\\x90\\x9D", nullptr},
+        // UTF-8 stays as it is, also next to Windows-1252 bytes; its C1 controls are escaped too.
+        {"\xC3\xA9t\xC3\xA9 survey.qj", "\xC3\xA9t\xC3\xA9 survey.qj", "\"\xC3\xA9t\xC3\xA9 survey.qj\""},
+        {"/data/\xC3\xA9t\xC3\xA9/r\xE9seau.bl", "/data/\xC3\xA9t\xC3\xA9/r\xC3\xA9seau.bl", nullptr},
+        {"\xE2\x82\xAC \x80", "\xE2\x82\xAC \xE2\x82\xAC", nullptr},
+        {"\xC2\x85|\xC2\xA0", "\\x85|\xC2\xA0", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.printed);

@@ -44,5 +44,38 @@ TEST(PlaneHelpers, AzimuthOverflowRaises) {
     EXPECT_EQ(ErrorNumberOf([] { CalculateAzimuth(0, 0, 1e-300, 1e300); }), Overflow);
 }
 
+TEST(PlaneHelpers, ProjectionOntoALine) {
+    struct Case {
+        const char* name;
+        PlanePoint a, b, p;
+        Double t;
+        PlanePoint foot;
+        Long error;
+    };
+    const Case cases[] = {
+        {"above the middle", {0, 0}, {10, 0}, {5, 3}, 0.5, {5, 0}, 0},
+        {"before the start", {0, 0}, {10, 0}, {-5, 1}, -0.5, {-5, 0}, 0},
+        {"beyond the end", {0, 0}, {10, 0}, {20, -1}, 2, {20, 0}, 0},
+        {"a slanted line", {1, 2}, {3, 6}, {6, 2}, 0.5, {2, 4}, 0},
+        {"a line of no length", {2, 2}, {2, 2}, {1, 1}, 0, {}, Overflow},
+        {"a length whose square underflows", {0, 0}, {1e-200, 0}, {1, 0}, 0, {}, DivisionByZero},
+        {"a length whose square overflows", {0, 0}, {1e200, 0}, {1, 0}, 0, {}, Overflow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Double t = 0;
+        EXPECT_EQ(ErrorNumberOf([&] { t = ProjectionParameter(c.a, c.b, c.p); }), c.error);
+        if (c.error != 0) continue;
+        EXPECT_EQ(t, c.t);
+        const PlanePoint foot = PointOnLine(c.a, c.b, t);
+        EXPECT_EQ(foot.x, c.foot.x);
+        EXPECT_EQ(foot.y, c.foot.y);
+    }
+}
+
+TEST(PlaneHelpers, PointOnLineOverflowRaises) {
+    EXPECT_EQ(ErrorNumberOf([] { PointOnLine({0, 0}, {1, 1e300}, 1e10); }), Overflow);
+}
+
 }  // namespace
 }  // namespace tesl
