@@ -51,6 +51,7 @@
 #include <tessaline/core/reference/ISurveyCoordinateSystemDomain.h>
 #include <tessaline/core/reference/ISurveyValueDomain.h>
 #include <tessaline/core/reference/ReferenceGuids.h>
+#include <tessaline/platform/automation/CheckedDouble.h>
 #include <tessaline/platform/automation/CheckedMath.h>
 #include <tessaline/platform/automation/ClassRegistry.h>
 #include <tessaline/platform/automation/Collection.h>
@@ -68,8 +69,10 @@
 #include <tessaline/platform/automation/RuntimeErrors.h>
 #include <tessaline/platform/automation/Slots.h>
 #include <tessaline/platform/automation/Types.h>
+#include <tessaline/platform/automation/Utf8Text.h>
 #include <tessaline/platform/automation/Variant.h>
 #include <tessaline/platform/system/ErrorDialog.h>
+#include <tessaline/platform/system/FileSystem.h>
 #include <tessaline/platform/system/IErrorDialog.h>
 #include <tessaline/platform/system/MessageBoxStyle.h>
 #include <tessaline/platform/system/RecordingServices.h>

@@ -9,9 +9,10 @@ namespace tesl {
 
 std::ifstream OpenForReading(const Text& path) {
     std::error_code ignored;
-    if (!std::filesystem::exists(path, ignored)) RaiseRuntimeError(FileNotFound);
-    // A folder opens like a file on this system and fails only when read.
-    if (std::filesystem::is_directory(path, ignored)) RaiseRuntimeError(PathFileAccessError);
+    if (path.find('\0') != Text::npos || !std::filesystem::exists(path, ignored)) RaiseRuntimeError(FileNotFound);
+    // Opening a FIFO waits for a writer, and a folder opens like a file on this system and
+    // fails only when read: neither is opened.
+    if (!std::filesystem::is_regular_file(path, ignored)) RaiseRuntimeError(PathFileAccessError);
     std::ifstream file(path, std::ios::binary);
     if (!file) RaiseRuntimeError(PathFileAccessError);
     return file;

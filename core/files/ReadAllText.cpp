@@ -1,14 +1,9 @@
 #include <tessaline/core/files/ReadAllText.h>
 
-#include <iterator>
-
-#include <tessaline/core/files/OpenForReading.h>
+#include <tessaline/platform/system/Services.h>
 
 namespace tesl {
 
-Text ReadAllText(const Text& path) {
-    std::ifstream file = OpenForReading(path);
-    return Text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
+Text ReadAllText(const Text& path) { return CurrentServices().ReadTextFile(path); }
 
 }  // namespace tesl

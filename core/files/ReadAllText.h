@@ -3,7 +3,8 @@
 
 namespace tesl {
 
-// The whole file as 8-bit text, line ends included. Raises as OpenForReading does.
+// The whole file as 8-bit text, line ends included, read through the thread's services.
+// Raises 53 when no file has the path and 75 when it is no regular file (a folder, a FIFO).
 Text ReadAllText(const Text& path);
 
 }  // namespace tesl

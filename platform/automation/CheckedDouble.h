@@ -1,8 +1,9 @@
 #pragma once
 #include <tessaline/platform/automation/CheckedMath.h>
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/Types.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // A Double whose operators are the checked operations of CheckedMath, so that a formula reads
 // as written and fails as the automation language does (6, 11 or 5) instead of producing

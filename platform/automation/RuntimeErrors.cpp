@@ -13,8 +13,13 @@ Text RuntimeErrorText(RuntimeError number) {
         case DivisionByZero: return "Division by zero";
         case TypeMismatch: return "Type mismatch";
         case InternalError: return "Internal error";
+        case BadFileName: return "Bad file name or number";
         case FileNotFound: return "File not found";
+        case FileAlreadyExists: return "File already exists";
+        case DiskFull: return "Disk full";
+        case PermissionDenied: return "Permission denied";
         case PathFileAccessError: return "Path/File access error";
+        case PathNotFound: return "Path not found";
         case ObjectNotSet: return "Object variable or With block variable not set";
         case CannotCreateObject: return "ActiveX component can't create object";
         case DuplicateKey: return "This key is already associated with an element of this collection";

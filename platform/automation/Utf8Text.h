@@ -4,18 +4,18 @@
 #include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/Types.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // Texts leave the library as UTF-8; inside it they keep the file's own Windows-1252 bytes.
 // The five bytes the code page leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the C1
 // control characters of the same number (U+0081 ...), so no byte is lost.
 
 // Every byte read as Windows-1252.
-TESL_API Text Windows1252ToUtf8(std::string_view text);
+Text Windows1252ToUtf8(std::string_view text);
 
 // A text that may join UTF-8 (a folder named by the user) and Windows-1252 (a name read from a
 // file): every valid UTF-8 multi-byte sequence is kept as it is, every other byte read as
 // Windows-1252.
-TESL_API Text MixedTextToUtf8(std::string_view text);
+Text MixedTextToUtf8(std::string_view text);
 
 }  // namespace tesl

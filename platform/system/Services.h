@@ -3,15 +3,16 @@
 
 #include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/Ref.h>
+#include <tessaline/platform/system/FileSystem.h>
 #include <tessaline/platform/system/IErrorDialog.h>
 #include <tessaline/platform/system/MessageBoxStyle.h>
 
 namespace tesl TESL_API {
 
 // What the platform gives the library: the error dialog, message boxes, the beep and the
-// file system. Each thread reaches its own object through CurrentServices(), so tests can
-// install fakes that never block and the host can install ones that print.
-class Services {
+// file system (FileSystem). Each thread reaches its own object through CurrentServices(), so
+// tests can install fakes that never block and the host can install ones that print.
+class Services : public FileSystem {
 public:
     virtual ~Services() = default;
 
@@ -22,11 +23,6 @@ public:
     // A modal message box; an empty title shows the host's default caption.
     virtual MsgBoxResult MessageBox(const Text& prompt, Long buttons, const Text& title) = 0;
     virtual void Beep() = 0;
-
-    // True for an existing file (a folder is not one), never raising.
-    virtual Boolean FileExists(const Text& path);
-    // True for an existing folder, never raising.
-    virtual Boolean FolderExists(const Text& path);
 
 protected:
     virtual Ref<IErrorDialog> CreateErrorDialog() = 0;

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include <sys/stat.h>
+
 #include <tessaline/platform/automation/RuntimeErrors.h>
 #include "tests/platform/automation/ErrorNumberOf.h"
 #include "tests/platform/system/ScratchFolder.h"
@@ -62,6 +64,9 @@ TEST(LineReader, AFileThatCannotBeOpenedRaises) {
     ScratchFolder folder;
     EXPECT_EQ(ErrorNumberOf([&] { LineReader reader(folder.Path("missing.txt")); }), FileNotFound);
     EXPECT_EQ(ErrorNumberOf([&] { LineReader reader(folder.Path()); }), PathFileAccessError);
+    // A FIFO without a writer would keep the reader waiting for ever.
+    ASSERT_EQ(mkfifo(folder.Path("x.qj").c_str(), 0644), 0);
+    EXPECT_EQ(ErrorNumberOf([&] { LineReader reader(folder.Path("x.qj")); }), PathFileAccessError);
 }
 
 }  // namespace

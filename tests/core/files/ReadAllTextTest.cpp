@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <tessaline/platform/automation/RuntimeErrors.h>
 #include "tests/platform/automation/ErrorNumberOf.h"
 #include "tests/platform/system/ScratchFolder.h"
@@ -22,6 +24,8 @@ TEST(ReadAllText, AFileThatCannotBeOpenedRaises) {
     ScratchFolder folder;
     EXPECT_EQ(ErrorNumberOf([&] { ReadAllText(folder.Path("missing.prj")); }), FileNotFound);
     EXPECT_EQ(ErrorNumberOf([&] { ReadAllText(folder.Path()); }), PathFileAccessError);
+    ASSERT_EQ(mkfifo(folder.Path("x.prj").c_str(), 0644), 0);
+    EXPECT_EQ(ErrorNumberOf([&] { ReadAllText(folder.Path("x.prj")); }), PathFileAccessError);
 }
 
 }  // namespace

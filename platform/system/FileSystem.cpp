@@ -1,0 +1,117 @@
+#include <tessaline/platform/system/FileSystem.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <tessaline/platform/system/FileDescriptor.h>
+#include <tessaline/platform/system/FileErrors.h>
+#include <tessaline/platform/system/FilePaths.h>
+#include <tessaline/platform/system/RenameFile.h>
+#include <tessaline/platform/system/TemporaryFile.h>
+
+namespace tesl {
+namespace {
+
+constexpr mode_t kPermissionBits = 07777;
+constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
+
+bool UsablePath(const Text& path) { return !path.empty() && path.find('\0') == Text::npos; }
+
+// The file's status; nothing when there is no such file or folder. Raises for any other
+// failure, with `whenMissing` for a missing folder above it.
+std::optional<struct stat> StatusOf(const Text& path, RuntimeError whenMissing) {
+    struct stat status;
+    if (::stat(SystemPath(path), &status) == 0) return status;
+    if (errno == ENOENT) return std::nullopt;
+    RaiseFileError(errno, whenMissing);
+}
+
+// The permission bits of the file that a write may replace; nothing when there is none.
+std::optional<mode_t> ReplaceableMode(const Text& path, bool overwrite) {
+    const std::optional<struct stat> status = StatusOf(path, PathNotFound);
+    if (!status) return std::nullopt;
+    if (!overwrite) RaiseRuntimeError(FileAlreadyExists);
+    if (!S_ISREG(status->st_mode)) RaiseRuntimeError(PathFileAccessError);
+    if ((status->st_mode & kWriteBits) == 0) RaiseRuntimeError(PermissionDenied);
+    return status->st_mode & kPermissionBits;
+}
+
+// The status of an existing file; 53 for anything else.
+struct stat ExistingFile(const Text& path) {
+    const std::optional<struct stat> status = StatusOf(path, FileNotFound);
+    if (!status || !S_ISREG(status->st_mode)) RaiseRuntimeError(FileNotFound);
+    return *status;
+}
+
+}  // namespace
+
+Boolean FileSystem::FileExists(const Text& path) {
+    std::error_code ignored;
+    return UsablePath(path) && std::filesystem::is_regular_file(path, ignored);
+}
+
+Boolean FileSystem::FolderExists(const Text& path) {
+    std::error_code ignored;
+    return UsablePath(path) && std::filesystem::is_directory(path, ignored);
+}
+
+Boolean FileSystem::FileExistsIn(const Text& folder, const Text& name) {
+    return UsablePath(folder) && IsPlainFileName(name) && FileExists(JoinPath(folder, name));
+}
+
+std::optional<std::vector<Text>> FileSystem::FileNamesIn(const Text& folder) {
+    if (!UsablePath(folder)) return std::nullopt;
+    std::error_code error;
+    std::filesystem::directory_iterator entry(folder, error);
+    if (error) return std::nullopt;
+    std::vector<Text> names;
+    for (; entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        std::error_code ignored;
+        if (entry->is_regular_file(ignored)) names.push_back(entry->path().filename().string());
+    }
+    if (error) return std::nullopt;
+    // std::string compares its characters as unsigned bytes.
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+Boolean FileSystem::IsWritable(const Text& path) {
+    struct stat status;
+    return UsablePath(path) && ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+           (status.st_mode & kWriteBits) != 0;
+}
+
+Text FileSystem::ReadTextFile(const Text& path) { return OpenRegularFileForReading(path).ReadToEnd(); }
+
+void FileSystem::WriteTextFile(const Text& path, const Text& bytes) {
+    const std::optional<mode_t> mode = ReplaceableMode(path, true);
+    TemporaryFile file(path);
+    file.Write(bytes);
+    file.Commit(mode, true);
+}
+
+void FileSystem::CopyFile(const Text& source, const Text& target, Boolean overwrite) {
+    struct stat status;
+    const FileDescriptor input = OpenRegularFileForReading(source, &status);
+    ReplaceableMode(target, overwrite);
+    TemporaryFile file(target);
+    file.Write(input.ReadToEnd());
+    file.Commit(status.st_mode & kPermissionBits, overwrite);
+}
+
+void FileSystem::MoveFile(const Text& source, const Text& target) {
+    ExistingFile(source);
+    RenameFile(source, target, false);
+}
+
+void FileSystem::DeleteFile(const Text& path) {
+    if ((ExistingFile(path).st_mode & kWriteBits) == 0) RaiseRuntimeError(PermissionDenied);
+    if (::unlink(path.c_str()) != 0) RaiseFileError(errno, FileNotFound);
+}
+
+}  // namespace tesl
