@@ -1,0 +1,17 @@
+#pragma once
+#include <tessaline/platform/automation/Types.h>
+
+namespace tesl {
+
+// The platform's geometry type codes, as geometry definitions and shapes report them.
+enum GeometryType : Long {
+    GeometryNull = 0,
+    GeometryPoint = 1,
+    GeometryPolyline = 3,
+    GeometryPolygon = 4,
+    GeometryEnvelope = 5,
+    GeometryAny = 7,
+    GeometryRing = 11,
+};
+
+}  // namespace tesl

@@ -1,0 +1,14 @@
+#pragma once
+#include <array>
+
+#include <tessaline/platform/geometry/IGeometry.h>
+#include <tessaline/platform/geometry/IPointCollection.h>
+
+namespace tesl {
+
+// A line through its vertices in order (one path).
+struct IPolyline : virtual IGeometry, virtual IPointCollection {
+    static constexpr std::array<Slot, 0> kSlots{};
+};
+
+}  // namespace tesl

@@ -1,0 +1,12 @@
+#pragma once
+#include <tessaline/platform/geometry/PlanarShape.h>
+
+namespace tesl {
+
+enum class SpatialTest { Within, Contains, Crosses, Overlaps };
+
+// Whether "a test b" holds in the plane. An empty side, or any failure of the geometry
+// engine, answers false; it never raises.
+bool SpatialTestHolds(SpatialTest test, const PlanarShape& a, const PlanarShape& b) noexcept;
+
+}  // namespace tesl
