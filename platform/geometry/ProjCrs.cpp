@@ -117,9 +117,10 @@ std::optional<PlanarBounds> ProjectBounds(const Text& sourceDefinition, const Te
     const Object source(proj_create(context, sourceDefinition.c_str()));
     const Object target(proj_create(context, targetDefinition.c_str()));
     if (!source || !target) return std::nullopt;
-    if (proj_is_equivalent_to_with_ctx(context, source.get(), target.get(), PJ_COMP_EQUIVALENT_EXCEPT_AXIS_ORDER_GEOGCRS)) {
-        return bounds;
-    }
+    // The bounds are longitude first whatever order the systems declare, so that order is no
+    // difference here.
+    constexpr PJ_COMPARISON_CRITERION kSameSystem = PJ_COMP_EQUIVALENT_EXCEPT_AXIS_ORDER_GEOGCRS;
+    if (proj_is_equivalent_to_with_ctx(context, source.get(), target.get(), kSameSystem)) return bounds;
     const Object operation(proj_create_crs_to_crs_from_pj(context, source.get(), target.get(), nullptr, nullptr));
     if (!operation) return std::nullopt;
     // Longitude or easting first, whatever axis order the coordinate systems declare.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <tessaline/platform/geometry/PlanarRing.h>
@@ -74,7 +75,9 @@ GEOSCoordSequence* Sequence(const PlanarPath& path) {
     return GEOSCoordSeq_copyFromBuffer_r(ThreadContext(), xy.data(), static_cast<unsigned>(path.size()), 0, 0);
 }
 
-Geometry MakePoint(PlanarPoint point) { return Geometry(GEOSGeom_createPointFromXY_r(ThreadContext(), point.x, point.y)); }
+Geometry MakePoint(PlanarPoint point) {
+    return Geometry(GEOSGeom_createPointFromXY_r(ThreadContext(), point.x, point.y));
+}
 
 Geometry MakeLine(const PlanarPath& path) {
     GEOSCoordSequence* sequence = Sequence(path);
@@ -117,7 +120,9 @@ public:
             linear.push_back(MakeLinearRing(ring));
             if (!linear.back()) return nullptr;
         }
-        const std::vector<std::size_t> parents = Parents(linear);
+        const std::optional<std::vector<std::size_t>> found = Parents(linear);
+        if (!found) return nullptr;
+        const std::vector<std::size_t>& parents = *found;
         std::vector<std::vector<Geometry>> holes(rings_.size());
         for (std::size_t i = 0; i < rings_.size(); ++i) {
             if (parents[i] != kShell) holes[parents[i]].push_back(std::move(linear[i]));
@@ -167,7 +172,8 @@ private:
         return bounds_[outer].Holds(bounds_[inner]) && Inside(rings_[inner], rings_[outer]);
     }
 
-    std::vector<std::size_t> Parents(const std::vector<Geometry>& linear) {
+    // Each ring's innermost holder when it is a hole, else kShell.
+    std::optional<std::vector<std::size_t>> Parents(const std::vector<Geometry>& linear) {
         bounds_.clear();
         for (const PlanarPath& ring : rings_) {
             Bounds b{ring.front().x, ring.front().y, ring.front().x, ring.front().y};
@@ -179,9 +185,14 @@ private:
         std::vector<std::size_t> items(rings_.size());
         for (std::size_t i = 0; i < items.size(); ++i) items[i] = i;
 
+        constexpr std::size_t kNodeCapacity = 10;
         std::unique_ptr<GEOSSTRtree, void (*)(GEOSSTRtree*)> tree(
-            GEOSSTRtree_create_r(ThreadContext(), 10), [](GEOSSTRtree* t) { GEOSSTRtree_destroy_r(ThreadContext(), t); });
-        for (std::size_t i = 0; i < items.size(); ++i) GEOSSTRtree_insert_r(ThreadContext(), tree.get(), linear[i].get(), &items[i]);
+            GEOSSTRtree_create_r(ThreadContext(), kNodeCapacity),
+            [](GEOSSTRtree* t) { GEOSSTRtree_destroy_r(ThreadContext(), t); });
+        if (!tree) return std::nullopt;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            GEOSSTRtree_insert_r(ThreadContext(), tree.get(), linear[i].get(), &items[i]);
+        }
 
         // Holders are found twice rather than kept, so memory stays linear however deep the nesting.
         std::vector<std::size_t> depth(rings_.size());

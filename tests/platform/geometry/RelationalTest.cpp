@@ -10,13 +10,14 @@ namespace {
 using namespace shapes;
 
 enum class Relation { Within, Contains, Crosses, Overlaps };
+using enum Relation;
 
 const char* NameOf(Relation test) {
     switch (test) {
-        case Relation::Within: return "Within";
-        case Relation::Contains: return "Contains";
-        case Relation::Crosses: return "Crosses";
-        case Relation::Overlaps: return "Overlaps";
+        case Within: return "Within";
+        case Contains: return "Contains";
+        case Crosses: return "Crosses";
+        case Overlaps: return "Overlaps";
     }
     return "";
 }
@@ -24,10 +25,10 @@ const char* NameOf(Relation test) {
 Boolean Apply(Relation test, const Ref<IGeometry>& a, const Ref<IGeometry>& b) {
     const Ref<IRelationalOperator> relational = query<IRelationalOperator>(a);
     switch (test) {
-        case Relation::Within: return relational->Within(b);
-        case Relation::Contains: return relational->Contains(b);
-        case Relation::Crosses: return relational->Crosses(b);
-        case Relation::Overlaps: return relational->Overlaps(b);
+        case Within: return relational->Within(b);
+        case Contains: return relational->Contains(b);
+        case Crosses: return relational->Crosses(b);
+        case Overlaps: return relational->Overlaps(b);
     }
     return false;
 }
@@ -45,7 +46,9 @@ void Check(const Case& c) {
 }
 
 // A 10 x 10 square with a 2 x 2 hole at (4, 4) and nothing else.
-Ref<Polygon> SquareWithHole() { return MakeArea({{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{4, 4}, {6, 4}, {6, 6}, {4, 6}}}); }
+Ref<Polygon> SquareWithHole() {
+    return MakeArea({{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{4, 4}, {6, 4}, {6, 6}, {4, 6}}});
+}
 
 Ref<Polygon> PolygonWithEmptyRing() {
     Ref<Polygon> polygon = Polygon::Create();
@@ -55,18 +58,18 @@ Ref<Polygon> PolygonWithEmptyRing() {
 
 TEST(Relational, PointsLinesAndEnvelopes) {
     const Case cases[] = {
-        {"point inside a box", MakePoint(5, 5), Relation::Within, MakeBox(0, 0, 10, 10), true},
-        {"point on a box's edge", MakePoint(0, 5), Relation::Within, MakeBox(0, 0, 10, 10), false},
-        {"point outside a box", MakePoint(11, 5), Relation::Within, MakeBox(0, 0, 10, 10), false},
-        {"box contains a point", MakeBox(0, 0, 10, 10), Relation::Contains, MakePoint(5, 5), true},
-        {"line inside a box", MakeLine({{1, 1}, {9, 9}}), Relation::Within, MakeBox(0, 0, 10, 10), true},
-        {"box contains a line", MakeBox(0, 0, 10, 10), Relation::Contains, MakeLine({{1, 1}, {9, 9}}), true},
-        {"line leaving a box crosses it", MakeLine({{5, 5}, {15, 5}}), Relation::Crosses, MakeBox(0, 0, 10, 10), true},
-        {"line leaving a box is not within", MakeLine({{5, 5}, {15, 5}}), Relation::Within, MakeBox(0, 0, 10, 10), false},
-        {"line beside a box", MakeLine({{11, 0}, {11, 10}}), Relation::Crosses, MakeBox(0, 0, 10, 10), false},
-        {"overlapping boxes", MakeBox(0, 0, 10, 10), Relation::Overlaps, MakeBox(5, 5, 15, 15), true},
-        {"nested boxes do not overlap", MakeBox(0, 0, 10, 10), Relation::Overlaps, MakeBox(2, 2, 8, 8), false},
-        {"line of coinciding vertices is its point", MakeLine({{3, 3}, {3, 3}}), Relation::Within,
+        {"point inside a box", MakePoint(5, 5), Within, MakeBox(0, 0, 10, 10), true},
+        {"point on a box's edge", MakePoint(0, 5), Within, MakeBox(0, 0, 10, 10), false},
+        {"point outside a box", MakePoint(11, 5), Within, MakeBox(0, 0, 10, 10), false},
+        {"box contains a point", MakeBox(0, 0, 10, 10), Contains, MakePoint(5, 5), true},
+        {"line inside a box", MakeLine({{1, 1}, {9, 9}}), Within, MakeBox(0, 0, 10, 10), true},
+        {"box contains a line", MakeBox(0, 0, 10, 10), Contains, MakeLine({{1, 1}, {9, 9}}), true},
+        {"line leaving a box crosses it", MakeLine({{5, 5}, {15, 5}}), Crosses, MakeBox(0, 0, 10, 10), true},
+        {"line leaving a box is not within", MakeLine({{5, 5}, {15, 5}}), Within, MakeBox(0, 0, 10, 10), false},
+        {"line beside a box", MakeLine({{11, 0}, {11, 10}}), Crosses, MakeBox(0, 0, 10, 10), false},
+        {"overlapping boxes", MakeBox(0, 0, 10, 10), Overlaps, MakeBox(5, 5, 15, 15), true},
+        {"nested boxes do not overlap", MakeBox(0, 0, 10, 10), Overlaps, MakeBox(2, 2, 8, 8), false},
+        {"line of coinciding vertices is its point", MakeLine({{3, 3}, {3, 3}}), Within,
          MakeBox(0, 0, 10, 10), true},
     };
     for (const Case& c : cases) Check(c);
@@ -74,47 +77,47 @@ TEST(Relational, PointsLinesAndEnvelopes) {
 
 TEST(Relational, DegenerateEnvelopesAreTheLineOrPointTheyAre) {
     const Case cases[] = {
-        {"line crosses a box of zero width", MakeLine({{0, 5}, {10, 5}}), Relation::Crosses, MakeBox(5, 0, 5, 10), true},
-        {"point within a box of zero width", MakePoint(5, 3), Relation::Within, MakeBox(5, 0, 5, 10), true},
-        {"point at the end of a box of zero width", MakePoint(5, 10), Relation::Within, MakeBox(5, 0, 5, 10), false},
-        {"point within a box of zero height", MakePoint(3, 7), Relation::Within, MakeBox(0, 7, 10, 7), true},
-        {"point on a box of no size", MakePoint(2, 2), Relation::Within, MakeBox(2, 2, 2, 2), true},
-        {"box of zero width inside a box", MakeBox(5, 1, 5, 9), Relation::Within, MakeBox(0, 0, 10, 10), true},
-        {"box given with its bounds swapped", MakePoint(5, 5), Relation::Within, MakeBox(10, 10, 0, 0), true},
+        {"line crosses a box of zero width", MakeLine({{0, 5}, {10, 5}}), Crosses, MakeBox(5, 0, 5, 10), true},
+        {"point within a box of zero width", MakePoint(5, 3), Within, MakeBox(5, 0, 5, 10), true},
+        {"point at the end of a box of zero width", MakePoint(5, 10), Within, MakeBox(5, 0, 5, 10), false},
+        {"point within a box of zero height", MakePoint(3, 7), Within, MakeBox(0, 7, 10, 7), true},
+        {"point on a box of no size", MakePoint(2, 2), Within, MakeBox(2, 2, 2, 2), true},
+        {"box of zero width inside a box", MakeBox(5, 1, 5, 9), Within, MakeBox(0, 0, 10, 10), true},
+        {"box given with its bounds swapped", MakePoint(5, 5), Within, MakeBox(10, 10, 0, 0), true},
     };
     for (const Case& c : cases) Check(c);
 }
 
 TEST(Relational, PolygonRingsAreGroupedByNestingNotByOrientationOrOrder) {
     const Case cases[] = {
-        {"point in the square", MakePoint(2, 2), Relation::Within, SquareWithHole(), true},
-        {"point in the hole", MakePoint(5, 5), Relation::Within, SquareWithHole(), false},
+        {"point in the square", MakePoint(2, 2), Within, SquareWithHole(), true},
+        {"point in the hole", MakePoint(5, 5), Within, SquareWithHole(), false},
         {"hole given first, clockwise",
-         MakePoint(5, 5), Relation::Within,
+         MakePoint(5, 5), Within,
          MakeArea({{{4, 4}, {4, 6}, {6, 6}, {6, 4}}, {{0, 0}, {0, 10}, {10, 10}, {10, 0}}}), false},
         {"shell given clockwise, hole counter-clockwise",
-         MakePoint(2, 2), Relation::Within,
+         MakePoint(2, 2), Within,
          MakeArea({{{0, 0}, {0, 10}, {10, 10}, {10, 0}}, {{4, 4}, {6, 4}, {6, 6}, {4, 6}}}), true},
         {"island in the hole",
-         MakePoint(5, 5), Relation::Within,
+         MakePoint(5, 5), Within,
          MakeArea({{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{3, 3}, {7, 3}, {7, 7}, {3, 7}},
                    {{4, 4}, {6, 4}, {6, 6}, {4, 6}}}), true},
         {"in the hole around the island",
-         MakePoint(3.5, 3.5), Relation::Within,
+         MakePoint(3.5, 3.5), Within,
          MakeArea({{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{3, 3}, {7, 3}, {7, 7}, {3, 7}},
                    {{4, 4}, {6, 4}, {6, 6}, {4, 6}}}), false},
         {"hole in the island",
-         MakePoint(5, 5), Relation::Within,
+         MakePoint(5, 5), Within,
          MakeArea({{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{2, 2}, {8, 2}, {8, 8}, {2, 8}},
                    {{3, 3}, {7, 3}, {7, 7}, {3, 7}}, {{4, 4}, {6, 4}, {6, 6}, {4, 6}}}), false},
         {"second of two separate squares",
-         MakePoint(21, 1), Relation::Within,
+         MakePoint(21, 1), Within,
          MakeArea({{{0, 0}, {2, 0}, {2, 2}, {0, 2}}, {{20, 0}, {22, 0}, {22, 2}, {20, 2}}}), true},
-        {"square contains a box beside its hole", SquareWithHole(), Relation::Contains, MakeBox(1, 1, 3, 3), true},
-        {"square does not contain a box over its hole", SquareWithHole(), Relation::Contains, MakeBox(3, 3, 7, 7), false},
-        {"box over the hole overlaps the square", MakeBox(3, 3, 7, 7), Relation::Overlaps, SquareWithHole(), true},
+        {"square contains a box beside its hole", SquareWithHole(), Contains, MakeBox(1, 1, 3, 3), true},
+        {"square does not contain a box over its hole", SquareWithHole(), Contains, MakeBox(3, 3, 7, 7), false},
+        {"box over the hole overlaps the square", MakeBox(3, 3, 7, 7), Overlaps, SquareWithHole(), true},
         {"hole touching the shell's corner from inside",
-         MakePoint(1, 1), Relation::Within,
+         MakePoint(1, 1), Within,
          MakeArea({{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{0, 0}, {2, 0}, {2, 2}, {0, 2}}}), false},
     };
     for (const Case& c : cases) Check(c);
@@ -122,19 +125,19 @@ TEST(Relational, PolygonRingsAreGroupedByNestingNotByOrientationOrOrder) {
 
 TEST(Relational, RingsTooShortToCloseAreLinesOrPoints) {
     const Case cases[] = {
-        {"one-vertex ring is its point", MakeArea({{{3, 3}}}), Relation::Within, MakeBox(0, 0, 10, 10), true},
-        {"one-vertex ring on the box's edge", MakeArea({{{0, 3}}}), Relation::Within, MakeBox(0, 0, 10, 10), false},
-        {"two-vertex ring is its line", MakeArea({{{1, 1}, {9, 1}}}), Relation::Within, MakeBox(0, 0, 10, 10), true},
-        {"two-vertex ring crosses a box", MakeArea({{{5, 5}, {15, 5}}}), Relation::Crosses, MakeBox(0, 0, 10, 10), true},
-        {"three vertices on one line", MakeArea({{{1, 1}, {5, 5}, {3, 3}}}), Relation::Within, MakeBox(0, 0, 10, 10), true},
+        {"one-vertex ring is its point", MakeArea({{{3, 3}}}), Within, MakeBox(0, 0, 10, 10), true},
+        {"one-vertex ring on the box's edge", MakeArea({{{0, 3}}}), Within, MakeBox(0, 0, 10, 10), false},
+        {"two-vertex ring is its line", MakeArea({{{1, 1}, {9, 1}}}), Within, MakeBox(0, 0, 10, 10), true},
+        {"two-vertex ring crosses a box", MakeArea({{{5, 5}, {15, 5}}}), Crosses, MakeBox(0, 0, 10, 10), true},
+        {"three vertices on one line", MakeArea({{{1, 1}, {5, 5}, {3, 3}}}), Within, MakeBox(0, 0, 10, 10), true},
         {"the end of a straight ring is its line's end, not an inner point",
-         MakePoint(5, 5), Relation::Within, MakeArea({{{5, 5}, {10, 5}, {7, 5}}}), false},
-        {"a point between the ends of a straight ring", MakePoint(7, 5), Relation::Within,
+         MakePoint(5, 5), Within, MakeArea({{{5, 5}, {10, 5}, {7, 5}}}), false},
+        {"a point between the ends of a straight ring", MakePoint(7, 5), Within,
          MakeArea({{{5, 5}, {10, 5}, {7, 5}}}), true},
         {"a point ring beside a line ring counts for nothing",
-         MakeArea({{{20, 20}}, {{1, 1}, {9, 1}}}), Relation::Within, MakeBox(0, 0, 10, 10), true},
+         MakeArea({{{20, 20}}, {{1, 1}, {9, 1}}}), Within, MakeBox(0, 0, 10, 10), true},
         {"a line ring beside an area ring counts for nothing",
-         MakeArea({{{20, 20}, {30, 30}}, {{1, 1}, {2, 1}, {2, 2}}}), Relation::Within, MakeBox(0, 0, 10, 10), true},
+         MakeArea({{{20, 20}, {30, 30}}, {{1, 1}, {2, 1}, {2, 2}}}), Within, MakeBox(0, 0, 10, 10), true},
     };
     for (const Case& c : cases) Check(c);
 }
@@ -152,14 +155,14 @@ TEST(Relational, TestsUseXAndYOnly) {
 TEST(Relational, EmptyShapesNoObjectsAndOtherKindsAnswerFalse) {
     const Ref<IGeometry> nothing;
     const Case cases[] = {
-        {"empty point", Point::Create(), Relation::Within, MakeBox(0, 0, 10, 10), false},
-        {"box contains an empty point", MakeBox(0, 0, 10, 10), Relation::Contains, Point::Create(), false},
-        {"empty line", Polyline::Create(), Relation::Within, MakeBox(0, 0, 10, 10), false},
-        {"polygon without rings", Polygon::Create(), Relation::Within, MakeBox(0, 0, 10, 10), false},
-        {"polygon with an empty ring", PolygonWithEmptyRing(), Relation::Within, MakeBox(0, 0, 10, 10), false},
-        {"empty box", MakePoint(5, 5), Relation::Within, Envelope::Create(), false},
-        {"no object", MakePoint(5, 5), Relation::Within, nothing, false},
-        {"a ring is no shape", MakePoint(1, 1), Relation::Within, MakeRing({{0, 0}, {4, 0}, {4, 4}, {0, 4}}), false},
+        {"empty point", Point::Create(), Within, MakeBox(0, 0, 10, 10), false},
+        {"box contains an empty point", MakeBox(0, 0, 10, 10), Contains, Point::Create(), false},
+        {"empty line", Polyline::Create(), Within, MakeBox(0, 0, 10, 10), false},
+        {"polygon without rings", Polygon::Create(), Within, MakeBox(0, 0, 10, 10), false},
+        {"polygon with an empty ring", PolygonWithEmptyRing(), Within, MakeBox(0, 0, 10, 10), false},
+        {"empty box", MakePoint(5, 5), Within, Envelope::Create(), false},
+        {"no object", MakePoint(5, 5), Within, nothing, false},
+        {"a ring is no shape", MakePoint(1, 1), Within, MakeRing({{0, 0}, {4, 0}, {4, 4}, {0, 4}}), false},
     };
     for (const Case& c : cases) Check(c);
 }
