@@ -1,5 +1,5 @@
 # The Debian packages the build needs; sourced by the set-up scripts.
-TESSALINE_PACKAGES=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev)
+TESSALINE_PACKAGES=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev libgeos-dev libproj-dev proj-data)
 
 install_missing_packages() {
     local missing=() package

@@ -1,0 +1,142 @@
+#include <tessaline/platform/geometry/ProjCrs.h>
+
+#include <proj.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace tesl {
+
+namespace {
+
+// PROJ is used through one context per thread, from its local database only: no network, and
+// no messages on the standard error stream (a failure is an answer of its own here).
+class ProjContext {
+public:
+    ProjContext() : context_(proj_context_create()) {
+        proj_log_level(context_, PJ_LOG_NONE);
+        proj_context_set_enable_network(context_, 0);
+    }
+    ~ProjContext() { proj_context_destroy(context_); }
+    ProjContext(const ProjContext&) = delete;
+    ProjContext& operator=(const ProjContext&) = delete;
+
+    PJ_CONTEXT* Get() const { return context_; }
+
+private:
+    PJ_CONTEXT* context_;
+};
+
+PJ_CONTEXT* ThreadContext() {
+    thread_local ProjContext context;
+    return context.Get();
+}
+
+struct ObjectDeleter {
+    void operator()(PJ* object) const { proj_destroy(object); }
+};
+using Object = std::unique_ptr<PJ, ObjectDeleter>;
+
+Text TextOr(const char* text, const char* otherwise) { return text ? Text(text) : Text(otherwise); }
+
+// The authority and code the object names itself, else those of the one entry of PROJ's
+// database that it matches with full confidence.
+void Identify(PJ* crs, CrsDescription& description) {
+    const char* authority = proj_get_id_auth_name(crs, 0);
+    const char* code = proj_get_id_code(crs, 0);
+    Object match;
+    if (!authority || !code) {
+        int* confidence = nullptr;
+        PJ_OBJ_LIST* candidates = proj_identify(ThreadContext(), crs, nullptr, nullptr, &confidence);
+        if (candidates && proj_list_get_count(candidates) > 0 && confidence[0] == 100) {
+            match.reset(proj_list_get(ThreadContext(), candidates, 0));
+        }
+        proj_int_list_destroy(confidence);
+        proj_list_destroy(candidates);
+        if (!match) return;
+        authority = proj_get_id_auth_name(match.get(), 0);
+        code = proj_get_id_code(match.get(), 0);
+        if (!authority || !code) return;
+    }
+    char* end = nullptr;
+    const long number = std::strtol(code, &end, 10);
+    if (*code == '\0' || *end != '\0' || number <= 0 || number > 0x7fffffff) return;
+    description.authorityName = authority;
+    description.factoryCode = static_cast<Long>(number);
+}
+
+std::optional<CrsDescription> Describe(Object crs, Text definition) {
+    if (!crs || !proj_is_crs(crs.get())) return std::nullopt;
+    CrsDescription description{std::move(definition), TextOr(proj_get_name(crs.get()), ""), "", 0};
+    Identify(crs.get(), description);
+    return description;
+}
+
+std::optional<CrsDescription> ReadWkt(const Text& wkt) {
+    if (wkt.find('\0') != Text::npos) return std::nullopt;
+    const char* const options[] = {"STRICT=NO", nullptr};
+    PROJ_STRING_LIST warnings = nullptr;
+    PROJ_STRING_LIST errors = nullptr;
+    Object crs(proj_create_from_wkt(ThreadContext(), wkt.c_str(), options, &warnings, &errors));
+    proj_string_list_destroy(warnings);
+    proj_string_list_destroy(errors);
+    return Describe(std::move(crs), wkt);
+}
+
+}  // namespace
+
+std::optional<CrsDescription> DescribeWkt(const Text& wkt) {
+    // The same projection file is read for every field set, extent and cursor, and matching a
+    // coordinate system without an authority against PROJ's database can take a good part of
+    // a second: each thread keeps the answers for the last few texts it has read (texts of a
+    // projection file's size only).
+    constexpr std::size_t kRemembered = 64;
+    constexpr std::size_t kLongestRemembered = 1 << 14;
+    if (wkt.size() > kLongestRemembered) return ReadWkt(wkt);
+    thread_local std::unordered_map<Text, std::optional<CrsDescription>> remembered;
+    if (const auto found = remembered.find(wkt); found != remembered.end()) return found->second;
+    if (remembered.size() == kRemembered) remembered.clear();
+    return remembered.emplace(wkt, ReadWkt(wkt)).first->second;
+}
+
+std::optional<CrsDescription> DescribeCode(Long code) {
+    if (code <= 0) return std::nullopt;
+    const std::string number = std::to_string(code);
+    for (const char* authority : {"EPSG", "ESRI"}) {
+        Object crs(proj_create_from_database(ThreadContext(), authority, number.c_str(), PJ_CATEGORY_CRS, 0, nullptr));
+        if (crs) return Describe(std::move(crs), Text(authority) + ":" + number);
+    }
+    return std::nullopt;
+}
+
+std::optional<PlanarBounds> ProjectBounds(const Text& sourceDefinition, const Text& targetDefinition,
+                                          const PlanarBounds& bounds) {
+    PJ_CONTEXT* context = ThreadContext();
+    const Object source(proj_create(context, sourceDefinition.c_str()));
+    const Object target(proj_create(context, targetDefinition.c_str()));
+    if (!source || !target) return std::nullopt;
+    // The bounds are longitude first whatever order the systems declare, so that order is no
+    // difference here.
+    constexpr PJ_COMPARISON_CRITERION kSameSystem = PJ_COMP_EQUIVALENT_EXCEPT_AXIS_ORDER_GEOGCRS;
+    if (proj_is_equivalent_to_with_ctx(context, source.get(), target.get(), kSameSystem)) return bounds;
+    const Object operation(proj_create_crs_to_crs_from_pj(context, source.get(), target.get(), nullptr, nullptr));
+    if (!operation) return std::nullopt;
+    // Longitude or easting first, whatever axis order the coordinate systems declare.
+    const Object normalized(proj_normalize_for_visualization(context, operation.get()));
+    if (!normalized) return std::nullopt;
+    PlanarBounds result{};
+    constexpr int kDensifyPoints = 21;
+    if (!proj_trans_bounds(context, normalized.get(), PJ_FWD, bounds.xMin, bounds.yMin, bounds.xMax, bounds.yMax,
+                           &result.xMin, &result.yMin, &result.xMax, &result.yMax, kDensifyPoints)) {
+        return std::nullopt;
+    }
+    if (!std::isfinite(result.xMin) || !std::isfinite(result.yMin) || !std::isfinite(result.xMax) ||
+        !std::isfinite(result.yMax)) {
+        return std::nullopt;
+    }
+    return result;
+}
+
+}  // namespace tesl

@@ -1,0 +1,33 @@
+#pragma once
+#include <optional>
+
+#include <tessaline/platform/automation/Export.h>
+#include <tessaline/platform/automation/Types.h>
+
+namespace tesl TESL_API {
+
+// What the platform keeps of a coordinate system that PROJ knows: the text PROJ recreates it
+// from, its name and, when known, its authority and code.
+struct CrsDescription {
+    Text definition;
+    Text name;
+    Text authorityName;
+    Long factoryCode = 0;
+};
+
+// A projection file's WKT (either dialect); nothing when PROJ reads no coordinate system in it.
+std::optional<CrsDescription> DescribeWkt(const Text& wkt);
+// The coordinate system with the code in EPSG, else in ESRI; nothing when neither has it.
+std::optional<CrsDescription> DescribeCode(Long code);
+
+struct PlanarBounds {
+    Double xMin, yMin, xMax, yMax;
+};
+
+// The bounds, with xMin <= xMax and yMin <= yMax, carried from one coordinate system into
+// another (X east or longitude, Y north or latitude). Systems that differ at most in the
+// order of their axes give the bounds back unchanged; nothing when PROJ cannot carry them.
+std::optional<PlanarBounds> ProjectBounds(const Text& sourceDefinition, const Text& targetDefinition,
+                                          const PlanarBounds& bounds);
+
+}  // namespace tesl
