@@ -51,6 +51,11 @@ void QJAreaRing::RemoveCurrentInteriorRing() {
     });
 }
 
+Boolean QJAreaRing::Contains(Double x, Double y) {
+    for (std::size_t k = edges_.Size(); k < points_->size(); ++k) edges_.Append((*points_)[k]->X(), (*points_)[k]->Y());
+    return edges_.Contains(x, y);
+}
+
 std::size_t QJAreaRing::CurrentOffset() const {
     if (current_ < 1 || static_cast<std::size_t>(current_) > interiorRings_.size()) {
         RaiseRuntimeError(SubscriptOutOfRange);

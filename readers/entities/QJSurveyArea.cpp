@@ -1,11 +1,7 @@
 #include <tessaline/readers/entities/QJSurveyArea.h>
 
-#include <vector>
-
 #include <tessaline/core/errors/Guarded.h>
-#include <tessaline/core/geometry/GeometryValidator.h>
 #include <tessaline/core/model/IGage.h>
-#include <tessaline/core/model/ISurveyPointIterator.h>
 #include <tessaline/core/model/IVerticalControl.h>
 #include <tessaline/core/parse/NoValue.h>
 
@@ -15,19 +11,7 @@ namespace {
 Procedure Proc(const char* name) { return {name, "QJSurveyArea", TopLevel, DisplayErrorDialog}; }
 
 // Whether the point lies inside the polygon of the ring's points as they stand now.
-Boolean LiesInside(const Ref<ISurveyPoint>& point, const Ref<IAreaRing>& ring) {
-    const Double x = point->X();
-    const Double y = point->Y();
-    std::vector<Double> xs;
-    std::vector<Double> ys;
-    auto vertices = ring->SurveyPoints();
-    while (auto vertex = vertices->GetNext()) {
-        xs.push_back(vertex->X());
-        ys.push_back(vertex->Y());
-    }
-    auto validator = GeometryValidator::Create();
-    return validator->IsPointInPolygon(x, y, static_cast<Long>(xs.size()), xs, ys);
-}
+Boolean LiesInside(const Ref<ISurveyPoint>& point, QJAreaRing& ring) { return ring.Contains(point->X(), point->Y()); }
 
 }  // namespace
 
@@ -89,7 +73,7 @@ void QJSurveyArea::AddExteriorPoint(const Ref<QJSurveyPoint>& point) {
 Boolean QJSurveyArea::AddPointToHole(const Ref<QJSurveyPoint>& point) {
     return guarded(Proc("AddPointToHole"), false, [&] {
         const Ref<QJAreaRing> hole = exterior_->GetCurrentInteriorRing();
-        if (LiesInside(point, exterior_)) {
+        if (LiesInside(point, *exterior_)) {
             hole->AddSurveyPoint(point);
             return true;
         }
@@ -103,7 +87,7 @@ Boolean QJSurveyArea::AddPointToIsland(const Ref<QJSurveyPoint>& point) {
     return guarded(Proc("AddPointToIsland"), false, [&] {
         const Ref<QJAreaRing> hole = exterior_->GetCurrentInteriorRing();
         const Ref<QJAreaRing> island = hole->GetCurrentInteriorRing();
-        if (LiesInside(point, hole)) {
+        if (LiesInside(point, *hole)) {
             island->AddSurveyPoint(point);
             return true;
         }

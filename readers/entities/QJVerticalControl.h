@@ -28,6 +28,12 @@ public:
     void put_Northing(Double value) { northing_ = value; }
     void put_NationalTidalDatumEpoch(const Text& value) { nationalTidalDatumEpoch_ = value; }
     void put_VerticalDatum(const Text& value) { verticalDatum_ = value; }
+    // Appends one blank and the text to the description, in place: a benchmark may gather
+    // many description records.
+    void ExtendDescription(const Text& text) {
+        description_ += ' ';
+        description_ += text;
+    }
 
     // A copy of every field except SurveyDate, which stays undefined.
     Ref<QJVerticalControl> Clone();

@@ -90,10 +90,6 @@ bool FillOnce(const QJRecordContext& context, const Tag& tag, const Text& code, 
     return true;
 }
 
-void AddDescription(QJVerticalControl& benchmark, const Text& text) {
-    benchmark.put_Description(benchmark.Description() + " " + text);
-}
-
 bool IsIgnoredPermanentCode(const Text& code) {
     return code.size() == 2 && code[0] == '1' && code[1] >= '3' && code[1] <= '9';
 }
@@ -136,7 +132,7 @@ void DispatchPermanentBenchmarkRecord(const QJRecordContext& context, const Text
     } else if (code == "12") {
         benchmark.put_NationalTidalDatumEpoch(text);
     } else if (!IsIgnoredPermanentCode(code) && !FillOnce(context, kPermanent, code, text)) {
-        AddDescription(benchmark, text);
+        benchmark.ExtendDescription(text);
     }
 }
 
@@ -156,7 +152,7 @@ void DispatchTemporaryBenchmarkRecord(const QJRecordContext& context, const Text
     } else if (code == "09") {
         // Temporary benchmarks set no vertical adjustment.
     } else if (!FillOnce(context, kTemporary, code, text)) {
-        AddDescription(*state.currentBenchmark, text);
+        state.currentBenchmark->ExtendDescription(text);
     }
 }
 

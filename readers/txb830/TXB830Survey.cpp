@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <optional>
-#include <tuple>
 #include <utility>
 
 #include <tessaline/core/errors/ErrorNumbers.h>
@@ -22,15 +21,6 @@ namespace {
 // The line that holds it closes a section block.
 const Text kEndOfBlock = "9999999";
 
-// Values that Equals compares too: equal benchmarks, or equal gages, have equal keys.
-std::pair<Text, Double> KeyOf(const Ref<QJVerticalControl>& benchmark) {
-    return {benchmark->Name(), benchmark->MeasuredElevation()};
-}
-
-std::tuple<Text, Double, Date> KeyOf(const Ref<QJGage>& gage) {
-    return {gage->Name(), gage->WaterSurfaceElevation(), gage->MeasurementDate()};
-}
-
 }  // namespace
 
 Ref<TXB830Survey> TXB830Survey::Create() { return MakeRef<TXB830Survey>(); }
@@ -38,6 +28,8 @@ Ref<TXB830Survey> TXB830Survey::Create() { return MakeRef<TXB830Survey>(); }
 void TXB830Survey::OpenSurvey(const Text& Filename) {
     currentPID_ = 0;
     sections_.clear();
+    benchmarks_.reset();
+    gages_.reset();
     BeginReading(Filename);
     for (Text record = ReadNextRecord(); !record.empty(); record = ReadNextRecord()) DispatchRecord(record);
 }
@@ -86,41 +78,32 @@ Ref<ICrossSectionIterator> TXB830Survey::CrossSections() {
 Ref<IProfileCenterlineIterator> TXB830Survey::ProfileCenterlines() { return QJProfileCenterlineIterator::Create(); }
 
 Ref<IVerticalControlIterator> TXB830Survey::VerticalControls() {
-    auto gathered = std::make_shared<TXB830VerticalControlIterator::List>();
-    std::map<std::pair<Text, Double>, std::vector<Ref<QJVerticalControl>>> listed;
-    for (const Ref<TXB830CrossSection>& section : sections_) {
-        if (const auto benchmark = query<QJVerticalControl>(section->Benchmark())) {
-            AddNoDuplicate(*gathered, listed, benchmark, "Duplicate Benchmark");
-        }
+    if (!benchmarks_) {
+        benchmarks_ = GatherDistinct<IVerticalControl, QJVerticalControl>(
+            sections_,
+            [](const Ref<TXB830CrossSection>& section) { return query<QJVerticalControl>(section->Benchmark()); });
     }
+    WarnOfDuplicates(benchmarks_->duplicates, "Duplicate Benchmark");
     auto benchmarks = TXB830VerticalControlIterator::Create();
-    benchmarks->InitVerticalControls2(gathered);
+    benchmarks->InitVerticalControls2(benchmarks_->items);
     return benchmarks;
 }
 
 Ref<IGageIterator> TXB830Survey::Gages() {
-    std::vector<Ref<QJGage>> gathered;
-    std::map<std::tuple<Text, Double, Date>, std::vector<Ref<QJGage>>> listed;
-    for (const Ref<TXB830CrossSection>& section : sections_) {
-        if (const Ref<QJGage> gage = section->SectionGage()) AddNoDuplicate(gathered, listed, gage, "Duplicate Gage");
+    if (!gages_) {
+        gages_ = GatherDistinct<QJGage, QJGage>(
+            sections_, [](const Ref<TXB830CrossSection>& section) { return section->SectionGage(); });
     }
+    WarnOfDuplicates(gages_->duplicates, "Duplicate Gage");
     auto gages = QJGageIterator::Create();
-    gages->InitGages(gathered);
+    gages->InitGages(*gages_->items);
     return gages;
 }
 
-template <class Item, class Element, class Key>
-void TXB830Survey::AddNoDuplicate(std::vector<Ref<Element>>& collection, std::map<Key, std::vector<Ref<Item>>>& listed,
-                                  const Ref<Item>& item, const Text& message) {
-    std::vector<Ref<Item>>& sameKey = listed[KeyOf(item)];
-    for (const Ref<Item>& element : sameKey) {
-        if (element->Equals(item)) {
-            ReportError(kErrInvalidDataRecord, SeverityWarning, "Tesl.QJSurvey.AddNoDuplicate", message);
-            return;
-        }
+void TXB830Survey::WarnOfDuplicates(Long duplicates, const Text& message) {
+    for (Long k = 0; k < duplicates; ++k) {
+        ReportError(kErrInvalidDataRecord, SeverityWarning, "Tesl.QJSurvey.AddNoDuplicate", message);
     }
-    sameKey.push_back(item);
-    collection.push_back(item);
 }
 
 }  // namespace tesl

@@ -1,8 +1,9 @@
 #pragma once
-#include <map>
+#include <optional>
 #include <vector>
 
 #include <tessaline/readers/fixedcolumn/FixedColumnSurvey.h>
+#include <tessaline/readers/txb830/DistinctGathering.h>
 #include <tessaline/readers/txb830/TXB830CrossSection.h>
 
 namespace tesl {
@@ -10,7 +11,7 @@ namespace tesl {
 // Reads a TXB830 survey file (".830"): fixed-column header records, each a line beginning
 // with "T", and section blocks, each running from any other line to the first later line
 // that holds "9999999". The whole file is read by OpenSurvey; problems in it are queued,
-// never raised. Benchmarks and gages are gathered from the sections on every request.
+// never raised. Benchmarks and gages are gathered from the sections at the first request.
 class TXB830Survey final : public FixedColumnSurvey {
 public:
     static Ref<TXB830Survey> Create();
@@ -37,16 +38,14 @@ private:
     // the file ends inside is dropped, and that is queued at the block's first line.
     Text ReadNextRecord();
     void DispatchRecord(const Text& record);
-    // Appends the item unless an element of the collection equals it; a duplicate is queued
-    // as a warning with the message. Equal items share a key made of values that Equals
-    // compares, and listed holds the gathered items by key, so the item is compared only with
-    // those of its key: a gathering stays linear however many distinct items the sections name.
-    template <class Item, class Element, class Key>
-    void AddNoDuplicate(std::vector<Ref<Element>>& collection, std::map<Key, std::vector<Ref<Item>>>& listed,
-                        const Ref<Item>& item, const Text& message);
+    // Queues the warning once for each duplicate, at the current line.
+    void WarnOfDuplicates(Long duplicates, const Text& message);
 
     std::vector<Ref<TXB830CrossSection>> sections_;
     Long currentPID_ = 0;
+    // Gathered at the first request: the sections do not change after the reading.
+    std::optional<DistinctItems<IVerticalControl>> benchmarks_;
+    std::optional<DistinctItems<QJGage>> gages_;
 };
 
 }  // namespace tesl

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <tessaline/core/model/IAreaRingIterator.h>
 #include <tessaline/core/model/ISurveyPointIterator.h>
 #include "tests/core/errors/RecordingFixture.h"
@@ -41,6 +43,19 @@ TEST_F(QJAreaRingTest, PointIteratorOutlivesItsRing) {
     }
     ASSERT_EQ(points->Size(), 1);
     EXPECT_EQ(points->GetNext()->PointTag(), "A");
+}
+
+// Each question takes the points as they stand, those added since the last question too.
+TEST_F(QJAreaRingTest, ContainsTakesThePointsAsTheyStandNow) {
+    auto ring = QJAreaRing::Create();
+    EXPECT_FALSE(ring->Contains(2, 8));
+    for (auto [x, y] : {std::pair{0, 0}, {10, 0}, {10, 10}}) ring->AddSurveyPoint(PointAt("", x, y));
+    EXPECT_FALSE(ring->Contains(2, 8));
+    EXPECT_TRUE(ring->Contains(8, 2));
+    ring->AddSurveyPoint(PointAt("", 0, 10));
+    EXPECT_TRUE(ring->Contains(2, 8));
+    EXPECT_FALSE(ring->Contains(12, 8));
+    EXPECT_TRUE(services->DialogTexts().empty());
 }
 
 TEST_F(QJAreaRingTest, LastInteriorRingAddedIsCurrentAndRemovingItRestoresTheOneBefore) {

@@ -67,6 +67,18 @@ TEST(QJVerticalControlTest, CloneCopiesAllButTheSurveyDate) {
     EXPECT_TRUE(source->Equals(copy));
 }
 
+// Each description record adds a blank and its text, so a first description begins with a blank.
+TEST(QJVerticalControlTest, ExtendDescriptionAddsABlankAndTheText) {
+    const Ref<QJVerticalControl> b = QJVerticalControl::Create();
+    b->ExtendDescription("BRASS DISK");
+    b->ExtendDescription("");
+    b->ExtendDescription("IN CONCRETE");
+    EXPECT_EQ(b->Description(), " BRASS DISK  IN CONCRETE");
+    b->put_Description("SET");
+    b->ExtendDescription("1991");
+    EXPECT_EQ(b->Description(), "SET 1991");
+}
+
 TEST(QJVerticalControlTest, EqualityIgnoresTheDescriptiveFields) {
     struct Case {
         const char* change;
