@@ -17,7 +17,11 @@ protected:
         application->AddView(contents);
         application->AddView(text);
     }
-    void TearDown() override { ResetRunningApplications(); }
+    // The current view holds the application: closing the catalog breaks the cycle.
+    void TearDown() override {
+        application->Shutdown();
+        ResetRunningApplications();
+    }
 
     void Choose(const Text& classId) { application->put_ViewClassID(UID::Create(classId)); }
 
