@@ -1,5 +1,7 @@
 #include <tessaline/core/state/ThreadState.h>
 
+#include <tessaline/platform/catalog/RunningApplications.h>
+#include <tessaline/platform/system/MessageLoop.h>
 #include <tessaline/platform/system/RecordingServices.h>
 
 namespace tesl {
@@ -12,6 +14,8 @@ ThreadState& CurrentThreadState() {
 void ResetThreadState() {
     CurrentThreadState() = ThreadState{};
     InstallServices(std::make_shared<RecordingServices>());
+    ResetMessageLoop();
+    ResetRunningApplications();
 }
 
 }  // namespace tesl

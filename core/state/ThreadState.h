@@ -31,7 +31,8 @@ struct ThreadState {
 
 ThreadState& CurrentThreadState();
 
-// Back to the state of a new thread, with the default services installed again.
+// Back to the state of a new thread, with the default services installed again, a new
+// message loop and no running applications.
 void ResetThreadState();
 
 }  // namespace tesl
