@@ -1,38 +1,8 @@
 #include <tessaline/readers/entities/QJSurveyPointIterator.h>
 
-#include <vector>
-
-#include <tessaline/core/text/QuickSort.h>
-#include <tessaline/platform/automation/CheckedMath.h>
-#include <tessaline/platform/automation/Conversions.h>
-#include <tessaline/readers/entities/QJSurveyPoint.h>
+#include <tessaline/readers/entities/PointsAlongLine.h>
 
 namespace tesl {
-namespace {
-
-// The sort records are numbered from 1; the order of equal stations depends on it.
-constexpr Long kSortLowerBound = 1;
-
-// Writes the point's station and lateral offset along the line and returns the station.
-Double ProjectOntoLine(QJSurveyPoint& point, Double startX, Double startY, Double dx, Double dy) {
-    const Double x = point.X();
-    const Double y = point.Y();
-    const Double ax = CheckedSub(x, startX);
-    const Double ay = CheckedSub(y, startY);
-    const Double lengthSquared = CheckedAdd(CheckedMul(dx, dx), CheckedMul(dy, dy));
-    const Double t = CheckedDiv(CheckedAdd(CheckedMul(dx, ax), CheckedMul(dy, ay)), lengthSquared);
-    const Double station = CheckedMul(CheckedSqrt(lengthSquared), t);
-    const Double footX = CheckedAdd(CheckedMul(dx, t), startX);
-    const Double footY = CheckedAdd(CheckedMul(dy, t), startY);
-    const Double offY = CheckedSub(footY, y);
-    const Double offX = CheckedSub(footX, x);
-    const Double lateral = CheckedSqrt(CheckedAdd(CheckedMul(offY, offY), CheckedMul(offX, offX)));
-    point.put_Station(station);
-    point.put_LateralOffset(RoundDecimals(lateral, 3));
-    return station;
-}
-
-}  // namespace
 
 Ref<QJSurveyPointIterator> QJSurveyPointIterator::Create() { return MakeRef<QJSurveyPointIterator>(); }
 
@@ -43,23 +13,7 @@ void QJSurveyPointIterator::InitPoints(std::shared_ptr<List> points) {
 
 void QJSurveyPointIterator::InitPointsSorted(const List& points, Double startX, Double startY, Double stopX,
                                              Double stopY) {
-    if (points.empty()) RaiseRuntimeError(SubscriptOutOfRange);
-    const Double dx = CheckedSub(stopX, startX);
-    const Double dy = CheckedSub(stopY, startY);
-
-    std::vector<SortItem<Ref<ISurveyPoint>>> records;
-    records.reserve(points.size());
-    for (const Ref<ISurveyPoint>& point : points) {
-        const Ref<QJSurveyPoint> qjPoint = query<QJSurveyPoint>(point);
-        if (!qjPoint) RaiseRuntimeError(TypeMismatch);
-        records.push_back({ProjectOntoLine(*qjPoint, startX, startY, dx, dy), point});
-    }
-    SortByKey(records, kSortLowerBound);
-
-    auto sorted = std::make_shared<List>();
-    sorted->reserve(records.size());
-    for (auto& record : records) sorted->push_back(std::move(record.Item));
-    Share(std::move(sorted));
+    Share(PointsAlongLine().Sorted(points, startX, startY, stopX, stopY));
     Initialize();
 }
 
