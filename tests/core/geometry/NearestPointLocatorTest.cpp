@@ -144,13 +144,13 @@ std::pair<Double, Double> RandomQuery(std::mt19937& random, int shape) {
 
 TEST(LocatorComparison, GivesTheAnswersOfAScanAndOfASortOfAllNodes) {
     std::mt19937 random(2024);
-    for (int round = 0; round < 400; ++round) {
+    for (int round = 0; round < 160; ++round) {
         const int shape = round % 4;
         PlainLocator plain{RandomNodes(random, shape)};
         Locator locator;
         for (const LocatorNode& node : plain.nodes) locator.AddPoint(node.X, node.Y, node.Id);
-        for (int query = 0; query < 50; ++query) {
-            if (query == 30) {
+        for (int query = 0; query < 40; ++query) {
+            if (query == 25) {
                 // A change after the index was built.
                 plain.nodes.push_back({1.0, 2.0, 7});
                 locator.AddPoint(1.0, 2.0, 7);

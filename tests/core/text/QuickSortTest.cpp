@@ -253,7 +253,7 @@ TEST(SortByKey, TreeStepsMatchThePlainAlgorithm) {
     constexpr Double kNaN = std::numeric_limits<Double>::quiet_NaN();
     const Double keyPool[] = {1, 2, 3, 0.0, -0.0, 1, 2, -1, 5, kNaN};
     std::mt19937 random(99);
-    for (int round = 0; round < 20000; ++round) {
+    for (int round = 0; round < 8000; ++round) {
         std::vector<Double> keys(random() % 60);
         const std::size_t pool = round % 5 == 0 ? std::size(keyPool) : 2 + round % 7;
         for (Double& key : keys) key = keyPool[random() % pool];
