@@ -5,9 +5,12 @@
 namespace tesl {
 namespace {
 
-// The smaller and the larger of two keys, a NaN counting as no key.
+// The smaller of two keys, a NaN counting as no key; the larger, a NaN above every key.
 Double Lower(Double a, Double b) { return std::isnan(a) || b < a ? b : a; }
-Double Higher(Double a, Double b) { return std::isnan(a) || b > a ? b : a; }
+Double Higher(Double a, Double b) {
+    if (std::isnan(a)) return a;
+    return std::isnan(b) || b > a ? b : a;
+}
 
 }  // namespace
 
@@ -21,7 +24,7 @@ PositionTree::PositionTree(std::span<const Double> keys) {
         state ^= state >> 17;
         state ^= state << 5;
         const Root root = static_cast<Root>(i);
-        nodes_.push_back({{keys[i], root}, state, 1, keys[i], keys[i], std::isnan(keys[i]), kEmpty, kEmpty});
+        nodes_.push_back({keys[i], keys[i], keys[i], root, state, 1, kEmpty, kEmpty});
         // The tree of the entries so far keeps the highest priority on top: the new entry,
         // last in order, goes on the right-hand spine and takes below it what it outranks.
         Root below = kEmpty;
@@ -53,16 +56,14 @@ PositionTree::PositionTree(std::span<const Double> keys) {
 void PositionTree::Update(Root root) {
     Node& node = nodes_[root];
     node.size = 1;
-    node.lowest = node.entry.key;
-    node.highest = node.entry.key;
-    node.anyNaN = std::isnan(node.entry.key);
+    node.lowest = node.key;
+    node.highest = node.key;
     for (const Root child : {node.left, node.right}) {
         if (child == kEmpty) continue;
         const Node& below = nodes_[child];
         node.size += below.size;
         node.lowest = Lower(node.lowest, below.lowest);
         node.highest = Higher(node.highest, below.highest);
-        node.anyNaN = node.anyNaN || below.anyNaN;
     }
 }
 
@@ -70,7 +71,7 @@ PositionTree::Entry PositionTree::Get(Root root, Index position) const {
     for (;;) {
         const Node& node = nodes_[root];
         const Index leftSize = Size(node.left);
-        if (position == leftSize) return node.entry;
+        if (position == leftSize) return {node.key, node.item};
         if (position < leftSize) {
             root = node.left;
         } else {
@@ -84,7 +85,8 @@ void PositionTree::Set(Root root, Index position, Entry entry) {
     Node& node = nodes_[root];
     const Index leftSize = Size(node.left);
     if (position == leftSize) {
-        node.entry = entry;
+        node.key = entry.key;
+        node.item = static_cast<std::int32_t>(entry.item);
     } else if (position < leftSize) {
         Set(node.left, position, entry);
     } else {
@@ -138,7 +140,7 @@ bool PositionTree::Find(Root root, Index before, const Holds& holds, Index limit
     if (!holds.Any(node)) return true;
     if (!Find(node.left, before, holds, limit, positions)) return false;
     const Index position = before + Size(node.left);
-    if (holds.One(node.entry.key)) {
+    if (holds.One(node.key)) {
         positions.push_back(position);
         if (static_cast<Index>(positions.size()) > limit) return false;
     }
@@ -158,7 +160,9 @@ bool PositionTree::FindAtOrBelow(Root root, Double bound, Index limit, std::vect
 bool PositionTree::FindAbove(Root root, Double bound, Index limit, std::vector<Index>& positions) const {
     struct Above {
         Double bound;
-        bool Any(const Node& node) const { return node.anyNaN || std::isnan(bound) || node.highest > bound; }
+        bool Any(const Node& node) const {
+            return std::isnan(node.highest) || std::isnan(bound) || node.highest > bound;
+        }
         bool One(Double key) const { return !(key <= bound); }
     };
     positions.clear();
@@ -168,7 +172,7 @@ bool PositionTree::FindAbove(Root root, Double bound, Index limit, std::vector<I
 void PositionTree::Append(Root root, std::vector<Entry>& entries) const {
     if (root == kEmpty) return;
     Append(nodes_[root].left, entries);
-    entries.push_back(nodes_[root].entry);
+    entries.push_back({nodes_[root].key, nodes_[root].item});
     Append(nodes_[root].right, entries);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <climits>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -11,20 +12,22 @@ namespace tesl {
 // Keyed entries kept in sequences, each a balanced tree (a treap) ordered by position; every
 // subtree knows its size and its smallest and largest key, so the entries at or below a key,
 // or above it, are found without visiting the others, and a sequence is cut or joined in
-// logarithmic time. One pool holds the entries of all the sequences made from it.
+// logarithmic time. One pool holds the entries of all the sequences made from it, at most
+// kMaxEntries; nodes are kept small, since the pool's size is what the tree's speed goes by.
 class PositionTree {
 public:
     using Index = std::int64_t;
     // A sequence is named by its root; kEmpty is the empty one.
-    using Root = std::int64_t;
+    using Root = std::int32_t;
     static constexpr Root kEmpty = -1;
+    static constexpr Index kMaxEntries = INT32_MAX;
 
     struct Entry {
         Double key;
         Index item;
     };
 
-    // One sequence of the keys, in order, each entry's item its offset.
+    // One sequence of the keys, in order, each entry's item its offset; at most kMaxEntries.
     explicit PositionTree(std::span<const Double> keys);
 
     Root Whole() const { return whole_; }
@@ -49,13 +52,14 @@ public:
 
 private:
     struct Node {
-        Entry entry;
-        std::uint32_t priority;
-        Index size;
-        // Of the keys that are not NaN; NaN when every key is.
+        Double key;
+        // The smallest key of the subtree that is not NaN; NaN when every key is.
         Double lowest;
+        // The largest key of the subtree; NaN when any key is (a NaN is above every key).
         Double highest;
-        bool anyNaN;
+        std::int32_t item;
+        std::uint32_t priority;
+        std::int32_t size;
         Root left;
         Root right;
     };

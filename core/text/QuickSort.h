@@ -1,5 +1,6 @@
 #pragma once
 #include <bit>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -51,7 +52,8 @@ Index Partition(std::vector<SortItem<T>>& items, Index lo, Index hi, Index pivot
 // the record that ends at offset k, keys[0] standing at automation index first. Each step is
 // applied in a balanced tree ordered by position, in time proportional to the smaller of its
 // two sides times the logarithm of the count, so that no input takes more than O(n log² n).
-// Ranges shorter than plainBelow are partitioned as they stand.
+// Ranges shorter than plainBelow are partitioned as they stand. At most kTreeRecords keys.
+inline constexpr Index kTreeRecords = INT32_MAX;
 std::vector<Index> PartitionOrder(std::span<const Double> keys, Index first, Index plainBelow = 16);
 
 // [lo, hi] rearranged as the partition steps leave it, the steps taken through PartitionOrder.
@@ -78,11 +80,11 @@ inline int DepthLimit(std::size_t count) { return 2 * std::bit_width(count); }
 // stays logarithmic (the sides are independent, so the order is the same). A range that is
 // still unsorted after depthLeft steps goes to the tree: keys that keep choosing a pivot at
 // the end of its range (in order around a point, runs of ties, crafted keys) would otherwise
-// cost quadratic time.
+// cost quadratic time. A range too long for the tree goes on with the steps as they stand.
 template <class T>
 void SortRange(std::vector<SortItem<T>>& items, Index base, Index lo, Index hi, int depthLeft) {
     while (hi > lo) {
-        if (depthLeft == 0) {
+        if (depthLeft == 0 && hi - lo < kTreeRecords) {
             SortInTree(items, base, lo, hi);
             return;
         }
