@@ -107,9 +107,12 @@ void OffsetCalculator::Calculate() {
     };
 
     // Every baseline point is tried, nearest to the range line's midpoint first; an end point
-    // has one segment, an interior point the one before it and then the one after it.
+    // has one segment, an interior point the one before it and then the one after it. The
+    // points come one at a time: the first crossing usually lies next to the nearest.
     std::optional<SegmentCrossing> crossing;
-    for (const Long id : locator_.FindClosestNPoints(mid.x, mid.y, n)) {
+    NearestFirst nearest = locator_.Nearest(mid.x, mid.y, n);
+    for (Long k = 0; k < n; ++k) {
+        const Long id = nearest.Next();
         if (id == 0) {
             crossing = segment(0);
         } else if (id == n - 1) {

@@ -4,6 +4,7 @@
 #include <tessaline/core/model/ICrossSection.h>
 #include <tessaline/core/model/IMonitor.h>
 #include <tessaline/core/parse/NoValue.h>
+#include <tessaline/readers/entities/PointsAlongLine.h>
 #include <tessaline/readers/entities/QJSurveyPoint.h>
 #include <tessaline/readers/entities/QJSurveyPointIterator.h>
 
@@ -11,7 +12,8 @@ namespace tesl {
 
 // A range line with the points measured across it and the water-surface, benchmark, gage
 // and field-book values of its survey. It keeps clones of the points it is given and, on
-// every request, orders them along the range line, writing their stations and offsets.
+// every request, orders them along the range line, writing their stations and offsets; the
+// order is kept between requests and sorted again only when a station changes.
 class QJCrossSection final : public ICrossSection {
 public:
     static Ref<QJCrossSection> Create();
@@ -67,6 +69,7 @@ private:
 
     std::weak_ptr<IMonitor> monitor_;
     QJSurveyPointIterator::List points_;
+    PointsAlongLine alongRangeLine_;
     Double startX_ = 0;
     Double startY_ = 0;
     Double stopX_ = 0;
