@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 
+#include <tessaline/core/errors/Quoted.h>
 #include <tessaline/core/files/LineReader.h>
 #include <tessaline/core/reference/ConfigurationPaths.h>
 #include <tessaline/core/reference/ReferenceGuids.h>
@@ -22,7 +23,7 @@ const ClassRegistration registration({
 });
 
 void ShowLoadError(const std::exception& failure, const Text& line) {
-    CurrentServices().MessageBox(Text(failure.what()) + " : " + line, vbOKOnly, "");
+    CurrentServices().MessageBox(Text(failure.what()) + " : " + QuoteLine(line), vbOKOnly, "");
 }
 
 }  // namespace

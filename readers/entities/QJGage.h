@@ -37,6 +37,8 @@ public:
 
     Double WaterSurfaceElevation() override { return waterSurfaceElevation_; }
     Text Name() override { return name_; }
+    // The name without a copy, for the messages that quote it.
+    const Text& StoredName() const { return name_; }
     Double Northing() override { return northing_; }
     Double Easting() override { return easting_; }
     Text Code() override { return code_; }

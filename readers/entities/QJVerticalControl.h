@@ -38,6 +38,8 @@ public:
     Boolean Equals(const Ref<IObject>& other);
 
     Text Name() override { return name_; }
+    // The name without a copy, for the messages that quote it.
+    const Text& StoredName() const { return name_; }
     Double Northing() override { return northing_; }
     Double Easting() override { return easting_; }
     Double DocumentedElevation() override { return documentedElevation_; }

@@ -6,6 +6,7 @@
 #include <tessaline/core/errors/GenericSurveyError.h>
 #include <tessaline/core/errors/GenericSurveyErrorQueue.h>
 #include <tessaline/core/errors/Guarded.h>
+#include <tessaline/core/errors/Quoted.h>
 #include <tessaline/core/reference/SurveyValueDomain.h>
 #include <tessaline/core/state/ThreadState.h>
 
@@ -23,7 +24,7 @@ Text TableValue(const Text& domain, const Text& value) {
 void LogInvalidValue(const Text& domain, const Text& value) {
     Ref<GenericSurveyError> error = GenericSurveyError::Create();
     error->put_Filename(CurrentThreadState().LastSurveyFileName);
-    error->put_Description("Attribute " + domain + " has invalid value \"" + value + "\"");
+    error->put_Description("Attribute " + domain + " has invalid value \"" + QuoteField(value) + "\"");
     Ref<GenericSurveyErrorQueue> queue = GenericSurveyErrorQueue::Create();
     queue->Push(error);
     ThreadErrorLog()->PullErrors(queue);

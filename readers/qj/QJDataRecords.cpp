@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <tessaline/core/errors/ErrorNumbers.h>
+#include <tessaline/core/errors/Quoted.h>
 #include <tessaline/core/errors/Severity.h>
 #include <tessaline/core/parse/NumericParsers.h>
 #include <tessaline/core/parse/TextFields.h>
@@ -31,7 +32,7 @@ Ref<QJSurveyPoint> ReadPoint(const QJRecordContext& context, const Text& line) {
         separator = " ";
     }
     if (tokens.size() < kPointValues) {
-        Report(context, "Coordinate has less than the minimum # of attributes :" + line);
+        Report(context, "Coordinate has less than the minimum # of attributes :" + QuoteLine(line));
         return nullptr;
     }
     const char* const nonNumeric[] = {"Non-Numeric Northing Value in Coordinate:",
@@ -39,7 +40,7 @@ Ref<QJSurveyPoint> ReadPoint(const QJRecordContext& context, const Text& line) {
                                       "Non-Numeric Elevation Value in Coordinate:"};
     for (std::size_t i = 1; i < kPointValues; ++i) {
         if (!IsNumeric(tokens[i])) {
-            Report(context, nonNumeric[i - 1] + line);
+            Report(context, nonNumeric[i - 1] + QuoteLine(line));
             return nullptr;
         }
     }
@@ -66,13 +67,14 @@ void AddAreaPoint(const QJRecordContext& context, QJSurveyArea& area, const Ref<
     if (state.islandRejected || state.holeRejected) return;
     if (area.InIsland()) {
         if (!area.AddPointToIsland(point)) {
-            context.monitor->AppendError("Invalid Survey Area Geometry: The island is not inside the hole: " + line);
+            context.monitor->AppendError("Invalid Survey Area Geometry: The island is not inside the hole: " +
+                                         QuoteLine(line));
             state.islandRejected = true;
         }
     } else if (area.InHole()) {
         if (!area.AddPointToHole(point)) {
             context.monitor->AppendError(
-                "Invalid Survey Area Geometry: The hole is not inside the external polygon: " + line);
+                "Invalid Survey Area Geometry: The hole is not inside the external polygon: " + QuoteLine(line));
             state.holeRejected = true;
         }
     } else {

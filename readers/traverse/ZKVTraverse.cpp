@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include <tessaline/core/errors/Quoted.h>
 #include <tessaline/core/files/LineReader.h>
 #include <tessaline/core/parse/TextFields.h>
 #include <tessaline/platform/automation/Conversions.h>
@@ -63,7 +64,7 @@ void ZKVTraverse::ReadHeaderLine(const Text& line) {
             } else if (Contains(datum, "1927")) {
                 horizontalDatum_ = "NAD27";
             } else {
-                AppendError("Unrecognized horizontal datum : " + datum);
+                AppendError("Unrecognized horizontal datum : " + QuoteLine(datum));
             }
             break;
         }
@@ -72,7 +73,7 @@ void ZKVTraverse::ReadHeaderLine(const Text& line) {
             if (Contains(zone, "LOUISIANA SOUTH")) {
                 projection_ = "1702";
             } else {
-                AppendError("Unrecognized state plane zone : " + zone);
+                AppendError("Unrecognized state plane zone : " + QuoteLine(zone));
             }
             break;
         }
