@@ -45,7 +45,7 @@ Ref<QJSurveyPoint> ReadPoint(const QJRecordContext& context, const Text& line) {
         }
     }
     Text code;
-    Text description;
+    SharedText description;
     if (tokens.size() > kPointValues) {
         code = JoinTokens(tokens, kPointValues, separator);
         description = LookupCodeDescription(code, context.state.codes);
@@ -104,7 +104,9 @@ void AddPoint(const QJRecordContext& context, const Ref<QJSurveyPoint>& point, c
         // Each line is a shot of its own; the next one starts as a copy with the same stamps.
         Ref<QJMiscShotPoint> shot = state.openMiscShot;
         shot->SetPoint(point);
-        shot->SetDescription(state.miscDescription.ToString());
+        // The collector changes only at #M records, which leave it unused.
+        if (!state.miscDescriptionUsed) state.miscShotDescription = state.miscDescription.ToString();
+        shot->SetDescription(state.miscShotDescription);
         state.miscShots.push_back(shot);
         state.openMiscShot = query<QJMiscShotPoint>(shot->Clone());
         state.miscDescriptionUsed = true;
