@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include <tessaline/core/errors/ReadingFailure.h>
 #include <tessaline/platform/system/Services.h>
 
 namespace tesl {
@@ -13,8 +14,9 @@ Variant RegHelper::GetKeyValue(const Text& keyName, const Text& valueName, Long 
         if (KeyExists(keyName, root)) {
             if (const auto key = RegistryKey::Open(root, keyName)) return GetKeyValueInternal(*key, valueName);
         }
-    } catch (const std::exception&) {
-        // Any failure on the way falls back to the default, like a missing key.
+    } catch (const std::exception& failure) {
+        PassOnDuringReading(failure);
+        // Any other failure on the way falls back to the default, like a missing key.
     }
     CurrentServices().MessageBox(
         "Warning: Could not find key in the Windows registry. Using Default value: " + defaultValue, vbOKOnly, "");

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <tessaline/core/errors/Quoted.h>
+#include <tessaline/core/errors/ReadingFailure.h>
 #include <tessaline/core/files/LineReader.h>
 #include <tessaline/core/reference/ConfigurationPaths.h>
 #include <tessaline/core/reference/ReferenceGuids.h>
@@ -22,7 +23,10 @@ const ClassRegistration registration({
     [] { return Ref<IObject>(SurveyValueDomain::Create()); },
 });
 
+// Called while the failure is handled. Running out of memory during a reading is no fault of
+// the table: it ends the reading.
 void ShowLoadError(const std::exception& failure, const Text& line) {
+    PassOnDuringReading(failure);
     CurrentServices().MessageBox(Text(failure.what()) + " : " + QuoteLine(line), vbOKOnly, "");
 }
 

@@ -7,6 +7,7 @@
 #include <tessaline/core/errors/GenericSurveyErrorQueue.h>
 #include <tessaline/core/errors/Guarded.h>
 #include <tessaline/core/errors/Quoted.h>
+#include <tessaline/core/errors/ReadingFailure.h>
 #include <tessaline/core/reference/SurveyValueDomain.h>
 #include <tessaline/core/state/ThreadState.h>
 
@@ -35,7 +36,8 @@ void LogInvalidValue(const Text& domain, const Text& value) {
 Text LookupDomain(const Text& domain, const Text& value) {
     try {
         return TableValue(domain, value);
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
+        PassOnDuringReading(failure);
         // The table has no such domain: the survey's problem, not the caller's.
     }
     guarded(kLookupDomain, [&] { LogInvalidValue(domain, value); });
