@@ -1,8 +1,6 @@
 #include <tessaline/core/errors/Guarded.h>
 
-#include <new>
-
-#include <tessaline/platform/automation/RuntimeErrors.h>
+#include <tessaline/core/errors/ReadingFailure.h>
 
 namespace tesl {
 
@@ -11,14 +9,13 @@ Text ProcedureText(const Procedure& procedure) {
 }
 
 void HandleProcedureFailure(const Procedure& procedure, const std::exception& failure) {
+    PassOnDuringReading(failure);
     const Text text = ProcedureText(procedure);
     if (const auto* error = dynamic_cast<const ComError*>(&failure)) {
         HandleProcedureError(procedure.topLevel, text, *error, procedure.displayMode);
         return;
     }
-    const bool outOfMemory = dynamic_cast<const std::bad_alloc*>(&failure) != nullptr;
-    HandleProcedureError(procedure.topLevel, text, MakeRuntimeError(outOfMemory ? OutOfMemory : InternalError),
-                         procedure.displayMode);
+    HandleProcedureError(procedure.topLevel, text, RuntimeErrorFor(failure), procedure.displayMode);
 }
 
 }  // namespace tesl
