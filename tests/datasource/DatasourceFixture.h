@@ -15,13 +15,13 @@ inline Text ExamplesFolder() {
 }
 
 // What a report shows below "Error Call Stack Sequence" or the dialog's heading: the
-// procedures from the top-level one down (each in its module SvyDatasetHelper unless it names
-// its own), then the error's number and description.
+// procedures from the top-level one down, then the error's number and description. A
+// procedure is in the module SvyDatasetHelper unless its text is whole (ends in the blank).
 inline Text CallStack(std::initializer_list<const char*> procedures, Long number, const Text& description) {
     Text stack;
     for (const char* procedure : procedures) {
         const Text text = procedure;
-        stack += "\t" + text + (text.find(' ') == Text::npos ? " SvyDatasetHelper " : "") + "\r\n";
+        stack += "\t" + text + (text.ends_with(' ') ? "" : " SvyDatasetHelper ") + "\r\n";
     }
     return stack + "\r\nError Number \r\n\t" + std::to_string(number) + "\r\nDescription\r\n\t" + description +
            "\r\n\r\n";
