@@ -2,7 +2,6 @@
 
 #include <tessaline/core/geometry/NearestPointLocator.h>
 #include <tessaline/core/geometry/PlaneHelpers.h>
-#include <tessaline/core/text/QuickSort.h>
 #include <tessaline/platform/automation/RuntimeErrors.h>
 
 namespace tesl {
@@ -27,15 +26,14 @@ NearestFirst::NearestFirst(const std::vector<LocatorNode>& nodes, const LocatorI
 }
 
 void NearestFirst::SortAll() {
-    std::vector<SortItem<Long>> byDistance;
-    byDistance.reserve(nodes_.size());
-    for (const LocatorNode& node : nodes_) byDistance.push_back({DistanceSquared(node.X, node.Y, x_, y_), node.Id});
-    SortByKey(byDistance, 0);
     sorted_.clear();
-    for (const SortItem<Long>& record : byDistance) sorted_.push_back(record.Item);
+    sorted_.reserve(nodes_.size());
+    for (const LocatorNode& node : nodes_) sorted_.push_back({DistanceSquared(node.X, node.Y, x_, y_), node.Id});
+    SortByKey(sorted_, 0);
+    sortedAll_ = true;
 }
 
-bool NearestFirst::NodeFirst() {
+void NearestFirst::NodeFirst() {
     while (!candidates_.empty() && candidates_.top().cell) {
         const LocatorIndex::Cell& cell = index_->At(candidates_.top().at);
         candidates_.pop();
@@ -51,23 +49,39 @@ bool NearestFirst::NodeFirst() {
             candidates_.push({DistanceSquared(node.X, node.Y, x_, y_), false, position});
         }
     }
-    return !candidates_.empty();
 }
 
-Long NearestFirst::Next() {
+NearestFirst::Ties NearestFirst::NextTies() {
     if (taken_ >= count_) RaiseRuntimeError(SubscriptOutOfRange);
-    if (SortedAll()) return sorted_[taken_++];
+    // In the sort's order, one at a time, as the sort hands them out.
+    if (sortedAll_) return {{sorted_[taken_++].Item}, true};
+
     NodeFirst();
-    const Candidate nearest = candidates_.top();
-    candidates_.pop();
-    // Every node nearer than this one was handed out, each alone at its distance, so the sort
-    // put them first in this order; a node at the same distance leaves the order to the sort.
-    if (!candidates_.empty() && !candidates_.top().cell && candidates_.top().key == nearest.key) {
-        SortAll();
-        return sorted_[taken_++];
+    const Double distance = candidates_.top().key;
+    Ties ties{{}, false};
+    // Every node nearer than these was handed out before them, so the sort puts these next,
+    // in an order of its own when there are several.
+    while (!candidates_.empty() && !candidates_.top().cell && candidates_.top().key == distance) {
+        ties.ids.push_back(nodes_[candidates_.top().at].Id);
+        candidates_.pop();
     }
-    ++taken_;
-    return nodes_[nearest.at].Id;
+    taken_ += ties.ids.size();
+    ties.ordered = ties.ids.size() == 1;
+    if (taken_ > count_) {
+        Order(ties);
+        ties.ids.resize(ties.ids.size() - (taken_ - count_));
+        taken_ = count_;
+    }
+    return ties;
+}
+
+void NearestFirst::Order(Ties& ties) {
+    if (ties.ordered) return;
+    if (!sortedAll_) SortAll();
+    // The nodes nearer than the ties fill the sort's first places; the ties come next.
+    const std::size_t first = taken_ - ties.ids.size();
+    for (std::size_t k = 0; k < ties.ids.size(); ++k) ties.ids[k] = sorted_[first + k].Item;
+    ties.ordered = true;
 }
 
 std::pair<std::size_t, Double> NearestFirst::Closest() {

@@ -78,7 +78,11 @@ std::vector<Long> Locator::FindClosestNPoints(Double x, Double y, Long n) const 
     NearestFirst nearest = Nearest(x, y, n);
     std::vector<Long> ids;
     ids.reserve(static_cast<std::size_t>(n));
-    for (Long i = 0; i < n; ++i) ids.push_back(nearest.Next());
+    while (ids.size() < static_cast<std::size_t>(n)) {
+        NearestFirst::Ties ties = nearest.NextTies();
+        nearest.Order(ties);
+        ids.insert(ids.end(), ties.ids.begin(), ties.ids.end());
+    }
     return ids;
 }
 

@@ -39,7 +39,7 @@ public:
     // error 9 and gives no partial result.
     std::vector<Long> FindClosestNPoints(Double x, Double y, Long n) const;
 
-    // The n nearest nodes one at a time, as FindClosestNPoints gives them and with its
+    // The n nearest nodes a distance at a time, as FindClosestNPoints gives them and with its
     // failures, for a caller that stops at the first node that serves. Valid until the nodes
     // change.
     NearestFirst Nearest(Double x, Double y, Long n) const;

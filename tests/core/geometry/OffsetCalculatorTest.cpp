@@ -6,6 +6,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <tessaline/core/geometry/OffsetGuids.h>
@@ -144,8 +145,10 @@ TEST_F(OffsetCalculatorTest, FailuresReachTheCallerUnchanged) {
 }
 
 // The calculation as first written: every baseline point sorted by its distance from the range
-// line's midpoint, then their segments tried in that order.
-Results PlainOffset(const std::vector<Traverse::Point>& baseline, Double sx, Double sy, Double ex, Double ey) {
+// line's midpoint, then their segments tried in that order. A segment that reaches the point
+// at unreadable raises, as a failing baseline point does.
+Results PlainOffset(const std::vector<Traverse::Point>& baseline, std::size_t unreadable, Double sx, Double sy,
+                    Double ex, Double ey) {
     const auto n = static_cast<Long>(baseline.size());
     if ((sx == ex && sy == ey) || n < 2) return kNoCrossing;
     const Double midX = (sx + ex) / 2;
@@ -157,8 +160,10 @@ Results PlainOffset(const std::vector<Traverse::Point>& baseline, Double sx, Dou
     }
     SortByKey(byDistance, 0);
     const auto crossing = [&](Long from) -> std::optional<Double> {
-        const Traverse::Point& p1 = baseline[static_cast<std::size_t>(from)];
-        const Traverse::Point& p2 = baseline[static_cast<std::size_t>(from + 1)];
+        const auto at = static_cast<std::size_t>(from);
+        if (at == unreadable || at + 1 == unreadable) throw ComError(-7, "Survey.Baseline", "Point unreadable");
+        const Traverse::Point& p1 = baseline[at];
+        const Traverse::Point& p2 = baseline[at + 1];
         const Double det = (sy - ey) * (p2.easting - p1.easting) - (p2.northing - p1.northing) * (sx - ex);
         if (det == 0) return std::nullopt;
         const Double t = ((sy - ey) * (sx - p1.easting) - (sy - p1.northing) * (sx - ex)) / det;
@@ -178,9 +183,19 @@ Results PlainOffset(const std::vector<Traverse::Point>& baseline, Double sx, Dou
     return kNoCrossing;
 }
 
+// The results of a calculation, or the description of what it raised.
+template <class Calculation>
+std::variant<Results, std::string> Outcome(const Calculation& calculation) {
+    try {
+        return calculation();
+    } catch (const ComError& error) {
+        return error.Description();
+    }
+}
+
 // Baselines that wind back and forth over a small grid, so that range lines meet them many
-// times and baseline points lie at equal distances from the midpoints; one calculator serves
-// many sections, as in a survey's update.
+// times and baseline points lie at equal distances from the midpoints, some with a point that
+// cannot be read; one calculator serves many sections, as in a survey's update.
 TEST_F(OffsetCalculatorTest, GivesTheAnswersOfASortOfAllBaselinePoints) {
     std::mt19937 random(77);
     for (int round = 0; round < 60; ++round) {
@@ -192,14 +207,26 @@ TEST_F(OffsetCalculatorTest, GivesTheAnswersOfASortOfAllBaselinePoints) {
             x = round % 3 == 0 ? Double(random() % 20) : x + Double(random() % 3) - 1;
             y = round % 3 == 0 ? Double(random() % 20) : y + Double(random() % 3);
         }
-        calculator->put_Baseline(Traverse::Create(baseline));
+        const Ref<Traverse> traverse = Traverse::Create(baseline);
+        calculator->put_Baseline(traverse);
+        const std::size_t unreadable = round % 2 ? random() % count : count;
+        if (unreadable < count) {
+            traverse->PointAt(unreadable)->onPositionRead = [] {
+                throw ComError(-7, "Survey.Baseline", "Point unreadable");
+            };
+        }
         for (int section = 0; section < 60; ++section) {
             const auto coordinate = [&] { return 0.5 * Double(random() % 80) - 10; };
             const Double sx = coordinate(), sy = coordinate(), ex = coordinate(), ey = coordinate();
             SCOPED_TRACE("round " + std::to_string(round) + ", range line (" + std::to_string(sx) + ", " +
                          std::to_string(sy) + ") to (" + std::to_string(ex) + ", " + std::to_string(ey) + ")");
-            calculator->put_CrossSection(CrossSection::Create(sx, sy, ex, ey));
-            ExpectResults(Current(), PlainOffset(baseline, sx, sy, ex, ey));
+            const auto expected = Outcome([&] { return PlainOffset(baseline, unreadable, sx, sy, ex, ey); });
+            const auto actual = Outcome([&] {
+                calculator->put_CrossSection(CrossSection::Create(sx, sy, ex, ey));
+                return Current();
+            });
+            ASSERT_EQ(actual.index(), expected.index());
+            if (expected.index() == 0) ExpectResults(std::get<0>(actual), std::get<0>(expected));
             if (HasFailure()) return;
         }
     }
