@@ -58,8 +58,9 @@ TEST_F(CoordinateSystemIdTest, NoMatchingIdIsOneEntryUnderTheFileOpenedLast) {
 }
 
 TEST_F(CoordinateSystemIdTest, UnderAScopedNameTheEntriesNameThatFile) {
-    tables.Write("DOMAINS.csv", "DOMAIN,KEY,VALUE\r\nPROJECTION,1702,1702\r\nHORIZONTAL_DATUM,NAD83,NAD83\r\n"
-                                "HORIZONTAL_EPOCH,1986,1986\r\n");
+    tables.Write("DOMAINS.csv",
+                 "DOMAIN,KEY,VALUE\r\nPROJECTION,1702,1702\r\nHORIZONTAL_DATUM,NAD83,NAD83\r\n"
+                 "HORIZONTAL_EPOCH,1986,1986\r\n");
     registry.Rewrite(PathsRegistry(tables.Path()));
     {
         const ScopedLogFileName dataset("/svy/a.qj");

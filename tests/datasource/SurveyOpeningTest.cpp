@@ -113,8 +113,9 @@ TEST_F(SurveyOpeningTest, ATraverseOpensLikeASurvey) {
     ASSERT_TRUE(opened);
     EXPECT_EQ(LastSurveyFileName(), traverse);
     EXPECT_TRUE(opened->Errors()->IsEmpty());
-    EXPECT_EQ(Logged(), (Lines{traverse,
-                               "  (Line : 16) Unrecognized state plane zone : STATE PLANE ZONE: TEXAS SOUTH CENTRAL (4204)"}));
+    EXPECT_EQ(Logged(),
+              (Lines{traverse,
+                     "  (Line : 16) Unrecognized state plane zone : STATE PLANE ZONE: TEXAS SOUTH CENTRAL (4204)"}));
 }
 
 TEST_F(SurveyOpeningTest, ATraverseThatCannotBeOpenedIsReportedOnceAndGivesNoObject) {

@@ -36,7 +36,8 @@ TEST_F(CatalogueTest, ListsTheClassesOfEachKindOfSurveyFileInOrder) {
         Lines words;
     };
     const Case cases[] = {
-        {"AMT2107.qj", TYPE_SURVEY,
+        {"AMT2107.qj",
+         TYPE_SURVEY,
          {"CrossSections", "CrossSectionPoints", "Profiles", "ProfilePoints", "Areas", "AreaPoints",
           "MiscellaneousShotPoints", "Benchmarks", "Gages"}},
         {"sample.830", TYPE_SURVEY, {"CrossSections", "CrossSectionPoints", "Benchmarks", "Gages"}},
@@ -106,10 +107,11 @@ TEST_F(CatalogueTest, FieldIndexesOfAClassTheDatasetLacksAreReported) {
     EXPECT_EQ(dataset->ShapeFieldIndex(-1), 0);
     EXPECT_EQ(
         MessageBoxStacks(),
-        (Lines{CallStack({"IPlugInDatasetHelper_OIDFieldIndex"}, kErrOperationFailed, "Unexpected Class Index"),
-               CallStack({"IPlugInDatasetHelper_OIDFieldIndex"}, kErrOperationFailed, "Unexpected Class Index"),
-               CallStack({"IPlugInDatasetHelper_ShapeFieldIndex"}, kErrOperationFailed, "Unexpected Class Index4/4"),
-               CallStack({"IPlugInDatasetHelper_ShapeFieldIndex"}, kErrOperationFailed, "Unexpected Class Index-1/4")}));
+        (Lines{
+            CallStack({"IPlugInDatasetHelper_OIDFieldIndex"}, kErrOperationFailed, "Unexpected Class Index"),
+            CallStack({"IPlugInDatasetHelper_OIDFieldIndex"}, kErrOperationFailed, "Unexpected Class Index"),
+            CallStack({"IPlugInDatasetHelper_ShapeFieldIndex"}, kErrOperationFailed, "Unexpected Class Index4/4"),
+            CallStack({"IPlugInDatasetHelper_ShapeFieldIndex"}, kErrOperationFailed, "Unexpected Class Index-1/4")}));
 }
 
 // The catalogue is made before the survey is read: a survey that fails to load leaves it
@@ -119,10 +121,9 @@ TEST_F(CatalogueTest, ASurveyThatFailedToLoadKeepsAnEmptyCatalogue) {
     const Ref<SvyDatasetHelper> dataset = Dataset(folder.Path(), "LINE7.qj", TYPE_SURVEY);
 
     EXPECT_EQ(dataset->ClassCount(), 0);
-    EXPECT_EQ(MessageBoxStacks(),
-              (Lines{CallStack({"GetSurvey"}, FileNotFound, "File not found"),
-                     CallStack({"IPlugInDatasetHelper_ClassCount", "GetIndexDicts"}, ObjectNotSet,
-                               RuntimeErrorText(ObjectNotSet))}));
+    EXPECT_EQ(MessageBoxStacks(), (Lines{CallStack({"GetSurvey"}, FileNotFound, "File not found"),
+                                         CallStack({"IPlugInDatasetHelper_ClassCount", "GetIndexDicts"}, ObjectNotSet,
+                                                   RuntimeErrorText(ObjectNotSet))}));
     EXPECT_EQ(CurrentThreadState().LastSurveyFileName, folder.Path("LINE7.qj"));
 
     folder.Write("LINE7.qj", ReadAllText(ExamplesFolder() + "/AMT2107.qj"));
@@ -155,10 +156,11 @@ TEST_F(CatalogueTest, AnUnsetSurveyTypeIsReportedByEveryCatalogueMember) {
     EXPECT_EQ(dataset->ClassIndex("Traverses"), 0);
     EXPECT_FALSE(dataset->Fields(0));
     const Text unexpected = "Unexpected survey type : 0";
-    EXPECT_EQ(MessageBoxStacks(), (Lines{CallStack({"IPlugInDatasetHelper_ClassCount"}, kErrOperationFailed, unexpected),
-                                         CallStack({"IPlugInDatasetHelper_ClassName"}, kErrOperationFailed, unexpected),
-                                         CallStack({"IPlugInDatasetHelper_ClassIndex"}, kErrOperationFailed, unexpected),
-                                         CallStack({"IPlugInDatasetHelper_Fields"}, kErrOperationFailed, unexpected)}));
+    EXPECT_EQ(MessageBoxStacks(),
+              (Lines{CallStack({"IPlugInDatasetHelper_ClassCount"}, kErrOperationFailed, unexpected),
+                     CallStack({"IPlugInDatasetHelper_ClassName"}, kErrOperationFailed, unexpected),
+                     CallStack({"IPlugInDatasetHelper_ClassIndex"}, kErrOperationFailed, unexpected),
+                     CallStack({"IPlugInDatasetHelper_Fields"}, kErrOperationFailed, unexpected)}));
 }
 
 TEST_F(CatalogueTest, TellsTheHostWhatKindOfDatasetItIs) {

@@ -52,11 +52,16 @@ const std::map<Text, Text> kAttributeFields = {
 };
 
 const std::map<Text, GeometryType> kShapeTypes = {
-    {"Traverses", GeometryPolyline}, {"TraversePoints", GeometryPoint},
-    {"CrossSections", GeometryPolyline}, {"CrossSectionPoints", GeometryPoint},
-    {"Profiles", GeometryPolyline}, {"ProfilePoints", GeometryPoint},
-    {"Areas", GeometryPolygon}, {"AreaPoints", GeometryPoint},
-    {"MiscellaneousShotPoints", GeometryPoint}, {"Benchmarks", GeometryPoint},
+    {"Traverses", GeometryPolyline},
+    {"TraversePoints", GeometryPoint},
+    {"CrossSections", GeometryPolyline},
+    {"CrossSectionPoints", GeometryPoint},
+    {"Profiles", GeometryPolyline},
+    {"ProfilePoints", GeometryPoint},
+    {"Areas", GeometryPolygon},
+    {"AreaPoints", GeometryPoint},
+    {"MiscellaneousShotPoints", GeometryPoint},
+    {"Benchmarks", GeometryPoint},
     {"Gages", GeometryPoint},
 };
 
@@ -140,7 +145,8 @@ TEST_F(FieldsTest, EachCallGivesANewFieldSet) {
     ASSERT_TRUE(first && second);
     EXPECT_FALSE(first.Is(second));
     EXPECT_FALSE(first->Field(1)->GeometryDef().Is(second->Field(1)->GeometryDef()));
-    EXPECT_FALSE(first->Field(1)->GeometryDef()->SpatialReference().Is(second->Field(1)->GeometryDef()->SpatialReference()));
+    EXPECT_FALSE(
+        first->Field(1)->GeometryDef()->SpatialReference().Is(second->Field(1)->GeometryDef()->SpatialReference()));
     EXPECT_EQ(first->FieldCount(), 15);
     EXPECT_EQ(AttributeSignature(first), AttributeSignature(second));
 }
