@@ -63,9 +63,15 @@ void CursorCore::CheckFieldCount(Long fieldCount) const {
 Ref<IGeometry> CursorCore::NewScratch() const {
     Ref<IGeometry> scratch;
     switch (class_.scratch) {
-        case ScratchShape::Point: scratch = Point::Create(); break;
-        case ScratchShape::Polyline: scratch = Polyline::Create(); break;
-        case ScratchShape::Polygon: scratch = Polygon::Create(); break;
+        case ScratchShape::Point:
+            scratch = Point::Create();
+            break;
+        case ScratchShape::Polyline:
+            scratch = Polyline::Create();
+            break;
+        case ScratchShape::Polygon:
+            scratch = Polygon::Create();
+            break;
     }
     scratch->put_SpatialReference(spatialReference_);
     return scratch;

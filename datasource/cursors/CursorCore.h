@@ -75,10 +75,11 @@ void CursorCore::WriteRow(const Ref<IRowBuffer>& row, Write&& write) const {
     CheckFieldCount(count);
     const VariantArray& map = fieldMap_.AsArray();
     for (Long i = 0; i < count; ++i) {
-        const Long wanted = map.Item(i).AsLong();
+        // Compared as a number: a map of doubles, reported when it was set, still serves.
+        const bool unwanted = map.Item(i).AsDouble() == -1;
         Ref<IField> field = fields->Field(i);
         const FieldType type = field->Type();
-        if (type == FieldTypeOID || type == FieldTypeGeometry || wanted == -1) continue;
+        if (type == FieldTypeOID || type == FieldTypeGeometry || unwanted) continue;
         Variant value = write(field->Name());
         if (!value.IsEmpty()) row->put_Value(i, value);
     }

@@ -11,7 +11,7 @@ namespace tesl {
 
 // What the dataset holds for its cursors. Without a survey a cursor stays uninitialised.
 struct CursorSource {
-    Ref<ISurvey> survey;
+    Ref<ISurvey> survey = nullptr;
     // The dataset's coordinate-system id.
     Long csid = 0;
 };
@@ -21,9 +21,9 @@ struct CursorRequest {
     // The host's field map, given to the cursor as it is.
     Variant fieldMap;
     // Fetch by id: the object id the cursor is moved to.
-    std::optional<Long> objectId;
+    std::optional<Long> objectId = std::nullopt;
     // Fetch by envelope: the envelope the cursor filters by; the cursor keeps a copy.
-    Ref<IEnvelope> envelope;
+    Ref<IEnvelope> envelope = nullptr;
 };
 
 // The cursor helper of a feature class, named by its class word ("CrossSections",

@@ -6,8 +6,7 @@
 namespace tesl {
 
 // One polyline record per cross section (feature class CrossSections).
-class SvyCrossSectionCursorHelper final
-    : public RecordCursor<_SvyCrossSectionCursorHelper, ICrossSectionIterator> {
+class SvyCrossSectionCursorHelper final : public RecordCursor<_SvyCrossSectionCursorHelper, ICrossSectionIterator> {
 public:
     static Ref<SvyCrossSectionCursorHelper> Create();
     SvyCrossSectionCursorHelper();

@@ -6,8 +6,7 @@
 namespace tesl {
 
 // One polyline record per profile centerline (feature class Profiles).
-class SvyProfileCursorHelper final
-    : public RecordCursor<_SvyProfileCursorHelper, IProfileCenterlineIterator> {
+class SvyProfileCursorHelper final : public RecordCursor<_SvyProfileCursorHelper, IProfileCenterlineIterator> {
 public:
     static Ref<SvyProfileCursorHelper> Create();
     SvyProfileCursorHelper();

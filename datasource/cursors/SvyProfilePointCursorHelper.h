@@ -6,8 +6,7 @@
 namespace tesl {
 
 // One point record per point of every profile centerline (feature class ProfilePoints).
-class SvyProfilePointCursorHelper final
-    : public PointCursor<_SvyProfilePointCursorHelper, IProfileCenterlineIterator> {
+class SvyProfilePointCursorHelper final : public PointCursor<_SvyProfilePointCursorHelper, IProfileCenterlineIterator> {
 public:
     static Ref<SvyProfilePointCursorHelper> Create();
     SvyProfilePointCursorHelper();
