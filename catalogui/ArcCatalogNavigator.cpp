@@ -139,12 +139,9 @@ void ArcCatalogNavigator::HighlightLineInRTBHelper(RichTextBox& box, Long line, 
                 SelectLineInRTB(box, line, middle);
                 return;
             }
-            if (high - low <= 1) {
-                // Neighbours: the middle rounded onto one of them, so the line is the other's.
-                const Long other = middle == low ? high : low;
-                if (LineAt(box, other) == line) SelectLineInRTB(box, line, other);
-                return;
-            }
+            // The range test of the caller keeps the line inside the range, so this never
+            // ends a search; it only bounds it.
+            if (high - low <= 1) return;
             if (line < middleLine) {
                 high = middle;
             } else {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include <tessaline/catalogui/ArcCatalogNavigator.h>
 #include <tessaline/catalogui/SvyViewSourceTab.h>
@@ -111,8 +112,9 @@ void frmSearchReplace::SurveyTextReplace(const Text& findText, const Text& repla
 }
 
 // One pass over the text as it stood at the start: from the caret to the end, then from the
-// start only the matches that begin before the caret's first place. That place moves by each
-// replacement made before it, so text that a replacement inserted is never searched again.
+// start only the matches that begin before the first text the pass replaced or searched.
+// That place moves by each replacement made before it, so text that a replacement inserted is
+// never searched again.
 void frmSearchReplace::SurveyTextReplaceAll(const Text& findText, const Text& replaceText) {
     guarded(Handler("SurveyTextReplaceAll"), [&] {
         const Ref<RichTextBox> box = TextBoxOfTab();
@@ -124,15 +126,17 @@ void frmSearchReplace::SurveyTextReplaceAll(const Text& findText, const Text& re
             return true;
         };
 
+        std::optional<Long> replacedAt;
         if (box->SelLength() >= 1) {
             if (EqualString(box->SelText(), findText, options_)) {
+                replacedAt = box->SelStart();
                 if (!replaceSelection()) return;
             } else {
                 box->put_SelStart(box->SelStart() + box->SelLength());
             }
         }
 
-        Long start = box->SelStart();
+        Long start = replacedAt.value_or(box->SelStart());
         while (box->Find(findText, box->SelStart(), static_cast<Long>(box->Text().size()), options_) >= 0) {
             if (!replaceSelection()) return;
         }
