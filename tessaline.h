@@ -52,6 +52,7 @@
 #include <tessaline/core/reference/ISurveyCoordinateSystemDomain.h>
 #include <tessaline/core/reference/ISurveyValueDomain.h>
 #include <tessaline/core/reference/ReferenceGuids.h>
+#include <tessaline/core/state/ScopedLogFileName.h>
 #include <tessaline/platform/automation/CheckedDouble.h>
 #include <tessaline/platform/automation/CheckedMath.h>
 #include <tessaline/platform/automation/ClassRegistry.h>

@@ -11,6 +11,11 @@ ThreadState& CurrentThreadState() {
     return state;
 }
 
+Text LogEntryFileName() {
+    const ThreadState& state = CurrentThreadState();
+    return state.LogFileNameOverride.value_or(state.LastSurveyFileName);
+}
+
 void ResetThreadState() {
     CurrentThreadState() = ThreadState{};
     InstallServices(std::make_shared<RecordingServices>());

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include <tessaline/platform/automation/Ref.h>
 #include <tessaline/platform/automation/Types.h>
 
@@ -14,6 +16,9 @@ struct ISurveyCoordinateSystemDomain;
 struct ThreadState {
     // Path of the survey file opened last on this thread; empty before the first opening.
     Text LastSurveyFileName;
+    // While a ScopedLogFileName lives: the file that entries filed straight into the error log
+    // name instead of LastSurveyFileName.
+    std::optional<Text> LogFileNameOverride;
 
     // The configuration paths found on this thread; empty while not found.
     Text DomainFilePath;
@@ -30,6 +35,10 @@ struct ThreadState {
 };
 
 ThreadState& CurrentThreadState();
+
+// The file that an entry filed straight into the error log (not through a reader's queue)
+// names: the scoped override when one is set, else the file opened last.
+Text LogEntryFileName();
 
 // Back to the state of a new thread, with the default services installed again, a new
 // message loop and no running applications.

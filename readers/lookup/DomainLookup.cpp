@@ -23,7 +23,7 @@ Text TableValue(const Text& domain, const Text& value) {
 void LogInvalidValue(const Text& domain, const Text& value) {
     Ref<GenericSurveyErrorQueue> queue = GenericSurveyErrorQueue::Create();
     // Not tied to a line of the file.
-    QueueProblem(queue, CurrentThreadState().LastSurveyFileName, SeverityError, 0,
+    QueueProblem(queue, LogEntryFileName(), SeverityError, 0,
                  "Attribute " + domain + " has invalid value \"" + value + "\"");
     CurrentErrorLog()->PullErrors(queue);
 }

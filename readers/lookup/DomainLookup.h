@@ -5,7 +5,8 @@ namespace tesl {
 
 // The thread's shared value-domain table's value for the key in the named domain (the
 // table is made on first use). A domain that the table lacks is a problem of the survey
-// file opened last: it goes to the error log as
+// file being read (LogEntryFileName: the scoped log file name, else the file opened last):
+// it goes to the error log as
 //   Attribute <domain> has invalid value "<value>"
 // and the answer is empty. Never raises.
 Text LookupDomain(const Text& domain, const Text& value);

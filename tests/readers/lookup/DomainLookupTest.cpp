@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <tessaline/core/reference/SurveyValueDomain.h>
+#include <tessaline/core/state/ScopedLogFileName.h>
 #include "tests/readers/lookup/LookupFixture.h"
 
 namespace tesl {
@@ -53,6 +54,17 @@ TEST_F(DomainLookupTest, AMissingDomainIsLoggedOnceUnderTheFileOpenedLast) {
     EXPECT_EQ(ThreadErrorLog()->TreeView1().Nodes().Item(key)->Parent()->Key(), "/svy/a.qj");
     EXPECT_TRUE(ThreadErrorLog()->Frame()->Visible());
     EXPECT_TRUE(services->DialogTexts().empty());
+}
+
+TEST_F(DomainLookupTest, UnderAScopedLogFileNameTheEntryNamesThatFile) {
+    CurrentThreadState().LastSurveyFileName = "/svy/last.qj";
+    {
+        ScopedLogFileName guard("/svy/a.qj");
+        LookupDomain("DATUM", "x");
+    }
+    LookupDomain("DATUM", "y");
+    EXPECT_EQ(Logged(), (Lines{"/svy/a.qj", "  Attribute DATUM has invalid value \"x\"", "/svy/last.qj",
+                               "  Attribute DATUM has invalid value \"y\""}));
 }
 
 TEST_F(DomainLookupTest, BeforeAnyFileIsOpenedTheEntryHasAnEmptyFileName) {
