@@ -8,14 +8,25 @@ Text ProcedureText(const Procedure& procedure) {
     return procedure.name + " " + procedure.module + " " + LineNumberText(0);
 }
 
-void HandleProcedureFailure(const Procedure& procedure, const std::exception& failure) {
+namespace {
+
+void HandleFailure(const Text& text, Boolean topLevel, Long displayMode, const std::exception& failure) {
     PassOnDuringReading(failure);
-    const Text text = ProcedureText(procedure);
     if (const auto* error = dynamic_cast<const ComError*>(&failure)) {
-        HandleProcedureError(procedure.topLevel, text, *error, procedure.displayMode);
+        HandleProcedureError(topLevel, text, *error, displayMode);
         return;
     }
-    HandleProcedureError(procedure.topLevel, text, RuntimeErrorFor(failure), procedure.displayMode);
+    HandleProcedureError(topLevel, text, RuntimeErrorFor(failure), displayMode);
+}
+
+}  // namespace
+
+void HandleProcedureFailure(const Procedure& procedure, const std::exception& failure) {
+    HandleFailure(ProcedureText(procedure), procedure.topLevel, procedure.displayMode, failure);
+}
+
+void HandleProcedureFailure(const ProcedureWithText& procedure, const std::exception& failure) {
+    HandleFailure(procedure.text, procedure.topLevel, procedure.displayMode, failure);
 }
 
 }  // namespace tesl
