@@ -73,7 +73,7 @@ TEST_F(GuardedTest, MessageBoxModeBeepsOnceAndWritesNothingToDialog) {
 
 TEST_F(GuardedTest, AProcedureWithItsOwnTextReportsThatTextAsItStands) {
     const ProcedureWithText frame{"frmSearchReplace:Frame ", TopLevel, DisplayMessageBox};
-    EXPECT_FALSE(guarded(frame, true, [&]() -> bool { FailWith(91, "Object variable not set"); }));
+    EXPECT_EQ(guarded(frame, Long{-1}, [&]() -> Long { FailWith(91, "Object variable not set"); }), -1);
     guarded(ProcedureWithText{"Form_KeyPress", TopLevel, DisplayErrorDialog}, [] { AddNewField("inner"); });
 
     ASSERT_EQ(services->MessageBoxes().size(), 1u);
