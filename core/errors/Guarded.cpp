@@ -1,8 +1,6 @@
 #include <tessaline/core/errors/Guarded.h>
 
-#include <new>
-
-#include <tessaline/platform/automation/RuntimeErrors.h>
+#include <tessaline/core/errors/ReadingFailure.h>
 
 namespace tesl {
 
@@ -13,12 +11,12 @@ Text ProcedureText(const Procedure& procedure) {
 namespace {
 
 void HandleFailure(const Text& text, Boolean topLevel, Long displayMode, const std::exception& failure) {
+    PassOnDuringReading(failure);
     if (const auto* error = dynamic_cast<const ComError*>(&failure)) {
         HandleProcedureError(topLevel, text, *error, displayMode);
         return;
     }
-    const bool outOfMemory = dynamic_cast<const std::bad_alloc*>(&failure) != nullptr;
-    HandleProcedureError(topLevel, text, MakeRuntimeError(outOfMemory ? OutOfMemory : InternalError), displayMode);
+    HandleProcedureError(topLevel, text, RuntimeErrorFor(failure), displayMode);
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ Text ProcedureText(const Procedure& procedure);
 
 // Hands a failure caught in the procedure to HandleProcedureError: a ComError as it is,
 // std::bad_alloc as run-time error 7, any other exception as run-time error 51.
-// Raises again unless the procedure is top level.
+// Raises again unless the procedure is top level. During a reading an allocation failure is
+// not handled but raised again as it is: it ends the reading.
 void HandleProcedureFailure(const Procedure& procedure, const std::exception& failure);
 void HandleProcedureFailure(const ProcedureWithText& procedure, const std::exception& failure);
 

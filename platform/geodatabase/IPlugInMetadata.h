@@ -4,11 +4,9 @@
 #include <tessaline/platform/automation/Ref.h>
 #include <tessaline/platform/automation/Slots.h>
 #include <tessaline/platform/automation/Types.h>
+#include <tessaline/platform/system/IXmlPropertySet.h>
 
 namespace tesl TESL_API {
-
-// The XML property set of the platform's system objects.
-struct IXmlPropertySet;
 
 // The metadata of a workspace's datasets, named by their full names.
 struct IPlugInMetadata : virtual IObject {

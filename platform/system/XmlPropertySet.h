@@ -1,31 +1,12 @@
 #pragma once
-#include <cstddef>
 #include <memory>
 
 #include <tessaline/platform/automation/Export.h>
-#include <tessaline/platform/automation/IObject.h>
 #include <tessaline/platform/automation/Ref.h>
 #include <tessaline/platform/automation/Types.h>
+#include <tessaline/platform/system/IXmlPropertySet.h>
 
 namespace tesl TESL_API {
-
-// How SetPropertyX writes at its path.
-enum class XmlSetAction : Long {
-    AddOrReplace = 0,  // the element at the path, created when missing, gets the value as its text
-    AddDuplicate = 3,  // a further element of the last step's name, even when one exists
-};
-
-enum class XmlStatus { Ok, FileError, ParseError };
-
-// What loading or saving came to; nothing is ever thrown.
-struct XmlResult {
-    XmlStatus status = XmlStatus::Ok;
-    Long number = 0;          // the run-time error of a FileError
-    Text description;         // empty when Ok
-    std::ptrdiff_t offset = 0;  // where in the file a ParseError was found, in bytes
-
-    explicit operator bool() const noexcept { return status == XmlStatus::Ok; }
-};
 
 // A metadata document held in memory and written through element paths.
 //
@@ -33,7 +14,7 @@ struct XmlResult {
 // A step "name[i]" means the parent's child of that name at index i, counting from 0 among
 // the children of that name; a step without an index means index 0. These paths are no XPath
 // and no XPath engine ever sees them (ParseXmlPath gives the rules). Texts are UTF-8.
-class XmlPropertySet final : public virtual IObject {
+class XmlPropertySet final : public IXmlPropertySet {
 public:
     // An empty set: a document holding only its root element "metadata".
     static Ref<XmlPropertySet> Create();
@@ -41,26 +22,26 @@ public:
 
     // Takes the document of a metadata file in place of the one held. On failure (a file
     // that cannot be read, XML that does not parse) the held document stays as it was.
-    XmlResult LoadFile(const Text& path);
+    XmlResult LoadFile(const Text& path) override;
 
     // Writes a value at a path, creating every missing element on the way (for "name[i]" the
     // missing ones up to index i). AddOrReplace sets the text of the element at the path and
     // keeps its child elements. AddDuplicate appends a new element of the last step's name,
     // which may carry no index, under the element the other steps name, with the value as
     // its text. False, and nothing written, for a path or action it refuses.
-    Boolean SetPropertyX(const Text& path, const Text& value, XmlSetAction action);
+    Boolean SetPropertyX(const Text& path, const Text& value, XmlSetAction action) override;
 
     // Removes every child element called `name` of the element at the path (the root
     // element for an empty path), missing elements created for none; the number removed.
-    Long RemoveElements(const Text& path, const Text& name);
+    Long RemoveElements(const Text& path, const Text& name) override;
 
     // Writes the document as GetXml gives it through FileSystem::WriteTextFile: a temporary
     // file renamed over the old one, which keeps its permission bits; a read-only file is
     // refused.
-    XmlResult SaveFile(const Text& path) const;
+    XmlResult SaveFile(const Text& path) const override;
 
     // The whole document as XML text, one element a line, indented by two blanks a level.
-    Text GetXml() const;
+    Text GetXml() const override;
 
 private:
     struct Document;
