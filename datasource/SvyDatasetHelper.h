@@ -8,6 +8,7 @@
 #include <tessaline/datasource/_SvyDatasetHelper.h>
 #include <tessaline/platform/geodatabase/IPlugInDatasetHelper.h>
 #include <tessaline/platform/geodatabase/IPlugInDatasetInfo.h>
+#include <tessaline/platform/geodatabase/IPlugInFileOperations.h>
 
 namespace tesl {
 
@@ -18,7 +19,10 @@ namespace tesl {
 //
 // Members report their failures at top level (mostly in a message box) and answer their
 // default; the host's call succeeds.
-class SvyDatasetHelper final : public _SvyDatasetHelper, public IPlugInDatasetHelper, public IPlugInDatasetInfo {
+class SvyDatasetHelper final : public _SvyDatasetHelper,
+                               public IPlugInDatasetHelper,
+                               public IPlugInDatasetInfo,
+                               public IPlugInFileOperations {
 public:
     static Ref<SvyDatasetHelper> Create();
 
@@ -48,6 +52,21 @@ public:
     tesl::GeometryType GeometryType() override { return GeometryAny; }
     Text ShapeFieldName() override { return {}; }
 
+    // The survey file and its metadata file (the survey file's name and ".xml") go together.
+    // Names from the host are plain file names inside the folder; no step replaces a file,
+    // and a failure is reported with nothing half done (SvyDatasetHelperFileOps.cpp).
+    Boolean CanCopy() override;
+    // Copies under the name, else under the name with "Copy" before its extension, whichever
+    // is free for both files; copies nothing when neither is.
+    void Copy(const Text& copyName, const Ref<IWorkspace>& copyWorkspace) override;
+    Boolean CanDelete() override;
+    // Deletes the survey file, then its log entries and its metadata file.
+    void Delete() override;
+    Boolean CanRename() override;
+    // Answers the dataset's name afterwards: the new one, or the old one when the rename was
+    // refused or failed.
+    Text Rename(const Text& newName) override;
+
 private:
     // The dataset's file: the folder, the separator and the dataset name.
     Text SurveyPath() const;
@@ -67,6 +86,9 @@ private:
     // The survey's coordinate-system id, computed on the first call (0 without a survey);
     // what that files in the error log names this dataset's file.
     Long GetCoordSysConst();
+
+    // Refreshes the catalog folder that shows the survey file selected in the catalog.
+    void RefreshCatalogSelection();
 
     [[noreturn]] static void Raise(const Text& description);
     [[noreturn]] void RaiseUnexpectedSurveyType() const;
