@@ -35,10 +35,10 @@
 // Then the class registers itself with ClassRegistration ("Tesl." + class name, a CLSID in
 // CursorGuids.h) and joins the table of CursorFactory.cpp.
 //
-// Every handled member (Initialize, the setters, IsFinished, QueryValues, QueryShape) reports
-// its errors through the common handler and returns normally (QueryValues then answers 0);
-// NextRecord has no handler, so the end signal, and error 91 of a cursor never initialized,
-// reach the caller.
+// Every handled member (Initialize, FieldMap, OID, QueryEnvelope, CSID where the class says so,
+// IsFinished, QueryValues, QueryShape) reports its errors through the common handler and
+// returns normally (QueryValues then answers 0); NextRecord has no handler, so the end signal,
+// and error 91 of a cursor never initialized, reach the caller.
 #include <tessaline/datasource/cursors/CursorClass.h>
 #include <tessaline/datasource/cursors/CursorCore.h>
 #include <tessaline/datasource/cursors/CursorShapes.h>
