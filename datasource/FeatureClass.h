@@ -22,9 +22,15 @@ enum class FeatureClass {
 };
 
 inline constexpr FeatureClass kSurveyClasses[] = {
-    FeatureClass::CrossSections, FeatureClass::CrossSectionPoints,      FeatureClass::Profiles,
-    FeatureClass::ProfilePoints, FeatureClass::Areas,                   FeatureClass::AreaPoints,
-    FeatureClass::MiscellaneousShotPoints, FeatureClass::Benchmarks,    FeatureClass::Gages,
+    FeatureClass::CrossSections,
+    FeatureClass::CrossSectionPoints,
+    FeatureClass::Profiles,
+    FeatureClass::ProfilePoints,
+    FeatureClass::Areas,
+    FeatureClass::AreaPoints,
+    FeatureClass::MiscellaneousShotPoints,
+    FeatureClass::Benchmarks,
+    FeatureClass::Gages,
 };
 
 // The word that follows the dataset name in the class's name ("CrossSectionPoints").

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <string_view>
 
+#include <tessaline/core/state/ScopedLogFileName.h>
 #include <tessaline/host/PrintedValues.h>
 #include <tessaline/host/PrintingServices.h>
 #include <tessaline/host/SurveyPrinter.h>
@@ -22,6 +23,8 @@ constexpr std::string_view kUsage = "usage: tessaline-host read FILE...\n";
 
 // Prints one file's report; false when the file could not be opened or fully printed.
 bool ReadFile(ISurveyFactory& factory, const Text& fileName, const PrintingServices& services, std::ostream& out) {
+    // What the reading and the getters file straight into the error log is this file's.
+    const ScopedLogFileName filing(fileName);
     SurveyPrinter printer(out, fileName, services);
     try {
         printer.Opened(factory.OpenSurveyFile(fileName).AsObject());

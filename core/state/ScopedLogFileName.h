@@ -20,4 +20,4 @@ private:
     std::optional<Text> replaced_;
 };
 
-}  // namespace tesl
+}  // namespace TESL_API

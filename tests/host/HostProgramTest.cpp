@@ -55,6 +55,15 @@ TEST_F(HostProgram, SucceedsWhenEveryFileOpened) {
     EXPECT_EQ(run.status, 0);
 }
 
+// A table without the CODE domain: each lookup files an entry, under the file being read.
+TEST_F(HostProgram, FilesTheLookupsEntriesUnderTheFileItReads) {
+    tables.Write("DOMAINS.csv", "DOMAIN,KEY,VALUE\r\n");
+    const std::vector<Text> lines = Lines(Host("read control.83 line7.qj").output);
+    const std::vector<Text> log(std::find(lines.begin(), lines.end(), "Log: 2"), lines.end());
+    EXPECT_EQ(log, (std::vector<Text>{"Log: 2", "  \"line7.qj\" Attribute CODE has invalid value \"TB\"",
+                                      "  \"line7.qj\" Attribute CODE has invalid value \"CL\""}));
+}
+
 // The file's own names are Windows-1252 and the user's folder and file names UTF-8: each is
 // printed as the letters it holds, also where a message joins the two.
 TEST_F(HostProgram, PrintsUtf8NamesAndWindows1252TextsAlike) {
