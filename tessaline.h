@@ -1,6 +1,7 @@
 #pragma once
 // The whole public face of the library: the survey model, the creatable classes' interfaces,
 // the survey factory, the automation values and errors, and the replaceable services.
+#include <tessaline/catalogui/CatalogUIGuids.h>
 #include <tessaline/catalogui/ErrorLogEntries.h>
 #include <tessaline/core/errors/ErrorNumbers.h>
 #include <tessaline/core/errors/GenericSurveyError.h>

@@ -1,9 +1,9 @@
 #include <tessaline/catalogui/frmErrorLog.h>
 
 #include <algorithm>
-
 #include <string_view>
 
+#include <tessaline/catalogui/ArcCatalogNavigator.h>
 #include <tessaline/core/errors/Guarded.h>
 #include <tessaline/platform/automation/ComError.h>
 #include <tessaline/platform/automation/Conversions.h>
@@ -132,7 +132,7 @@ void frmErrorLog::TreeView1_DblClick() {
     guarded(Handler("TreeView1_DblClick"), [&] {
         Long lineNumber = 0;
         Text fileName;
-        if (GetErrorInfo(lineNumber, fileName) && navigator_) navigator_(lineNumber, fileName);
+        if (GetErrorInfo(lineNumber, fileName)) ArcCatalogNavigator::Create()->JumpToError(lineNumber, fileName);
     });
 }
 

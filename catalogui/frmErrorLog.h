@@ -1,6 +1,4 @@
 #pragma once
-#include <functional>
-
 #include <tessaline/core/errors/IErrorLog.h>
 #include <tessaline/core/model/ISurveyErrorQueue.h>
 #include <tessaline/platform/catalog/HostedWindow.h>
@@ -12,13 +10,10 @@
 
 namespace tesl {
 
-// What a double click on an entry does with the entry's line number and survey file: bring
-// the catalog to that line. Set by the catalog navigator; empty, the double click ends there.
-using ErrorNavigator = std::function<void(Long lineNumber, const Text& fileName)>;
-
 // The "Survey Error Log" window: the problems found in every survey file read on this
 // thread, one tree branch per survey file (its full path), one entry per file, line and
-// description. It shows itself whenever an entry arrives that it did not hold.
+// description. It shows itself whenever an entry arrives that it did not hold. A double click
+// on an entry with a line brings the catalog to that line of the file.
 class frmErrorLog final : public IErrorLog {
 public:
     // Creates the window and runs its load step, which sets up the layout and the frame.
@@ -35,8 +30,6 @@ public:
     // Created on first request; no object after a failure, which is reported.
     Ref<IModelessFrame> Frame();
     Ref<IWindowPosition> Window_Position();
-
-    void put_Navigator(ErrorNavigator navigator) { navigator_ = std::move(navigator); }
 
     // The controls, which the user (and a test in the user's place) works with.
     Label& Label1() { return label1_; }
@@ -63,7 +56,6 @@ private:
     // Client size minus the tree's size, measured at load; the relayout keeps them.
     Long widthMargin_ = 0;
     Long heightMargin_ = 0;
-    ErrorNavigator navigator_;
 };
 
 // The error-log window of the calling thread, created and loaded by the first call.

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include <tessaline/core/errors/ReadingFailure.h>
 #include <tessaline/core/files/SurveyFileTypes.h>
 #include <tessaline/platform/automation/ClassRegistry.h>
 #include <tessaline/platform/automation/ComError.h>
@@ -34,47 +35,61 @@ constexpr const char* kSource = "Tesl.SurveyFactory.OpenSurveyFile";
 
 Ref<SurveyFactory> SurveyFactory::Create() { return MakeRef<SurveyFactory>(); }
 
+// Each opening runs as a reading: whatever fails on the way leaves it as a ComError.
+
 Ref<ISurvey> SurveyFactory::OpenQJSurveyFile(const Text& Filename) {
-    auto reader = QJSurvey::Create();
-    reader->OpenSurvey(Filename);
-    return reader;
+    return RunReading([&] {
+        auto reader = QJSurvey::Create();
+        reader->OpenSurvey(Filename);
+        return Ref<ISurvey>(reader);
+    });
 }
 
 Ref<ISurvey> SurveyFactory::OpenTXB830SurveyFile(const Text& Filename) {
-    auto reader = TXB830Survey::Create();
-    reader->OpenSurvey(Filename);
-    return reader;
+    return RunReading([&] {
+        auto reader = TXB830Survey::Create();
+        reader->OpenSurvey(Filename);
+        return Ref<ISurvey>(reader);
+    });
 }
 
 Ref<ISurvey> SurveyFactory::OpenProSurveyFile(const Text& Filename) {
-    auto reader = ProSurvey::Create();
-    reader->OpenSurvey(Filename);
-    return reader;
+    return RunReading([&] {
+        auto reader = ProSurvey::Create();
+        reader->OpenSurvey(Filename);
+        return Ref<ISurvey>(reader);
+    });
 }
 
 Ref<ITraverse> SurveyFactory::OpenTraverseFile(const Text& Filename) {
-    if (HasExtension(Filename, ".27") || HasExtension(Filename, ".83")) {
-        auto reader = ZKVTraverse::Create();
-        reader->OpenTraverse(Filename);
-        return reader;
-    }
-    if (HasExtension(Filename, ".bl")) return OpenBaselineFile(Filename);
-    RaiseUnrecognized(Filename, "traverse");
+    return RunReading([&] {
+        if (HasExtension(Filename, ".27") || HasExtension(Filename, ".83")) {
+            auto reader = ZKVTraverse::Create();
+            reader->OpenTraverse(Filename);
+            return Ref<ITraverse>(reader);
+        }
+        if (HasExtension(Filename, ".bl")) return OpenBaselineFile(Filename);
+        RaiseUnrecognized(Filename, "traverse");
+    });
 }
 
 Ref<ITraverse> SurveyFactory::OpenBaselineFile(const Text& Filename) {
-    auto reader = QJBaseline::Create();
-    reader->OpenSurvey(Filename);
-    return reader;
+    return RunReading([&] {
+        auto reader = QJBaseline::Create();
+        reader->OpenSurvey(Filename);
+        return Ref<ITraverse>(reader);
+    });
 }
 
 Variant SurveyFactory::OpenSurveyFile(const Text& Filename) {
-    if (HasExtension(Filename, ".qj") || HasExtension(Filename, ".cl")) return OpenQJSurveyFile(Filename);
-    if (HasExtension(Filename, ".830")) return OpenTXB830SurveyFile(Filename);
-    if (HasExtension(Filename, ".pro")) return OpenProSurveyFile(Filename);
-    if (HasExtension(Filename, ".27") || HasExtension(Filename, ".83")) return OpenTraverseFile(Filename);
-    if (HasExtension(Filename, ".bl")) return OpenBaselineFile(Filename);
-    RaiseUnrecognized(Filename, "survey/traverse");
+    return RunReading([&]() -> Variant {
+        if (HasExtension(Filename, ".qj") || HasExtension(Filename, ".cl")) return OpenQJSurveyFile(Filename);
+        if (HasExtension(Filename, ".830")) return OpenTXB830SurveyFile(Filename);
+        if (HasExtension(Filename, ".pro")) return OpenProSurveyFile(Filename);
+        if (HasExtension(Filename, ".27") || HasExtension(Filename, ".83")) return OpenTraverseFile(Filename);
+        if (HasExtension(Filename, ".bl")) return OpenBaselineFile(Filename);
+        RaiseUnrecognized(Filename, "survey/traverse");
+    });
 }
 
 }  // namespace tesl

@@ -1,8 +1,6 @@
 #include <tessaline/core/errors/Guarded.h>
 
-#include <new>
-
-#include <tessaline/platform/automation/RuntimeErrors.h>
+#include <tessaline/core/errors/ReadingFailure.h>
 
 namespace tesl {
 
@@ -10,15 +8,25 @@ Text ProcedureText(const Procedure& procedure) {
     return procedure.name + " " + procedure.module + " " + LineNumberText(0);
 }
 
-void HandleProcedureFailure(const Procedure& procedure, const std::exception& failure) {
-    const Text text = ProcedureText(procedure);
+namespace {
+
+void HandleFailure(const Text& text, Boolean topLevel, Long displayMode, const std::exception& failure) {
+    PassOnDuringReading(failure);
     if (const auto* error = dynamic_cast<const ComError*>(&failure)) {
-        HandleProcedureError(procedure.topLevel, text, *error, procedure.displayMode);
+        HandleProcedureError(topLevel, text, *error, displayMode);
         return;
     }
-    const bool outOfMemory = dynamic_cast<const std::bad_alloc*>(&failure) != nullptr;
-    HandleProcedureError(procedure.topLevel, text, MakeRuntimeError(outOfMemory ? OutOfMemory : InternalError),
-                         procedure.displayMode);
+    HandleProcedureError(topLevel, text, RuntimeErrorFor(failure), displayMode);
+}
+
+}  // namespace
+
+void HandleProcedureFailure(const Procedure& procedure, const std::exception& failure) {
+    HandleFailure(ProcedureText(procedure), procedure.topLevel, procedure.displayMode, failure);
+}
+
+void HandleProcedureFailure(const ProcedureWithText& procedure, const std::exception& failure) {
+    HandleFailure(procedure.text, procedure.topLevel, procedure.displayMode, failure);
 }
 
 }  // namespace tesl

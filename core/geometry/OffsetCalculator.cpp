@@ -1,5 +1,7 @@
 #include <tessaline/core/geometry/OffsetCalculator.h>
 
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -43,6 +45,28 @@ std::optional<SegmentCrossing> SegmentIntersection(PlanePoint p1, PlanePoint p2,
     const Double s = (((p2x - p1x) * (q1y - p1y) - (p2y - p1y) * (q1x - p1x)) / det).value();
     if (t < 0.0 || t > 1.0) return std::nullopt;
     return SegmentCrossing{t, s};
+}
+
+// Whether the order in which points at one distance are tried can change the crossing found:
+// two of them give different crossings, or one fails, which the sort's order might never
+// reach. Otherwise any order finds the same crossing, or none.
+template <class CrossingNextTo>
+bool OrderDecides(const std::vector<Long>& ids, const CrossingNextTo& crossingNextTo) {
+    std::optional<std::uint64_t> found;
+    for (const Long id : ids) {
+        std::optional<SegmentCrossing> crossing;
+        try {
+            crossing = crossingNextTo(id);
+        } catch (...) {
+            return true;
+        }
+        if (!crossing) continue;
+        // The results follow from s alone; compared bit for bit, so that a zero's sign counts.
+        const auto s = std::bit_cast<std::uint64_t>(crossing->s);
+        if (found && *found != s) return true;
+        found = s;
+    }
+    return false;
 }
 
 PlanePoint BaselinePoint(const Ref<ITraversePointIterator>& points, Long index) {
@@ -105,20 +129,29 @@ void OffsetCalculator::Calculate() {
         const PlanePoint second = BaselinePoint(points, from + 1);
         return SegmentIntersection(first, second, start, stop);
     };
+    // An end point has one segment, an interior point the one before it and then the one
+    // after it.
+    const auto crossingNextTo = [&](Long id) {
+        if (id == 0) return segment(0);
+        if (id == n - 1) return segment(n - 2);
+        const std::optional<SegmentCrossing> before = segment(id - 1);
+        return before ? before : segment(id);
+    };
 
-    // Every baseline point is tried, nearest to the range line's midpoint first; an end point
-    // has one segment, an interior point the one before it and then the one after it.
+    // Every baseline point is tried, nearest to the range line's midpoint first, until one
+    // gives a crossing. The points come a distance at a time: the first crossing usually lies
+    // next to the nearest, and points at one distance need the order of the sort of them all
+    // only when it decides the crossing found.
     std::optional<SegmentCrossing> crossing;
-    for (const Long id : locator_.FindClosestNPoints(mid.x, mid.y, n)) {
-        if (id == 0) {
-            crossing = segment(0);
-        } else if (id == n - 1) {
-            crossing = segment(n - 2);
-        } else {
-            crossing = segment(id - 1);
-            if (!crossing) crossing = segment(id);
+    NearestFirst nearest = locator_.Nearest(mid.x, mid.y, n);
+    for (Long tried = 0; tried < n && !crossing;) {
+        NearestFirst::Ties ties = nearest.NextTies();
+        tried += static_cast<Long>(ties.ids.size());
+        if (!ties.ordered && OrderDecides(ties.ids, crossingNextTo)) nearest.Order(ties);
+        for (const Long id : ties.ids) {
+            crossing = crossingNextTo(id);
+            if (crossing) break;
         }
-        if (crossing) break;
     }
     if (!crossing) {
         SetNoCrossing();

@@ -1,5 +1,6 @@
 #include <tessaline/core/parse/DateParsers.h>
 
+#include <tessaline/core/errors/Quoted.h>
 #include <tessaline/core/parse/NoValue.h>
 #include <tessaline/platform/automation/Conversions.h>
 #include <tessaline/platform/automation/DateParts.h>
@@ -9,7 +10,7 @@ namespace tesl {
 namespace {
 
 Date InvalidTime(const Ref<IMonitor>& monitor, const Text& value, const Text& label) {
-    monitor->AppendError(label + ": Invalid time string : " + value);
+    monitor->AppendError(label + ": Invalid time string : " + QuoteField(value));
     return UndefinedDate;
 }
 
@@ -32,10 +33,10 @@ Date ParseDate(const Ref<IMonitor>& monitor, const Text& value, const Text& labe
     if (value.empty()) monitor->AppendError(label + ": No value specified for date attribute.");
     if (auto date = ToDate(value)) {
         if (Year(*date) >= 1000) return *date;
-        monitor->AppendError(label + ": Invalid/Truncated Date Value : " + value);
+        monitor->AppendError(label + ": Invalid/Truncated Date Value : " + QuoteField(value));
         return UndefinedDate;
     }
-    monitor->AppendError(label + ": Invalid Date Value : " + value);
+    monitor->AppendError(label + ": Invalid Date Value : " + QuoteField(value));
     return UndefinedDate;
 }
 

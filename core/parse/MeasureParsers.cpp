@@ -1,5 +1,6 @@
 #include <tessaline/core/parse/MeasureParsers.h>
 
+#include <tessaline/core/errors/Quoted.h>
 #include <algorithm>
 #include <vector>
 
@@ -52,7 +53,7 @@ Double ParseAngle(const Ref<IMonitor>& monitor, const Text& value, const Text& l
                    });
     if (!written) {
         monitor->AppendError(label + ": Invalid Angle - angle should be written as three numbers separated by dashes : " +
-                             angle);
+                             QuoteField(angle));
         return 0.0;
     }
     Double degrees = ParseDouble(monitor, parts[0], label);
@@ -62,7 +63,7 @@ Double ParseAngle(const Ref<IMonitor>& monitor, const Text& value, const Text& l
 }
 
 std::array<Double, 2> ParseCoordinatePair(const Ref<IMonitor>& monitor, const Text& text, Text& label) {
-    label = label + " : " + text;
+    label = label + " : " + QuoteField(text);
     std::vector<Text> parts = Split(text, ',');
     if (parts.size() != 2) parts = SplitNonEmpty(text, " ");
     if (parts.size() != 2) {

@@ -15,8 +15,8 @@ Double ParseStation(const Ref<IMonitor>& monitor, const Text& value, const Text&
 Double ParseAngle(const Ref<IMonitor>& monitor, const Text& value, const Text& label);
 
 // Two numbers separated by a comma or by blanks. Element 0 holds the second number of the
-// text and element 1 the first. The label is extended in place with " : " and the text, and
-// the messages use the extended label.
+// text and element 1 the first. The label is extended in place with " : " and the text (as a
+// message quotes it), and the messages use the extended label.
 std::array<Double, 2> ParseCoordinatePair(const Ref<IMonitor>& monitor, const Text& text, Text& label);
 
 }  // namespace tesl

@@ -1,5 +1,6 @@
 #include <tessaline/core/parse/NumericParsers.h>
 
+#include <tessaline/core/errors/Quoted.h>
 #include <tessaline/core/parse/NoValue.h>
 #include <tessaline/platform/automation/Conversions.h>
 
@@ -14,7 +15,7 @@ void ReportNoValue(const Ref<IMonitor>& monitor, const Text& label) {
 }
 
 void ReportInvalid(const Ref<IMonitor>& monitor, const Text& value) {
-    monitor->AppendError("Invalid Numeric Value : " + value);
+    monitor->AppendError("Invalid Numeric Value : " + QuoteField(value));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <tessaline/core/reference/RegHelper.h>
-#include <tessaline/platform/automation/ComError.h>
 
+#include <tessaline/platform/automation/ComError.h>
 #include <tessaline/platform/system/Services.h>
 
 namespace tesl {

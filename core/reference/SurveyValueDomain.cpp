@@ -3,6 +3,8 @@
 #include <exception>
 #include <optional>
 
+#include <tessaline/core/errors/Quoted.h>
+#include <tessaline/core/errors/ReadingFailure.h>
 #include <tessaline/core/files/LineReader.h>
 #include <tessaline/core/reference/ConfigurationPaths.h>
 #include <tessaline/core/reference/ReferenceGuids.h>
@@ -21,8 +23,11 @@ const ClassRegistration registration({
     [] { return Ref<IObject>(SurveyValueDomain::Create()); },
 });
 
+// Called while the failure is handled. Running out of memory during a reading is no fault of
+// the table: it ends the reading.
 void ShowLoadError(const std::exception& failure, const Text& line) {
-    CurrentServices().MessageBox(Text(failure.what()) + " : " + line, vbOKOnly, "");
+    PassOnDuringReading(failure);
+    CurrentServices().MessageBox(Text(failure.what()) + " : " + QuoteLine(line), vbOKOnly, "");
 }
 
 }  // namespace

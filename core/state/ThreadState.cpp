@@ -1,5 +1,7 @@
 #include <tessaline/core/state/ThreadState.h>
 
+#include <tessaline/platform/catalog/RunningApplications.h>
+#include <tessaline/platform/system/MessageLoop.h>
 #include <tessaline/platform/system/RecordingServices.h>
 
 namespace tesl {
@@ -17,6 +19,8 @@ Text LogEntryFileName() {
 void ResetThreadState() {
     CurrentThreadState() = ThreadState{};
     InstallServices(std::make_shared<RecordingServices>());
+    ResetMessageLoop();
+    ResetRunningApplications();
 }
 
 }  // namespace tesl

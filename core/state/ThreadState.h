@@ -40,7 +40,8 @@ ThreadState& CurrentThreadState();
 // names: the scoped override when one is set, else the file opened last.
 Text LogEntryFileName();
 
-// Back to the state of a new thread, with the default services installed again.
+// Back to the state of a new thread, with the default services installed again, a new
+// message loop and no running applications.
 void ResetThreadState();
 
 }  // namespace tesl

@@ -1,7 +1,10 @@
 #pragma once
-#include <cmath>
+#include <bit>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -45,60 +48,53 @@ Index Partition(std::vector<SortItem<T>>& items, Index lo, Index hi, Index pivot
     return store + 1;
 }
 
-// The largest key of [lo, hi] and how many items hold it; unusable when a key is NaN, since a
-// NaN item is not <= any pivot.
-struct RangeMax {
-    bool usable = false;
-    Double key = 0.0;
-    Index count = 0;
-};
+// The order in which the partition steps leave the keys: element k is the offset in keys of
+// the record that ends at offset k, keys[0] standing at automation index first. Each step is
+// applied in a balanced tree ordered by position, in time proportional to the smaller of its
+// two sides times the logarithm of the count, so that no input takes more than O(n log² n).
+// Ranges shorter than plainBelow are partitioned as they stand. At most kTreeRecords keys.
+inline constexpr Index kTreeRecords = INT32_MAX;
+std::vector<Index> PartitionOrder(std::span<const Double> keys, Index first, Index plainBelow = 16);
 
+// [lo, hi] rearranged as the partition steps leave it, the steps taken through PartitionOrder.
 template <class T>
-RangeMax MaxOf(const std::vector<SortItem<T>>& items, Index lo, Index hi) {
-    RangeMax max{true, items[lo].Key, 0};
-    for (Index i = lo; i <= hi; ++i) {
-        const Double key = items[i].Key;
-        if (std::isnan(key)) return RangeMax{};
-        if (key > max.key) {
-            max.key = key;
-            max.count = 1;
-        } else if (key == max.key) {
-            ++max.count;
-        }
-    }
-    return max;
+void SortInTree(std::vector<SortItem<T>>& items, Index base, Index lo, Index hi) {
+    const auto begin = items.begin() + lo;
+    const auto end = items.begin() + hi + 1;
+    std::vector<Double> keys;
+    keys.reserve(static_cast<std::size_t>(hi - lo + 1));
+    for (auto item = begin; item != end; ++item) keys.push_back(item->Key);
+    std::vector<SortItem<T>> range(std::make_move_iterator(begin), std::make_move_iterator(end));
+    const std::vector<Index> order = PartitionOrder(keys, base + lo);
+    for (std::size_t k = 0; k < order.size(); ++k) *(begin + k) = std::move(range[order[k]]);
 }
 
-// Sorts [lo, hi] (offsets into items; the item at offset 0 has automation index base).
-// Two departures from the plain recursion give the same order in bounded stack and time:
-// - the smaller side is sorted by recursion and the larger one by the loop, so the depth stays
-//   logarithmic (the sides are independent);
-// - when the pivot holds the range's largest key, every item is <= it, so the partition only
-//   moves the pivot to hi and continues on [lo, hi - 1]; that step is taken directly, which
-//   keeps long runs of equal keys linear.
+inline constexpr int kNoDepthLimit = -1;
+
+// How many partition steps deep a range may go before the tree takes it: twice the depth of
+// evenly split ranges, which ordinary keys stay within.
+inline int DepthLimit(std::size_t count) { return 2 * std::bit_width(count); }
+
+// Sorts [lo, hi] (offsets into items; the item at offset 0 has automation index base) by the
+// partition steps: the smaller side by recursion and the larger one by the loop, so the depth
+// stays logarithmic (the sides are independent, so the order is the same). A range that is
+// still unsorted after depthLeft steps goes to the tree: keys that keep choosing a pivot at
+// the end of its range (in order around a point, runs of ties, crafted keys) would otherwise
+// cost quadratic time. A range too long for the tree goes on with the steps as they stand.
 template <class T>
-void SortRange(std::vector<SortItem<T>>& items, Index base, Index lo, Index hi) {
-    RangeMax max;
-    bool maxKnown = false;
+void SortRange(std::vector<SortItem<T>>& items, Index base, Index lo, Index hi, int depthLeft) {
     while (hi > lo) {
-        const Index pivot = PivotIndex(base + lo, base + hi) - base;
-        if (!maxKnown) {
-            max = MaxOf(items, lo, hi);
-            maxKnown = true;
+        if (depthLeft == 0 && hi - lo < kTreeRecords) {
+            SortInTree(items, base, lo, hi);
+            return;
         }
-        if (max.usable && items[pivot].Key == max.key) {
-            std::swap(items[pivot], items[hi]);
-            --hi;
-            if (--max.count == 0) maxKnown = false;
-            continue;
-        }
-        const Index p = Partition(items, lo, hi, pivot);
-        maxKnown = false;
+        if (depthLeft > 0) --depthLeft;
+        const Index p = Partition(items, lo, hi, PivotIndex(base + lo, base + hi) - base);
         if (p - lo < hi - p) {
-            SortRange(items, base, lo, p - 1);
+            SortRange(items, base, lo, p - 1, depthLeft);
             lo = p + 1;
         } else {
-            SortRange(items, base, p + 1, hi);
+            SortRange(items, base, p + 1, hi, depthLeft);
             hi = p - 1;
         }
     }
@@ -110,7 +106,8 @@ void SortRange(std::vector<SortItem<T>>& items, Index base, Index lo, Index hi) 
 // which records with equal keys come out depends on it and is part of the behaviour.
 template <class T>
 void SortByKey(std::vector<SortItem<T>>& items, Long lowerBound) {
-    quicksort_detail::SortRange(items, lowerBound, 0, static_cast<quicksort_detail::Index>(items.size()) - 1);
+    quicksort_detail::SortRange(items, lowerBound, 0, static_cast<quicksort_detail::Index>(items.size()) - 1,
+                                quicksort_detail::DepthLimit(items.size()));
 }
 
 }  // namespace tesl

@@ -20,6 +20,11 @@ void HostedWindow::SetMinimized(Boolean minimized) {
     FireResize();
 }
 
+Long HostedWindow::KeyPress(Long keyAscii) {
+    if (onKeyPress_) onKeyPress_(keyAscii);
+    return keyAscii;
+}
+
 void HostedWindow::FireResize() {
     if (onResize_) onResize_();
 }

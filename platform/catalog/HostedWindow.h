@@ -23,9 +23,14 @@ public:
     Boolean Minimized() const { return minimized_; }
 
     void OnResize(std::function<void()> handler) { onResize_ = std::move(handler); }
+    // The handler may change the character code; 0 swallows the key.
+    void OnKeyPress(std::function<void(Long& keyAscii)> handler) { onKeyPress_ = std::move(handler); }
 
     void SetClientSize(Double width, Double height);
     void SetMinimized(Boolean minimized);
+    // The user presses a key with the window itself in focus; the answer is the character
+    // code the handler left.
+    Long KeyPress(Long keyAscii);
 
 private:
     void FireResize();
@@ -35,6 +40,7 @@ private:
     Double clientHeight_;
     Boolean minimized_ = false;
     std::function<void()> onResize_;
+    std::function<void(Long&)> onKeyPress_;
 };
 
 }  // namespace tesl

@@ -4,6 +4,8 @@ namespace tesl {
 
 Text ControlErrorText(ControlError number) {
     switch (number) {
+        case InvalidPropertyValue: return "Invalid property value";
+        case IndexOutOfBounds: return "Index out of bounds";
         case ElementNotFound: return "Element not found";
         case KeyNotUnique: return "Key is not unique in collection";
     }

@@ -8,6 +8,8 @@ namespace tesl TESL_API {
 
 // Errors that the controls raise themselves, with their fixed numbers and texts.
 enum ControlError : Long {
+    InvalidPropertyValue = 380,
+    IndexOutOfBounds = 35600,
     ElementNotFound = 35601,
     KeyNotUnique = 35602,
 };

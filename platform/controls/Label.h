@@ -2,15 +2,15 @@
 #include <utility>
 
 #include <tessaline/platform/automation/Export.h>
-#include <tessaline/platform/controls/ControlBounds.h>
+#include <tessaline/platform/controls/Control.h>
 
 namespace tesl TESL_API {
 
 // A line of fixed text in a window.
-class Label final : public ControlBounds {
+class Label final : public Control {
 public:
     Label(Text caption, Double left, Double top, Double width, Double height)
-        : ControlBounds(left, top, width, height), caption_(std::move(caption)) {}
+        : Control(left, top, width, height), caption_(std::move(caption)) {}
 
     const Text& Caption() const { return caption_; }
 

@@ -6,7 +6,8 @@
 
 namespace tesl TESL_API {
 
-// An identifier object: a text value (a class identifier in braces, as a rule) and a subtype.
+// An identifier of a class or a command: a class identifier in braces or a programmatic
+// identifier, and a subtype that tells the items of one command apart.
 struct IUID : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"Value", SlotKind::Get},

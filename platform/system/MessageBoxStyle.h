@@ -9,7 +9,11 @@ enum MsgBoxStyle : Long {
     vbOKOnly = 0,
     vbYesNo = 4,
     vbExclamation = 48,
+    vbInformation = 64,
 };
+
+// The part of a style that chooses the buttons.
+inline constexpr Long kMsgBoxButtons = 7;
 
 // The button the user closed a message box with.
 enum MsgBoxResult : Long {

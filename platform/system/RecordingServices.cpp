@@ -4,7 +4,8 @@ namespace tesl {
 
 MsgBoxResult RecordingServices::MessageBox(const Text& prompt, Long buttons, const Text& title) {
     messageBoxes_.push_back({prompt, buttons, title});
-    return answer_;
+    if ((buttons & kMsgBoxButtons) == vbYesNo) return answer_ == vbNo ? vbNo : vbYes;
+    return vbOK;
 }
 
 const std::vector<Text>& RecordingServices::DialogTexts() const noexcept {

@@ -20,7 +20,9 @@ public:
     MsgBoxResult MessageBox(const Text& prompt, Long buttons, const Text& title) override;
     void Beep() override { ++beeps_; }
 
-    // The button every later message box is closed with; vbOK until set.
+    // The button that later message boxes are closed with when they have it (vbYes or vbNo
+    // for a Yes/No box); a box without it is closed with its first button, as the Enter key
+    // would: OK, or Yes. vbOK until set.
     void AnswerWith(MsgBoxResult answer) noexcept { answer_ = answer; }
 
     // The texts of the error dialog, oldest first; empty while it was never created.

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
+#include <new>
 
 namespace tesl {
 namespace {
@@ -33,6 +34,13 @@ std::optional<Long> ParseDword(std::string_view text) {
     const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (failure != std::errc{} || end != text.data() + text.size()) return std::nullopt;
     return number;
+}
+
+// The text is copied before the variant is made: the standard library's variant copy (of
+// GCC 12), should the copy of its text run out of memory, destroys a text it never made.
+std::variant<Text, Long> CopyOf(const std::variant<Text, Long>& data) {
+    if (const Text* text = std::get_if<Text>(&data)) return Text(*text);
+    return std::get<Long>(data);
 }
 
 // A value line "Name=TYPE:data"; nothing when the line has another form.
@@ -76,20 +84,29 @@ std::optional<RegistryKey> RegistryKey::Open(Long root, std::string_view keyName
     bool found = false;
     bool inKey = false;
     Text line;
-    while (std::getline(file, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line.front() == ';') continue;
-        if (line.front() == '[' && line.back() == ']') {
-            const std::string_view section = std::string_view(line).substr(1, line.size() - 2);
-            found = found || SectionBelongsToKey(section, fullName);
-            inKey = SameName(section, fullName);
-            continue;
+    // The stream raises instead of only marking itself bad, which it does alike for a failed
+    // read and for running out of memory: the first ends the file here, the second passes on.
+    file.exceptions(std::ios::badbit);
+    try {
+        while (std::getline(file, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line.empty() || line.front() == ';') continue;
+            if (line.front() == '[' && line.back() == ']') {
+                const std::string_view section = std::string_view(line).substr(1, line.size() - 2);
+                found = found || SectionBelongsToKey(section, fullName);
+                inKey = SameName(section, fullName);
+                continue;
+            }
+            if (!inKey) continue;
+            if (auto parsed = ParseValueLine(line)) {
+                std::erase_if(key.values_,
+                              [&](const NamedValue& known) { return SameName(known.name, parsed->first); });
+                key.values_.push_back({std::move(parsed->first), std::move(parsed->second)});
+            }
         }
-        if (!inKey) continue;
-        if (auto parsed = ParseValueLine(line)) {
-            std::erase_if(key.values_, [&](const NamedValue& known) { return SameName(known.name, parsed->first); });
-            key.values_.push_back({std::move(parsed->first), std::move(parsed->second)});
-        }
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (...) {
     }
     if (!found) return std::nullopt;
     return key;
@@ -97,7 +114,7 @@ std::optional<RegistryKey> RegistryKey::Open(Long root, std::string_view keyName
 
 std::optional<RegistryValue> RegistryKey::QueryValue(std::string_view valueName) const {
     for (const NamedValue& known : values_) {
-        if (SameName(known.name, valueName)) return known.value;
+        if (SameName(known.name, valueName)) return RegistryValue{known.value.type, CopyOf(known.value.data)};
     }
     return std::nullopt;
 }

@@ -5,10 +5,11 @@
 
 namespace tesl TESL_API {
 
-// A new identifier object has an empty value and subtype 0.
 class UID final : public IUID {
 public:
-    static Ref<UID> Create() { return MakeRef<UID>(); }
+    // An empty value and subtype 0 until set.
+    static Ref<UID> Create();
+    static Ref<UID> Create(const Text& value, Long subType = 0);
 
     Text Value() override { return value_; }
     void put_Value(const Text& value) override { value_ = value; }
@@ -19,5 +20,9 @@ private:
     Text value_;
     Long subType_ = 0;
 };
+
+// True when both name the same thing: equal values, ignoring case as class identifiers and
+// programmatic identifiers do, and equal subtypes. No object names nothing.
+Boolean SameUID(const Ref<IUID>& first, const Ref<IUID>& second);
 
 }  // namespace tesl

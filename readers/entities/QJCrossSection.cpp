@@ -12,7 +12,7 @@ Ref<QJCrossSection> QJCrossSection::Create() { return MakeRef<QJCrossSection>();
 Ref<ISurveyPointIterator> QJCrossSection::Points() {
     auto points = QJSurveyPointIterator::Create();
     if (RangeLineHasNoLength() || points_.size() < 2) return points;
-    points->InitPointsSorted(points_, startX_, startY_, stopX_, stopY_);
+    points->InitPoints(alongRangeLine_.Sorted(points_, startX_, startY_, stopX_, stopY_));
     return points;
 }
 

@@ -4,6 +4,8 @@
 #include <tessaline/core/model/ICrossSection.h>
 #include <tessaline/core/model/IMonitor.h>
 #include <tessaline/core/parse/NoValue.h>
+#include <tessaline/core/text/SharedText.h>
+#include <tessaline/readers/entities/PointsAlongLine.h>
 #include <tessaline/readers/entities/QJSurveyPoint.h>
 #include <tessaline/readers/entities/QJSurveyPointIterator.h>
 
@@ -11,7 +13,8 @@ namespace tesl {
 
 // A range line with the points measured across it and the water-surface, benchmark, gage
 // and field-book values of its survey. It keeps clones of the points it is given and, on
-// every request, orders them along the range line, writing their stations and offsets.
+// every request, orders them along the range line, writing their stations and offsets; the
+// order is kept between requests and sorted again only when a station changes.
 class QJCrossSection final : public ICrossSection {
 public:
     static Ref<QJCrossSection> Create();
@@ -53,9 +56,9 @@ public:
     void put_Benchmark(const Ref<IVerticalControl>& value) { benchmark_ = value; }
     void put_BaselineIntersectX(Double value) { baselineIntersectX_ = value; }
     void put_BaselineIntersectY(Double value) { baselineIntersectY_ = value; }
-    void put_FieldBook(const Text& value) { fieldBook_ = value; }
+    void put_FieldBook(const SharedText& value) { fieldBook_ = value; }
     void put_Description(const Text& value) { description_ = value; }
-    void put_PageNumber(const Text& value) { pageNumber_ = value; }
+    void put_PageNumber(const SharedText& value) { pageNumber_ = value; }
     void put_Gage(const Ref<IGage>& value) { gage_ = value; }
     void put_RangeName(const Text& value) { rangeName_ = value; }
     void put_WaterSurfaceElevation(Double value);
@@ -67,6 +70,7 @@ private:
 
     std::weak_ptr<IMonitor> monitor_;
     QJSurveyPointIterator::List points_;
+    PointsAlongLine alongRangeLine_;
     Double startX_ = 0;
     Double startY_ = 0;
     Double stopX_ = 0;
@@ -78,8 +82,8 @@ private:
     bool explicitWaterSurface_ = false;
     Ref<IVerticalControl> benchmark_;
     Ref<IGage> gage_;
-    Text fieldBook_;
-    Text pageNumber_;
+    SharedText fieldBook_;
+    SharedText pageNumber_;
     Text description_;
     Text rangeName_;
     Double baselineIntersectX_ = UndefinedValue;

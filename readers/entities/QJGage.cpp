@@ -30,7 +30,8 @@ Ref<QJGage> QJGage::Clone() {
     copy->put_Northing(northing_);
     copy->put_FieldBook(fieldBook_);
     copy->put_PageNumber(pageNumber_);
-    copy->AddDescription(Description());
+    copy->description_ = description_;
+    copy->description_.TrimTrailingBlanks();
     return copy;
 }
 

@@ -2,6 +2,7 @@
 #include <tessaline/core/model/IGage.h>
 #include <tessaline/core/model/IVerticalControl.h>
 #include <tessaline/core/parse/NoValue.h>
+#include <tessaline/core/text/SharedText.h>
 #include <tessaline/core/text/StringBuilder.h>
 #include <tessaline/platform/automation/Ref.h>
 
@@ -13,23 +14,24 @@ class QJGage final : public IGage {
 public:
     static Ref<QJGage> Create();
 
-    void put_Code(const Text& value) { code_ = value; }
+    void put_Code(const SharedText& value) { code_ = value; }
     void put_Benchmark(const Ref<IVerticalControl>& value) { benchmark_ = value; }
     void put_LocalMeanSeaLevelReference(Double value) { localMeanSeaLevel_ = value; }
     void put_Easting(Double value) { easting_ = value; }
     void put_MeanLowerLowWaterReference(Double value) { meanLowerLowWater_ = value; }
     void put_MeasurementDate(Date value) { measurementDate_ = value; }
-    void put_Name(const Text& value) { name_ = value; }
+    void put_Name(const SharedText& value) { name_ = value; }
     void put_WaterSurfaceElevation(Double value) { waterSurfaceElevation_ = value; }
     void put_Northing(Double value) { northing_ = value; }
-    void put_FieldBook(const Text& value) { fieldBook_ = value; }
-    void put_PageNumber(const Text& value) { pageNumber_ = value; }
+    void put_FieldBook(const SharedText& value) { fieldBook_ = value; }
+    void put_PageNumber(const SharedText& value) { pageNumber_ = value; }
     // Appends the text unchanged; the caller supplies any separating blank.
     void AddDescription(const Text& text) { description_.Append(text); }
     void ClearDescription() { description_.Clear(); }
 
     // A copy of every field, with the description as Description gives it and the same
-    // benchmark object.
+    // benchmark object. The copy shares the texts; the description stays shared until one of
+    // the two gages adds to it.
     Ref<QJGage> Clone();
     // Whether other is a gage with the same values, Northing aside. Benchmarks match when both
     // are missing, or both are there and are one object or equal benchmarks.
@@ -37,6 +39,8 @@ public:
 
     Double WaterSurfaceElevation() override { return waterSurfaceElevation_; }
     Text Name() override { return name_; }
+    // The name without a copy, for the messages that quote it.
+    const Text& StoredName() const { return name_; }
     Double Northing() override { return northing_; }
     Double Easting() override { return easting_; }
     Text Code() override { return code_; }
@@ -50,16 +54,16 @@ public:
     Ref<IVerticalControl> Benchmark() override { return benchmark_; }
 
 private:
-    Text name_;
-    Text code_;
+    SharedText name_;
+    SharedText code_;
     Double waterSurfaceElevation_ = UndefinedValue;
     Date measurementDate_ = UndefinedDate;
     Double northing_ = UndefinedValue;
     Double easting_ = UndefinedValue;
     Double localMeanSeaLevel_ = UndefinedValue;
     Double meanLowerLowWater_ = UndefinedValue;
-    Text fieldBook_;
-    Text pageNumber_;
+    SharedText fieldBook_;
+    SharedText pageNumber_;
     StringBuilder description_;
     Ref<IVerticalControl> benchmark_;
 };

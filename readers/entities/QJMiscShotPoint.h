@@ -3,6 +3,7 @@
 #include <tessaline/core/model/IMiscShotPoint.h>
 #include <tessaline/core/model/IVerticalControl.h>
 #include <tessaline/core/parse/NoValue.h>
+#include <tessaline/core/text/SharedText.h>
 #include <tessaline/platform/automation/Ref.h>
 #include <tessaline/readers/entities/QJSurveyPoint.h>
 
@@ -14,12 +15,12 @@ class QJMiscShotPoint final : public IMiscShotPoint {
 public:
     static Ref<QJMiscShotPoint> Create();
 
-    void SetDescription(const Text& value) { description_ = value; }
+    void SetDescription(const SharedText& value) { description_ = value; }
     // Stores a clone of the point.
     void SetPoint(const Ref<QJSurveyPoint>& point) { point_ = point->Clone(); }
     void put_Benchmark(const Ref<IVerticalControl>& value) { benchmark_ = value; }
-    void put_FieldBook(const Text& value) { fieldBook_ = value; }
-    void put_PageNumber(const Text& value) { pageNumber_ = value; }
+    void put_FieldBook(const SharedText& value) { fieldBook_ = value; }
+    void put_PageNumber(const SharedText& value) { pageNumber_ = value; }
     void put_SurveyDate(Date value) { surveyDate_ = value; }
     void put_Gage(const Ref<IGage>& value) { gage_ = value; }
     // A new shot sharing this one's benchmark and gage, with a clone of its point.
@@ -39,10 +40,10 @@ public:
 
 private:
     Ref<QJSurveyPoint> point_ = QJSurveyPoint::Create();
-    Text description_;
+    SharedText description_;
     Ref<IVerticalControl> benchmark_;
-    Text fieldBook_;
-    Text pageNumber_;
+    SharedText fieldBook_;
+    SharedText pageNumber_;
     Date surveyDate_ = UndefinedDate;
     Ref<IGage> gage_;
 };

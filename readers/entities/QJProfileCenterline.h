@@ -6,6 +6,7 @@
 #include <tessaline/core/model/ITraverse.h>
 #include <tessaline/core/model/IVerticalControl.h>
 #include <tessaline/core/parse/NoValue.h>
+#include <tessaline/core/text/SharedText.h>
 #include <tessaline/platform/automation/Ref.h>
 #include <tessaline/readers/entities/QJSurveyPoint.h>
 #include <tessaline/readers/entities/QJSurveyPointIterator.h>
@@ -36,8 +37,8 @@ public:
     // only this one makes the water surface explicit.
     void put_SurveyDate(Date value) { surveyDate_ = value; }
     void put_WaterSurfaceTime(Date value);
-    void put_FieldBook(const Text& value) { fieldBook_ = value; }
-    void put_PageNumber(const Text& value) { pageNumber_ = value; }
+    void put_FieldBook(const SharedText& value) { fieldBook_ = value; }
+    void put_PageNumber(const SharedText& value) { pageNumber_ = value; }
 
     // A new iterator over the stored points themselves, in the order added.
     Ref<ISurveyPointIterator> Points() override;
@@ -66,8 +67,8 @@ private:
     bool explicitWaterSurface_ = false;
     Ref<IVerticalControl> benchmark_;
     Ref<IGage> gage_;
-    Text fieldBook_;
-    Text pageNumber_;
+    SharedText fieldBook_;
+    SharedText pageNumber_;
     Text description_;
 };
 

@@ -113,11 +113,11 @@ void QJSurveyArea::put_Benchmark(const Ref<IVerticalControl>& value) {
     guarded(Proc("Benchmark"), [&] { benchmark_ = value; });
 }
 
-void QJSurveyArea::put_FieldBook(const Text& value) {
+void QJSurveyArea::put_FieldBook(const SharedText& value) {
     guarded(Proc("FieldBook"), [&] { fieldBook_ = value; });
 }
 
-void QJSurveyArea::put_PageNumber(const Text& value) {
+void QJSurveyArea::put_PageNumber(const SharedText& value) {
     guarded(Proc("PageNumber"), [&] { pageNumber_ = value; });
 }
 

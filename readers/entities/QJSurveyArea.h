@@ -3,6 +3,7 @@
 
 #include <tessaline/core/model/IMonitor.h>
 #include <tessaline/core/model/ISurveyArea.h>
+#include <tessaline/core/text/SharedText.h>
 #include <tessaline/core/text/StringBuilder.h>
 #include <tessaline/readers/entities/QJAreaRing.h>
 #include <tessaline/readers/entities/QJSurveyPoint.h>
@@ -51,8 +52,8 @@ public:
 
     void put_AltName(const Text& value);
     void put_Benchmark(const Ref<IVerticalControl>& value);
-    void put_FieldBook(const Text& value);
-    void put_PageNumber(const Text& value);
+    void put_FieldBook(const SharedText& value);
+    void put_PageNumber(const SharedText& value);
     void put_SurveyDate(Date value);
     // Appends the text unchanged to the description.
     void AddDescription(const Text& text) { description_.Append(text); }
@@ -64,8 +65,8 @@ private:
     Boolean inHole_ = false;
     Boolean inIsland_ = false;
     Text altName_;
-    Text fieldBook_;
-    Text pageNumber_;
+    SharedText fieldBook_;
+    SharedText pageNumber_;
     Ref<IVerticalControl> benchmark_;
     Ref<IGage> gage_;
     Date surveyDate_{0.0};

@@ -24,7 +24,8 @@ Ref<QJSurveyPoint> QJSurveyPoint::Create() { return MakeRef<QJSurveyPoint>(); }
 Double QJSurveyPoint::Z() { return CheckedAdd(z_, verticalAdjustment_); }
 
 void QJSurveyPoint::Initialize(const Text& idText, Double x, Double y, Double z, Double verticalAdjustment,
-                               const Text& code, const Text& codeDescription, Double station, Double baselineOffset) {
+                               const Text& code, const SharedText& codeDescription, Double station,
+                               Double baselineOffset) {
     x_ = x;
     y_ = y;
     z_ = z;

@@ -1,6 +1,7 @@
 #pragma once
 #include <tessaline/core/model/ISurveyPoint.h>
 #include <tessaline/core/parse/NoValue.h>
+#include <tessaline/core/text/SharedText.h>
 #include <tessaline/platform/automation/Ref.h>
 
 namespace tesl {
@@ -27,7 +28,7 @@ public:
     // Sets every value but the lateral offset; the id text becomes the tag and, when it is a
     // number of at most ten characters that fits 32 bits, the Id (else 0).
     void Initialize(const Text& idText, Double x, Double y, Double z, Double verticalAdjustment, const Text& code,
-                    const Text& codeDescription, Double station, Double baselineOffset);
+                    const SharedText& codeDescription, Double station, Double baselineOffset);
 
     void put_Station(Double value) { station_ = value; }
     void put_LateralOffset(Double value) { lateralOffset_ = value; }
@@ -45,7 +46,7 @@ private:
     Text code_;
     Double verticalAdjustment_ = 0;
     Text pointTag_;
-    Text codeDescription_;
+    SharedText codeDescription_;
     Double station_ = UndefinedValue;
     Double lateralOffset_ = 0;
     Double baselineOffset_ = UndefinedValue;

@@ -1,6 +1,7 @@
 #pragma once
 #include <tessaline/core/model/IVerticalControl.h>
 #include <tessaline/core/parse/NoValue.h>
+#include <tessaline/core/text/SharedText.h>
 #include <tessaline/platform/automation/Ref.h>
 
 namespace tesl {
@@ -11,8 +12,8 @@ public:
     static Ref<QJVerticalControl> Create();
 
     void put_Condition(const Text& value) { condition_ = value; }
-    void put_FieldBook(const Text& value) { fieldBook_ = value; }
-    void put_PageNumber(const Text& value) { pageNumber_ = value; }
+    void put_FieldBook(const SharedText& value) { fieldBook_ = value; }
+    void put_PageNumber(const SharedText& value) { pageNumber_ = value; }
     void put_Adjustment(Double value) { adjustment_ = value; }
     void put_SurveyDate(Date value) { surveyDate_ = value; }
     void put_Description(const Text& value) { description_ = value; }
@@ -44,6 +45,8 @@ public:
     Boolean Equals(const Ref<IObject>& other);
 
     Text Name() override { return name_; }
+    // The name without a copy, for the messages that quote it.
+    const Text& StoredName() const { return name_; }
     Double Northing() override { return northing_; }
     Double Easting() override { return easting_; }
     Double DocumentedElevation() override { return documentedElevation_; }
@@ -76,8 +79,8 @@ private:
     Boolean permanent_ = false;
     Double adjustment_ = 0.0;
     Date surveyDate_ = UndefinedDate;
-    Text fieldBook_;
-    Text pageNumber_;
+    SharedText fieldBook_;
+    SharedText pageNumber_;
     Double localMeanSeaLevel_ = UndefinedValue;
     Double meanLowerLowWater_ = UndefinedValue;
     Text nationalTidalDatumEpoch_;

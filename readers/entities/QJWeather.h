@@ -1,5 +1,6 @@
 #pragma once
 #include <tessaline/core/model/IWeather.h>
+#include <tessaline/core/text/SharedText.h>
 #include <tessaline/platform/automation/Ref.h>
 
 namespace tesl {
@@ -12,8 +13,8 @@ public:
     void put_CloudConditions(const Text& value) { cloudConditions_ = value; }
     void put_Humidity(const Text& value) { humidity_ = value; }
     void put_Pressure(const Text& value) { pressure_ = value; }
-    void put_FieldBook(const Text& value) { fieldBook_ = value; }
-    void put_PageNumber(const Text& value) { pageNumber_ = value; }
+    void put_FieldBook(const SharedText& value) { fieldBook_ = value; }
+    void put_PageNumber(const SharedText& value) { pageNumber_ = value; }
     void put_Temperature(const Text& value) { temperature_ = value; }
     void put_WindDirection(const Text& value) { windDirection_ = value; }
     void put_TimeStamp(Date value) { timeStamp_ = value; }
@@ -44,8 +45,8 @@ private:
     Text windSpeed_;
     Text windDirection_;
     Date timeStamp_;
-    Text fieldBook_;
-    Text pageNumber_;
+    SharedText fieldBook_;
+    SharedText pageNumber_;
 };
 
 }  // namespace tesl

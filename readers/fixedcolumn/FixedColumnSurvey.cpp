@@ -46,7 +46,7 @@ Ref<IEquipmentIterator> FixedColumnSurvey::Equipment() { return EquipmentIterato
 Ref<IWeatherIterator> FixedColumnSurvey::Weather() { return WeatherIterator::Create(); }
 
 Text FixedColumnSurvey::GetCustomCode(const Text& Code) {
-    return codes_.Exists(Code) ? LookupCodeDescription(Code, codes_) : Text{};
+    return codes_.Exists(Code) ? LookupCodeDescription(Code, codes_) : SharedText{};
 }
 
 void FixedColumnSurvey::BeginReading(const Text& Filename) {

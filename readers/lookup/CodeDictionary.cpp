@@ -24,8 +24,9 @@ void LoadCodeDictionary(const Text& surveyFileName, CodeDictionary& codes) {
     }
 }
 
-Text LookupCodeDescription(const Text& code, const CodeDictionary& codes) {
-    return codes.Exists(code) ? codes.Item(code) : LookupDomain("CODE", code);
+SharedText LookupCodeDescription(const Text& code, const CodeDictionary& codes) {
+    if (codes.Exists(code)) return codes.Item(code);
+    return LookupDomain("CODE", code);
 }
 
 }  // namespace tesl

@@ -1,10 +1,12 @@
 #pragma once
+#include <tessaline/core/text/SharedText.h>
 #include <tessaline/platform/automation/Dictionary.h>
 
 namespace tesl {
 
-// A reader's custom point codes: code -> description, codes compared exactly.
-using CodeDictionary = Dictionary<Text>;
+// A reader's custom point codes: code -> description, codes compared exactly. The points of a
+// code share its description.
+using CodeDictionary = Dictionary<SharedText>;
 
 // Fills the dictionary from "CODES.DAT" in the survey file's folder, when there is one: the
 // dictionary then holds exactly that file's codes. Each line is fields separated by ";":
@@ -15,6 +17,6 @@ void LoadCodeDictionary(const Text& surveyFileName, CodeDictionary& codes);
 
 // The dictionary's description when it holds the code exactly, else the value domain
 // CODE's text for it.
-Text LookupCodeDescription(const Text& code, const CodeDictionary& codes);
+SharedText LookupCodeDescription(const Text& code, const CodeDictionary& codes);
 
 }  // namespace tesl

@@ -3,6 +3,7 @@
 #include <tessaline/core/errors/GenericSurveyErrorQueue.h>
 #include <tessaline/core/errors/Guarded.h>
 #include <tessaline/core/errors/IErrorLog.h>
+#include <tessaline/core/errors/Quoted.h>
 #include <tessaline/core/errors/QueueProblem.h>
 #include <tessaline/core/errors/Severity.h>
 #include <tessaline/core/reference/SurveyValueDomain.h>
@@ -24,7 +25,7 @@ void LogInvalidValue(const Text& domain, const Text& value) {
     Ref<GenericSurveyErrorQueue> queue = GenericSurveyErrorQueue::Create();
     // Not tied to a line of the file.
     QueueProblem(queue, LogEntryFileName(), SeverityError, 0,
-                 "Attribute " + domain + " has invalid value \"" + value + "\"");
+                 "Attribute " + domain + " has invalid value \"" + QuoteField(value) + "\"");
     CurrentErrorLog()->PullErrors(queue);
 }
 

@@ -35,7 +35,7 @@ Boolean ProProfileCenterline::AddPointFromLine(const Ref<IMonitor>& monitor, Lon
     const Double z = ParseDouble(monitor, tokens[3], "Non-numeric Z value");
     if (station == UndefinedValue || x == UndefinedValue || y == UndefinedValue || z == UndefinedValue) return false;
     const Text code = tokens.size() > 4 ? tokens[4] : Text{};
-    const Text description = tokens.size() > 4 ? LookupCodeDescription(code, codes) : Text{};
+    const SharedText description = tokens.size() > 4 ? LookupCodeDescription(code, codes) : SharedText{};
     auto point = ProSurveyPoint::Create();
     point->Init(pointId, station, x, y, z, code, description);
     points_->push_back(point);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <tessaline/core/errors/ErrorNumbers.h>
+#include <tessaline/core/errors/ReadingFailure.h>
 #include <tessaline/core/errors/Severity.h>
 #include <tessaline/core/model/ISurveyPointIterator.h>
 #include <tessaline/core/text/StringBuilder.h>
@@ -25,11 +26,13 @@ constexpr std::size_t kT04Length = 50;
 Ref<ProSurvey> ProSurvey::Create() { return MakeRef<ProSurvey>(); }
 
 void ProSurvey::OpenSurvey(const Text& Filename) {
-    pointCounter_ = 0;
-    put_LineNumber(0);
-    profile_ = ProProfileCenterline::Create();
-    BeginReading(Filename);
-    for (Text record = ReadNextRecord(); !record.empty(); record = ReadNextRecord()) DispatchRecord(record);
+    RunReading([&] {
+        pointCounter_ = 0;
+        put_LineNumber(0);
+        profile_ = ProProfileCenterline::Create();
+        BeginReading(Filename);
+        for (Text record = ReadNextRecord(); !record.empty(); record = ReadNextRecord()) DispatchRecord(record);
+    });
 }
 
 Text ProSurvey::ReadNextRecord() {

@@ -7,7 +7,7 @@ namespace tesl {
 Ref<ProSurveyPoint> ProSurveyPoint::Create() { return MakeRef<ProSurveyPoint>(); }
 
 void ProSurveyPoint::Init(Long id, Double station, Double x, Double y, Double z, const Text& code,
-                          const Text& codeDescription) {
+                          const SharedText& codeDescription) {
     id_ = id;
     station_ = station;
     x_ = x;

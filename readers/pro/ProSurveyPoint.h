@@ -1,5 +1,6 @@
 #pragma once
 #include <tessaline/core/model/ISurveyPoint.h>
+#include <tessaline/core/text/SharedText.h>
 #include <tessaline/platform/automation/Ref.h>
 
 namespace tesl {
@@ -10,7 +11,8 @@ public:
     static Ref<ProSurveyPoint> Create();
 
     // Sets every value once.
-    void Init(Long id, Double station, Double x, Double y, Double z, const Text& code, const Text& codeDescription);
+    void Init(Long id, Double station, Double x, Double y, Double z, const Text& code,
+              const SharedText& codeDescription);
 
     Double X() override { return x_; }
     Double Y() override { return y_; }
@@ -32,7 +34,7 @@ private:
     Double y_ = 0;
     Double z_ = 0;
     Text code_;
-    Text codeDescription_;
+    SharedText codeDescription_;
 };
 
 }  // namespace tesl

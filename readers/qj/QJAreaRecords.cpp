@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <tessaline/core/errors/ErrorNumbers.h>
+#include <tessaline/core/errors/Quoted.h>
 #include <tessaline/core/errors/Severity.h>
 #include <tessaline/readers/qj/QJFeatureClosing.h>
 #include <tessaline/readers/qj/QJFeatureStamp.h>
@@ -67,13 +68,14 @@ void AddAreaPoint(const QJRecordContext& context, QJSurveyArea& area, const Ref<
     if (state.islandRejected || state.holeRejected) return;
     if (area.InIsland()) {
         if (!area.AddPointToIsland(point)) {
-            context.monitor->AppendError("Invalid Survey Area Geometry: The island is not inside the hole: " + line);
+            context.monitor->AppendError("Invalid Survey Area Geometry: The island is not inside the hole: " +
+                                         QuoteLine(line));
             state.islandRejected = true;
         }
     } else if (area.InHole()) {
         if (!area.AddPointToHole(point)) {
             context.monitor->AppendError(
-                "Invalid Survey Area Geometry: The hole is not inside the external polygon: " + line);
+                "Invalid Survey Area Geometry: The hole is not inside the external polygon: " + QuoteLine(line));
             state.holeRejected = true;
         }
     } else {

@@ -1,6 +1,7 @@
 #include <tessaline/readers/qj/QJBaselineOffsets.h>
 
 #include <tessaline/core/errors/ErrorNumbers.h>
+#include <tessaline/core/errors/Quoted.h>
 #include <tessaline/core/errors/Severity.h>
 #include <tessaline/core/geometry/OffsetCalculator.h>
 #include <tessaline/core/model/ISurveyPointIterator.h>
@@ -18,8 +19,9 @@ void SetBaselineOffsets(const QJRecordContext& context, const Ref<ITraverse>& ba
         section->put_BaselineIntersectX(x);
         section->put_BaselineIntersectY(y);
         if (x == UndefinedValue || y == UndefinedValue) {
-            context.ReportWithoutLine(kErrNoBaselineIntersection, SeverityWarning, "Update",
-                                      "Cross-section (" + section->AltName() + ") does not intersect baseline");
+            context.ReportWithoutLine(
+                kErrNoBaselineIntersection, SeverityWarning, "Update",
+                "Cross-section (" + QuoteField(section->AltName()) + ") does not intersect baseline");
             continue;
         }
         const Double distance = calculator->RangeStartToBaselineDistance();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <tessaline/core/errors/ErrorNumbers.h>
+#include <tessaline/core/errors/Quoted.h>
 #include <tessaline/core/errors/Severity.h>
 #include <tessaline/core/parse/TextFields.h>
 #include <tessaline/core/reference/TableText.h>
@@ -43,7 +44,7 @@ void DispatchBaselineRecord(const QJRecordContext& context, const Text& code, co
         state.baselinePoints->push_back(point);
     } else {
         context.Report(kErrInvalidDataRecord, SeverityError, "DispatchBaselineRecord",
-                       "Invalid Baseline Point data record :" + text);
+                       "Invalid Baseline Point data record :" + QuoteField(text));
     }
 }
 

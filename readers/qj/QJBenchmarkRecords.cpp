@@ -3,6 +3,7 @@
 #include <array>
 
 #include <tessaline/core/errors/ErrorNumbers.h>
+#include <tessaline/core/errors/Quoted.h>
 #include <tessaline/core/errors/Severity.h>
 #include <tessaline/core/parse/MeasureParsers.h>
 #include <tessaline/core/parse/NumericParsers.h>
@@ -30,7 +31,7 @@ Text DuplicateText(const Tag& tag, const Text& code) {
 
 void ReportDuplicate(const QJRecordContext& context, const Tag& tag, const Text& code, QJVerticalControl& benchmark) {
     context.Report(kErrInvalidDataRecord, SeverityWarning, tag.procedure,
-                   DuplicateText(tag, code) + benchmark.Name());
+                   DuplicateText(tag, code) + QuoteField(benchmark.StoredName()));
 }
 
 // The current benchmark after a declaration: the one declared earlier under the name, or a
@@ -74,7 +75,7 @@ bool FillOnce(const QJRecordContext& context, const Tag& tag, const Text& code, 
         given = benchmark.Easting() != UndefinedValue || benchmark.Northing() != UndefinedValue;
         if (!given) {
             Text label = tag.letter == 'V' ? Text("Invalid Benchmark Coordinate")
-                                           : "Invalid Benchmark Coordinate for " + benchmark.Name();
+                                           : "Invalid Benchmark Coordinate for " + QuoteField(benchmark.StoredName());
             // Written northing first: the pair holds the second number first.
             const std::array<Double, 2> pair = ParseCoordinatePair(monitor, text, label);
             benchmark.put_Easting(pair[0]);
@@ -112,7 +113,7 @@ void DispatchPermanentBenchmarkRecord(const QJRecordContext& context, const Text
     if (!state.currentBenchmark) {
         if (code != "03" && code != "04" && code != "09") {
             context.Report(kErrInvalidDataRecord, SeverityError, kPermanent.procedure,
-                           "Permanent benchmark record must be preceded by #V01 record : " + text);
+                           "Permanent benchmark record must be preceded by #V01 record : " + QuoteField(text));
         }
         return;
     }
@@ -140,7 +141,7 @@ void DispatchTemporaryBenchmarkRecord(const QJRecordContext& context, const Text
     QJSurveyState& state = context.state;
     if (code != "01" && !state.currentBenchmark) {
         context.Report(kErrInvalidDataRecord, SeverityError, kTemporary.procedure,
-                       "Temporary benchmark record must be preceded by #T01 record : " + text);
+                       "Temporary benchmark record must be preceded by #T01 record : " + QuoteField(text));
         return;
     }
     if (code == "01") {

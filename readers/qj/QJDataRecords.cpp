@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <tessaline/core/errors/ErrorNumbers.h>
+#include <tessaline/core/errors/Quoted.h>
 #include <tessaline/core/errors/Severity.h>
 #include <tessaline/core/parse/NumericParsers.h>
 #include <tessaline/core/parse/TextFields.h>
@@ -32,7 +33,7 @@ Ref<QJSurveyPoint> ReadPoint(const QJRecordContext& context, const Text& line) {
         separator = " ";
     }
     if (tokens.size() < kPointValues) {
-        Report(context, "Coordinate has less than the minimum # of attributes :" + line);
+        Report(context, "Coordinate has less than the minimum # of attributes :" + QuoteLine(line));
         return nullptr;
     }
     const char* const nonNumeric[] = {"Non-Numeric Northing Value in Coordinate:",
@@ -40,12 +41,12 @@ Ref<QJSurveyPoint> ReadPoint(const QJRecordContext& context, const Text& line) {
                                       "Non-Numeric Elevation Value in Coordinate:"};
     for (std::size_t i = 1; i < kPointValues; ++i) {
         if (!IsNumeric(tokens[i])) {
-            Report(context, nonNumeric[i - 1] + line);
+            Report(context, nonNumeric[i - 1] + QuoteLine(line));
             return nullptr;
         }
     }
     Text code;
-    Text description;
+    SharedText description;
     if (tokens.size() > kPointValues) {
         code = JoinTokens(tokens, kPointValues, separator);
         description = LookupCodeDescription(code, context.state.codes);
@@ -82,7 +83,9 @@ void AddPoint(const QJRecordContext& context, const Ref<QJSurveyPoint>& point, c
         // Each line is a shot of its own; the next one starts as a copy with the same stamps.
         Ref<QJMiscShotPoint> shot = state.openMiscShot;
         shot->SetPoint(point);
-        shot->SetDescription(state.miscDescription.ToString());
+        // The collector changes only at #M records, which leave it unused.
+        if (!state.miscDescriptionUsed) state.miscShotDescription = state.miscDescription.ToString();
+        shot->SetDescription(state.miscShotDescription);
         state.miscShots.push_back(shot);
         state.openMiscShot = query<QJMiscShotPoint>(shot->Clone());
         state.miscDescriptionUsed = true;

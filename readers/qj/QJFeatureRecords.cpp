@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <tessaline/core/errors/ErrorNumbers.h>
+#include <tessaline/core/errors/Quoted.h>
 #include <tessaline/core/errors/Severity.h>
 #include <tessaline/core/parse/DateParsers.h>
 #include <tessaline/core/parse/MeasureParsers.h>
@@ -54,7 +55,7 @@ void DeclareProfile(const QJRecordContext& context, const Text& text) {
     const std::vector<Text> tokens = SplitNonEmpty(text, " ");
     if (tokens.size() < 3) {
         context.Report(kErrInvalidHeaderRecord, SeverityError, "DispatchProfileCenterlineRecord",
-                       "Invalid #P01 Profile Declaration '" + text + "'");
+                       "Invalid #P01 Profile Declaration '" + QuoteField(text) + "'");
         return;
     }
     const Ref<IMonitor>& monitor = context.monitor;

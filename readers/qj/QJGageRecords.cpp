@@ -3,6 +3,7 @@
 #include <array>
 
 #include <tessaline/core/errors/ErrorNumbers.h>
+#include <tessaline/core/errors/Quoted.h>
 #include <tessaline/core/errors/Severity.h>
 #include <tessaline/core/parse/DateParsers.h>
 #include <tessaline/core/parse/MeasureParsers.h>
@@ -21,8 +22,9 @@ void ReportDuplicate(const QJRecordContext& context, const Text& message) {
 
 // The duplicate report of a value that belongs to one reading only.
 Text ReadingDuplicate(const Text& what, QJGage& gage, const Text& text) {
-    return "Duplicate " + what + " record ignored for " + gage.Name() +
-           ". (Make sure a separate #G02 record exists for each gage reading) This value will be ignored :" + text;
+    return "Duplicate " + what + " record ignored for " + QuoteField(gage.StoredName()) +
+           ". (Make sure a separate #G02 record exists for each gage reading) This value will be ignored :" +
+           QuoteField(text);
 }
 
 // Identifies a committed reading; the number texts read back exactly, so equal keys mean equal values.
@@ -66,7 +68,7 @@ void CommitReading(const QJRecordContext& context, const Text& text) {
 
 void SetCoordinates(const QJRecordContext& context, QJGage& gage, const Text& text) {
     if (gage.Easting() != UndefinedValue || gage.Northing() != UndefinedValue) {
-        ReportDuplicate(context, "Duplicate Coordinates (#G07) record ignored for " + gage.Name());
+        ReportDuplicate(context, "Duplicate Coordinates (#G07) record ignored for " + QuoteField(gage.StoredName()));
         return;
     }
     Text label = "Invalid Gage Coordinate";
@@ -104,14 +106,14 @@ void DispatchGageRecord(const QJRecordContext& context, const Text& code, const 
         if (gage.LocalMeanSeaLevelReference() == UndefinedValue) {
             gage.put_LocalMeanSeaLevelReference(ParseDouble(monitor, text, "Invalid local mean sea level #G05"));
         } else {
-            ReportDuplicate(context, "Duplicate LMSL (#G05) record ignored for " + gage.Name());
+            ReportDuplicate(context, "Duplicate LMSL (#G05) record ignored for " + QuoteField(gage.StoredName()));
         }
     } else if (code == "06") {
         if (gage.MeanLowerLowWaterReference() == UndefinedValue) {
             gage.put_MeanLowerLowWaterReference(
                 ParseDouble(monitor, text, "Invalid mean lower low water reference #G06"));
         } else {
-            ReportDuplicate(context, "Duplicate MLLW (#G06) record ignored for " + gage.Name());
+            ReportDuplicate(context, "Duplicate MLLW (#G06) record ignored for " + QuoteField(gage.StoredName()));
         }
     } else if (code == "07") {
         SetCoordinates(context, gage, text);

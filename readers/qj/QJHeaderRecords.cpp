@@ -1,6 +1,7 @@
 #include <tessaline/readers/qj/QJHeaderRecords.h>
 
 #include <tessaline/core/errors/ErrorNumbers.h>
+#include <tessaline/core/errors/Quoted.h>
 #include <tessaline/core/errors/Severity.h>
 #include <tessaline/core/parse/DateParsers.h>
 #include <tessaline/core/parse/NumericParsers.h>
@@ -36,7 +37,7 @@ void SetVersion(const QJRecordContext& context, const Text& text) {
     }
     context.state.version = "INVALID_QJ_VERSION";
     context.Report(kErrInvalidHeaderRecord, SeverityError, "DispatchHeaderRecord",
-                   "Invalid File Format Version : " + text);
+                   "Invalid File Format Version : " + QuoteField(text));
 }
 
 Text CrewAssignment(const Text& code) {
@@ -113,7 +114,7 @@ void DispatchCrewRecord(const QJRecordContext& context, const Text& code, const 
     member->put_Assignment(CrewAssignment(code));
     if (!state.crewNames.insert(CompareKey(text, vbTextCompare)).second) {
         context.Report(kErrInvalidHeaderRecord, SeverityWarning, "DispatchCrewRecord",
-                       "Duplicate crew member ignored: " + text);
+                       "Duplicate crew member ignored: " + QuoteField(text));
         return;
     }
     state.crew->push_back(member);

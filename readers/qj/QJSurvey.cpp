@@ -1,10 +1,10 @@
 #include <tessaline/readers/qj/QJSurvey.h>
 
 #include <exception>
-#include <new>
 
 #include <tessaline/core/errors/ErrorNumbers.h>
 #include <tessaline/core/errors/GenericSurveyErrorQueue.h>
+#include <tessaline/core/errors/ReadingFailure.h>
 #include <tessaline/core/errors/Severity.h>
 #include <tessaline/readers/lookup/CodeDictionary.h>
 #include <tessaline/readers/qj/QJDispatch.h>
@@ -19,8 +19,7 @@ namespace {
 // of the run-time error the language would have given for any other failure.
 Text FailureDescription(const std::exception& failure) {
     if (const auto* error = dynamic_cast<const ComError*>(&failure)) return error->Description();
-    const bool outOfMemory = dynamic_cast<const std::bad_alloc*>(&failure) != nullptr;
-    return RuntimeErrorText(outOfMemory ? OutOfMemory : InternalError);
+    return RuntimeErrorFor(failure).Description();
 }
 
 }  // namespace
@@ -40,12 +39,14 @@ void QJSurvey::Reset() {
 void QJSurvey::CloseSurvey() { file_.reset(); }
 
 void QJSurvey::OpenSurvey(const Text& Filename) {
-    Reset();
-    monitor_->put_Filename(Filename);
-    LoadCodeDictionary(Filename, state_->codes);
-    file_ = std::make_unique<QJRecordReader>(Filename);
-    Update();
-    CloseSurvey();
+    RunReading([&] {
+        Reset();
+        monitor_->put_Filename(Filename);
+        LoadCodeDictionary(Filename, state_->codes);
+        file_ = std::make_unique<QJRecordReader>(Filename);
+        Update();
+        CloseSurvey();
+    });
 }
 
 void QJSurvey::Update() {
@@ -59,6 +60,7 @@ void QJSurvey::Update() {
         ClearDataRecords(context);
     } catch (const std::exception& failure) {
         context.ReportWithoutLine(kErrOperationFailed, SeverityError, "Update", FailureDescription(failure));
+        PassOnToOuterReading(failure);
     }
 }
 

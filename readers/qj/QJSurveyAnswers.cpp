@@ -71,7 +71,7 @@ Ref<IWeatherIterator> QJSurvey::Weather() {
 }
 
 Text QJSurvey::GetCustomCode(const Text& Code) {
-    return state_->codes.Exists(Code) ? LookupCodeDescription(Code, state_->codes) : Text();
+    return state_->codes.Exists(Code) ? LookupCodeDescription(Code, state_->codes) : SharedText();
 }
 
 }  // namespace tesl

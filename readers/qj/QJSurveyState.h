@@ -9,6 +9,7 @@
 #include <tessaline/core/model/IEquipment.h>
 #include <tessaline/core/model/IWeather.h>
 #include <tessaline/core/parse/NoValue.h>
+#include <tessaline/core/text/SharedText.h>
 #include <tessaline/core/text/StringBuilder.h>
 #include <tessaline/platform/automation/Dictionary.h>
 #include <tessaline/readers/entities/QJCrossSection.h>
@@ -65,11 +66,12 @@ struct QJSurveyState {
     Date surveyDate = UndefinedDate;
     Date surveyEndDate{0.0};
 
-    // The context every new feature, benchmark, gage and weather observation is stamped with.
+    // The context every new feature, benchmark, gage and weather observation is stamped with;
+    // the stamped objects share its texts.
     Date currentDate = UndefinedDate;
-    Text currentFieldBook;
-    Text currentPage;
-    Text gageCode;
+    SharedText currentFieldBook;
+    SharedText currentPage;
+    SharedText gageCode;
     Double verticalAdjustment = 0.0;
     Long latestWeatherLine = 0;
 
@@ -88,6 +90,8 @@ struct QJSurveyState {
     StringBuilder miscDescription;
     // Set once a misc shot took the misc description: the next #M record starts a new one.
     bool miscDescriptionUsed = false;
+    // The misc description as the shots take it, shared by every shot until the next #M record.
+    SharedText miscShotDescription;
 
     Ref<QJVerticalControl> currentBenchmark;
     Ref<QJGage> currentGage;

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include <tessaline/core/errors/Quoted.h>
+#include <tessaline/core/errors/ReadingFailure.h>
 #include <tessaline/core/files/LineReader.h>
 #include <tessaline/core/parse/TextFields.h>
 #include <tessaline/platform/automation/Conversions.h>
@@ -24,23 +26,25 @@ Ref<ZKVTraverse> ZKVTraverse::Create() {
 }
 
 void ZKVTraverse::OpenTraverse(const Text& Filename) {
-    put_LineNumber(1);
-    monitor_->put_Filename(Filename);
-    LineReader file(Filename);
-    while (LineNumber() <= kHeaderLines) {
-        const auto line = file.NextLine();
-        if (!line) break;
-        ReadHeaderLine(line->text);
-        put_LineNumber(LineNumber() + 1);
-    }
-    // The points end at the first line that starts no group; the rest of the file is not read.
-    const Ref<IMonitor> self(shared_from_this());
-    bool groupRead = true;
-    while (groupRead && !file.AtEndOfFile()) {
-        auto point = ZKVTraversePoint::Create();
-        groupRead = point->InitFromFileHandle(self, file);
-        if (groupRead) points_->push_back(point);
-    }
+    RunReading([&] {
+        put_LineNumber(1);
+        monitor_->put_Filename(Filename);
+        LineReader file(Filename);
+        while (LineNumber() <= kHeaderLines) {
+            const auto line = file.NextLine();
+            if (!line) break;
+            ReadHeaderLine(line->text);
+            put_LineNumber(LineNumber() + 1);
+        }
+        // The points end at the first line that starts no group; the rest of the file is not read.
+        const Ref<IMonitor> self(shared_from_this());
+        bool groupRead = true;
+        while (groupRead && !file.AtEndOfFile()) {
+            auto point = ZKVTraversePoint::Create();
+            groupRead = point->InitFromFileHandle(self, file);
+            if (groupRead) points_->push_back(point);
+        }
+    });
 }
 
 void ZKVTraverse::ReadHeaderLine(const Text& line) {
@@ -63,7 +67,7 @@ void ZKVTraverse::ReadHeaderLine(const Text& line) {
             } else if (Contains(datum, "1927")) {
                 horizontalDatum_ = "NAD27";
             } else {
-                AppendError("Unrecognized horizontal datum : " + datum);
+                AppendError("Unrecognized horizontal datum : " + QuoteLine(datum));
             }
             break;
         }
@@ -72,7 +76,7 @@ void ZKVTraverse::ReadHeaderLine(const Text& line) {
             if (Contains(zone, "LOUISIANA SOUTH")) {
                 projection_ = "1702";
             } else {
-                AppendError("Unrecognized state plane zone : " + zone);
+                AppendError("Unrecognized state plane zone : " + QuoteLine(zone));
             }
             break;
         }

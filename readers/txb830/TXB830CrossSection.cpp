@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <tessaline/core/errors/ErrorNumbers.h>
+#include <tessaline/core/errors/Quoted.h>
 #include <tessaline/core/errors/PropogateError.h>
 #include <tessaline/core/errors/Severity.h>
 #include <tessaline/core/geometry/PlaneHelpers.h>
@@ -93,7 +94,8 @@ void TXB830CrossSection::ReadSectionLine(const Text& line, const Ref<IMonitor>& 
     } else {
         geodeticAzimuth_ = UndefinedValue;
         Report(monitor, SeverityError,
-               "Invalid Azimuth. Azimuth should be written as DDDMMSS.s starting in column 36 : " + azimuth);
+               "Invalid Azimuth. Azimuth should be written as DDDMMSS.s starting in column 36 : " +
+                   QuoteField(azimuth));
     }
     station_ = ParseDouble(monitor, FixedColumns(line, 45, 12), "Station Parse Error");
     altName_ = GetFixedField(line, 64, 12);
@@ -132,7 +134,8 @@ void TXB830CrossSection::ReadReading(const Text& line, const Ref<IMonitor>& moni
     const Text dateTime = IsNumeric(time) ? date + " " + TimeText(time) : date;
     std::optional<Date> reading = ToDate(dateTime);
     if (!reading) {
-        Report(monitor, SeverityError, "Invalid date and time of reading : " + dateTime + ". The date is used alone.");
+        Report(monitor, SeverityError,
+               "Invalid date and time of reading : " + QuoteField(dateTime) + ". The date is used alone.");
         reading = ToDate(date);
     }
     sectionDate_ = *reading;

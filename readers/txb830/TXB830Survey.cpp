@@ -6,6 +6,7 @@
 
 #include <tessaline/core/errors/ErrorNumbers.h>
 #include <tessaline/core/errors/PropogateError.h>
+#include <tessaline/core/errors/ReadingFailure.h>
 #include <tessaline/core/errors/Severity.h>
 #include <tessaline/core/text/StringBuilder.h>
 #include <tessaline/platform/automation/Conversions.h>
@@ -26,12 +27,14 @@ const Text kEndOfBlock = "9999999";
 Ref<TXB830Survey> TXB830Survey::Create() { return MakeRef<TXB830Survey>(); }
 
 void TXB830Survey::OpenSurvey(const Text& Filename) {
-    currentPID_ = 0;
-    sections_.clear();
-    benchmarks_.reset();
-    gages_.reset();
-    BeginReading(Filename);
-    for (Text record = ReadNextRecord(); !record.empty(); record = ReadNextRecord()) DispatchRecord(record);
+    RunReading([&] {
+        currentPID_ = 0;
+        sections_.clear();
+        benchmarks_.reset();
+        gages_.reset();
+        BeginReading(Filename);
+        for (Text record = ReadNextRecord(); !record.empty(); record = ReadNextRecord()) DispatchRecord(record);
+    });
 }
 
 Text TXB830Survey::ReadNextRecord() {

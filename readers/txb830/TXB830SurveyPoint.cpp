@@ -7,7 +7,7 @@ namespace tesl {
 Ref<TXB830SurveyPoint> TXB830SurveyPoint::Create() { return MakeRef<TXB830SurveyPoint>(); }
 
 void TXB830SurveyPoint::InitSurveyPoint(Long id, Double x, Double y, Double z, const Text& code,
-                                        const Text& codeDescription, Double station, Double lateralOffset) {
+                                        const SharedText& codeDescription, Double station, Double lateralOffset) {
     id_ = id;
     x_ = x;
     y_ = y;

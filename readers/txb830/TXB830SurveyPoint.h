@@ -1,5 +1,6 @@
 #pragma once
 #include <tessaline/core/model/ISurveyPoint.h>
+#include <tessaline/core/text/SharedText.h>
 #include <tessaline/platform/automation/Ref.h>
 
 namespace tesl {
@@ -11,7 +12,7 @@ public:
     static Ref<TXB830SurveyPoint> Create();
 
     // Sets every value once.
-    void InitSurveyPoint(Long id, Double x, Double y, Double z, const Text& code, const Text& codeDescription,
+    void InitSurveyPoint(Long id, Double x, Double y, Double z, const Text& code, const SharedText& codeDescription,
                          Double station, Double lateralOffset);
 
     Double X() override { return x_; }
@@ -33,7 +34,7 @@ private:
     Double y_ = 0;
     Double z_ = 0;
     Text code_;
-    Text codeDescription_;
+    SharedText codeDescription_;
     Double station_ = 0;
     Double lateralOffset_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <tessaline/platform/catalog/ModelessFrame.h>
+#include "tests/catalogui/CatalogFixture.h"
 #include "tests/catalogui/ErrorLogFixture.h"
 
 namespace tesl {
@@ -91,53 +92,66 @@ TEST_F(ErrorLogWindow, MinimisingLeavesTheTreeAsItWas) {
     EXPECT_EQ(TreeWidth(), 4730);
 }
 
-class ErrorLogDoubleClick : public ErrorLogFixture {
+// A catalog runs with the survey file of the entries, which has 1300 lines.
+class ErrorLogDoubleClick : public CatalogFixture {
 protected:
     void SetUp() override {
-        ErrorLogFixture::SetUp();
-        log->put_Navigator([this](Long line, const Text& file) { jumps.emplace_back(line, file); });
-        log->PullErrors(QueueOf({MakeError("C:\\data\\a.qj", 7, "Invalid Elevation"),
-                                 MakeError("C:\\data\\a.qj", 0, "Attribute CODE has invalid value \"7A\""),
-                                 MakeError("C:\\data\\a.qj", -1, "Baseline file missing"),
-                                 MakeError("C:\\data\\a.qj", 1234, "Shot (a) ok) ")}));
+        CatalogFixture::SetUp();
+        Text lines;
+        for (int line = 1; line <= 1300; ++line) lines += "line " + std::to_string(line) + "\r\n";
+        survey = AddFile("a.qj", lines);
+        file = survey->FullName();
+        log = ThreadErrorLog();
+        log->PullErrors(QueueOf({MakeError(file, 7, "Invalid Elevation"),
+                                 MakeError(file, 0, "Attribute CODE has invalid value \"7A\""),
+                                 MakeError(file, -1, "Baseline file missing"),
+                                 MakeError(file, 1234, "Shot (a) ok) ")}));
     }
 
+    TreeView& Tree() { return log->TreeView1(); }
     void DoubleClick(const Text& key) {
         Tree().put_SelectedItem(Tree().Nodes().Item(key));
         Tree().DoubleClick();
     }
 
-    std::vector<std::pair<Long, Text>> jumps;
+    Ref<GxObject> survey;
+    Text file;
+    Ref<frmErrorLog> log;
 };
 
-TEST_F(ErrorLogDoubleClick, AnEntryWithALineJumpsToItsFileAndLine) {
+TEST_F(ErrorLogDoubleClick, AnEntryWithALineShowsThatLineOfItsFile) {
     struct Case {
-        const char* key;
+        const char* entry;
         std::optional<Long> line;
     };
     const Case cases[] = {
-        {"C:\\data\\a.qj : 7 : Invalid Elevation", 7},
-        {"C:\\data\\a.qj : 1234 : Shot (a) ok) ", 1234},
-        {"C:\\data\\a.qj", std::nullopt},
-        {"C:\\data\\a.qj : 0 : Attribute CODE has invalid value \"7A\"", std::nullopt},
-        {"C:\\data\\a.qj : -1 : Baseline file missing", std::nullopt},
+        {" : 7 : Invalid Elevation", 7},
+        {" : 1234 : Shot (a) ok) ", 1234},
+        {"", std::nullopt},
+        {" : 0 : Attribute CODE has invalid value \"7A\"", std::nullopt},
+        {" : -1 : Baseline file missing", std::nullopt},
     };
     for (const Case& test : cases) {
-        SCOPED_TRACE(test.key);
-        jumps.clear();
-        DoubleClick(test.key);
+        SCOPED_TRACE(test.entry);
+        ShowContents();
+        application->Selection()->SetLocation(folder, nullptr);
+        DoubleClick(file + test.entry);
         if (test.line) {
-            EXPECT_EQ(jumps, (std::vector<std::pair<Long, Text>>{{*test.line, "C:\\data\\a.qj"}}));
+            EXPECT_TRUE(application->Selection()->Location().Is(survey));
+            ASSERT_TRUE(application->View().Is(tab));
+            EXPECT_EQ(Box().SelText(), "line " + std::to_string(*test.line) + "\r\n");
         } else {
-            EXPECT_TRUE(jumps.empty());
+            EXPECT_TRUE(application->Selection()->Location().Is(folder));
+            EXPECT_TRUE(application->View().Is(contents));
         }
     }
+    EXPECT_TRUE(services->MessageBoxes().empty());
     EXPECT_TRUE(services->DialogTexts().empty());
 }
 
 TEST_F(ErrorLogDoubleClick, NoSelectionIsReportedByGetErrorInfoAndGoesNowhere) {
     Tree().DoubleClick();
-    EXPECT_TRUE(jumps.empty());
+    EXPECT_FALSE(application->Selection()->Location());
     ASSERT_EQ(services->DialogTexts().size(), 1u);
     EXPECT_NE(services->DialogTexts()[0].find("\tGetErrorInfo frmErrorLog \r\n\r\nError Number \r\n\t91\r\n"),
               Text::npos);
@@ -146,14 +160,16 @@ TEST_F(ErrorLogDoubleClick, NoSelectionIsReportedByGetErrorInfoAndGoesNowhere) {
 TEST_F(ErrorLogDoubleClick, AFileNodeThatLooksLikeAnEntryIsReported) {
     log->PullErrors(QueueOf({MakeError("(Line : 3) x", 0, "odd name")}));
     DoubleClick("(Line : 3) x");
-    EXPECT_TRUE(jumps.empty());
+    EXPECT_FALSE(application->Selection()->Location());
     ASSERT_EQ(services->DialogTexts().size(), 1u);
     EXPECT_NE(services->DialogTexts()[0].find("\tGetErrorInfo frmErrorLog \r\n"), Text::npos);
 }
 
-TEST_F(ErrorLogDoubleClick, WithoutNavigatorTheDoubleClickEndsQuietly) {
-    log->put_Navigator(nullptr);
-    DoubleClick("C:\\data\\a.qj : 7 : Invalid Elevation");
+TEST_F(ErrorLogDoubleClick, WithoutACatalogTheDoubleClickEndsQuietly) {
+    application->Shutdown();
+    DoubleClick(file + " : 7 : Invalid Elevation");
+    EXPECT_FALSE(application->Selection()->Location());
+    EXPECT_TRUE(services->MessageBoxes().empty());
     EXPECT_TRUE(services->DialogTexts().empty());
 }
 

@@ -71,6 +71,19 @@ TEST_F(GuardedTest, MessageBoxModeBeepsOnceAndWritesNothingToDialog) {
     EXPECT_TRUE(services->DialogTexts().empty());
 }
 
+TEST_F(GuardedTest, AProcedureWithItsOwnTextReportsThatTextAsItStands) {
+    const ProcedureWithText frame{"frmSearchReplace:Frame ", TopLevel, DisplayMessageBox};
+    EXPECT_FALSE(guarded(frame, true, [&]() -> bool { FailWith(91, "Object variable not set"); }));
+    guarded(ProcedureWithText{"Form_KeyPress", TopLevel, DisplayErrorDialog}, [] { AddNewField("inner"); });
+
+    ASSERT_EQ(services->MessageBoxes().size(), 1u);
+    EXPECT_NE(services->MessageBoxes()[0].prompt.find("Sequence \r\n\tfrmSearchReplace:Frame \r\n\r\nError Number "),
+              Text::npos);
+    ASSERT_EQ(services->DialogTexts().size(), 1u);
+    EXPECT_EQ(services->DialogTexts()[0], kDialogHeading + Text("\tForm_KeyPress\r\n\tAddNewField SvyDatasetHelper \r\n") +
+                                              HeaderBlock("-200010", "inner"));
+}
+
 TEST_F(GuardedTest, NestedFailureShowsBothProcedureLinesAndOneHeaderBlock) {
     guarded(kClassCount, [] { AddNewField("Field type unknown"); });
 

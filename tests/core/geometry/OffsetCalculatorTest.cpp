@@ -3,11 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <random>
+#include <string>
+#include <variant>
 #include <vector>
 
 #include <tessaline/core/geometry/OffsetGuids.h>
+#include <tessaline/core/geometry/PlaneHelpers.h>
 #include <tessaline/core/parse/NoValue.h>
+#include <tessaline/core/text/QuickSort.h>
 #include <tessaline/platform/automation/ClassRegistry.h>
+#include <tessaline/platform/automation/Conversions.h>
 #include "tests/core/geometry/CrossSectionFake.h"
 #include "tests/core/geometry/TraverseFakes.h"
 #include "tests/platform/automation/ErrorNumberOf.h"
@@ -134,6 +141,94 @@ TEST_F(OffsetCalculatorTest, FailuresReachTheCallerUnchanged) {
         EXPECT_EQ(error.Number(), -7);
         EXPECT_EQ(error.Source(), "Survey.Baseline");
         EXPECT_EQ(error.Description(), "Point unreadable");
+    }
+}
+
+// The calculation as first written: every baseline point sorted by its distance from the range
+// line's midpoint, then their segments tried in that order. A segment that reaches the point
+// at unreadable raises, as a failing baseline point does.
+Results PlainOffset(const std::vector<Traverse::Point>& baseline, std::size_t unreadable, Double sx, Double sy,
+                    Double ex, Double ey) {
+    const auto n = static_cast<Long>(baseline.size());
+    if ((sx == ex && sy == ey) || n < 2) return kNoCrossing;
+    const Double midX = (sx + ex) / 2;
+    const Double midY = (sy + ey) / 2;
+    std::vector<SortItem<Long>> byDistance;
+    for (Long id = 0; id < n; ++id) {
+        const Traverse::Point& p = baseline[static_cast<std::size_t>(id)];
+        byDistance.push_back({DistanceSquared(p.easting, p.northing, midX, midY), id});
+    }
+    SortByKey(byDistance, 0);
+    const auto crossing = [&](Long from) -> std::optional<Double> {
+        const auto at = static_cast<std::size_t>(from);
+        if (at == unreadable || at + 1 == unreadable) throw ComError(-7, "Survey.Baseline", "Point unreadable");
+        const Traverse::Point& p1 = baseline[at];
+        const Traverse::Point& p2 = baseline[at + 1];
+        const Double det = (sy - ey) * (p2.easting - p1.easting) - (p2.northing - p1.northing) * (sx - ex);
+        if (det == 0) return std::nullopt;
+        const Double t = ((sy - ey) * (sx - p1.easting) - (sy - p1.northing) * (sx - ex)) / det;
+        if (t < 0 || t > 1) return std::nullopt;
+        return ((p2.easting - p1.easting) * (sy - p1.northing) - (p2.northing - p1.northing) * (sx - p1.easting)) / det;
+    };
+    for (const SortItem<Long>& record : byDistance) {
+        const Long id = record.Item;
+        std::optional<Double> s = id == 0 ? crossing(0) : id == n - 1 ? crossing(n - 2) : crossing(id - 1);
+        if (!s && id > 0 && id < n - 1) s = crossing(id);
+        if (!s) continue;
+        const Double x = RoundDecimals(sx + *s * (ex - sx), 3);
+        const Double y = RoundDecimals(sy + *s * (ey - sy), 3);
+        const Double d = RoundDecimals(PointDistance(sx, sy, x, y), 3);
+        return {x, y, *s > 0 ? d : -d};
+    }
+    return kNoCrossing;
+}
+
+// The results of a calculation, or the description of what it raised.
+template <class Calculation>
+std::variant<Results, std::string> Outcome(const Calculation& calculation) {
+    try {
+        return calculation();
+    } catch (const ComError& error) {
+        return error.Description();
+    }
+}
+
+// Baselines that wind back and forth over a small grid, so that range lines meet them many
+// times and baseline points lie at equal distances from the midpoints, some with a point that
+// cannot be read; one calculator serves many sections, as in a survey's update.
+TEST_F(OffsetCalculatorTest, GivesTheAnswersOfASortOfAllBaselinePoints) {
+    std::mt19937 random(77);
+    for (int round = 0; round < 60; ++round) {
+        std::vector<Traverse::Point> baseline;
+        const std::size_t count = 2 + random() % 300;
+        Double x = 0, y = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            baseline.push_back({x, y});
+            x = round % 3 == 0 ? Double(random() % 20) : x + Double(random() % 3) - 1;
+            y = round % 3 == 0 ? Double(random() % 20) : y + Double(random() % 3);
+        }
+        const Ref<Traverse> traverse = Traverse::Create(baseline);
+        calculator->put_Baseline(traverse);
+        const std::size_t unreadable = round % 2 ? random() % count : count;
+        if (unreadable < count) {
+            traverse->PointAt(unreadable)->onPositionRead = [] {
+                throw ComError(-7, "Survey.Baseline", "Point unreadable");
+            };
+        }
+        for (int section = 0; section < 60; ++section) {
+            const auto coordinate = [&] { return 0.5 * Double(random() % 80) - 10; };
+            const Double sx = coordinate(), sy = coordinate(), ex = coordinate(), ey = coordinate();
+            SCOPED_TRACE("round " + std::to_string(round) + ", range line (" + std::to_string(sx) + ", " +
+                         std::to_string(sy) + ") to (" + std::to_string(ex) + ", " + std::to_string(ey) + ")");
+            const auto expected = Outcome([&] { return PlainOffset(baseline, unreadable, sx, sy, ex, ey); });
+            const auto actual = Outcome([&] {
+                calculator->put_CrossSection(CrossSection::Create(sx, sy, ex, ey));
+                return Current();
+            });
+            ASSERT_EQ(actual.index(), expected.index());
+            if (expected.index() == 0) ExpectResults(std::get<0>(actual), std::get<0>(expected));
+            if (HasFailure()) return;
+        }
     }
 }
 

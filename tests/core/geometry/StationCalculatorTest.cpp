@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <tessaline/core/errors/ErrorNumbers.h>
+#include <tessaline/core/geometry/KochanekSpline.h>
+#include <tessaline/core/geometry/PlaneHelpers.h>
 #include <tessaline/core/parse/NoValue.h>
+#include <tessaline/core/text/QuickSort.h>
 #include "tests/core/geometry/GeometryFakes.h"
 #include "tests/platform/automation/ErrorNumberOf.h"
 
@@ -96,6 +103,99 @@ TEST_F(StationCalculatorTest, MapsDistanceOntoBaselineStations) {
         SCOPED_TRACE(c.name);
         ExpectStations(Stations(Profile::Create(0, c.profile), Traverse::Create(c.baseline)), c.stations);
     }
+}
+
+// The spline stationing as first written, each profile point's nearest baseline point found
+// by a scan over them all; nothing where no baseline point projects onto the profile or the
+// stations run against it.
+std::optional<std::vector<Double>> PlainSplineStations(const std::vector<Traverse::Point>& baseline,
+                                                       const std::vector<Profile::Point>& profile) {
+    const auto n = static_cast<Long>(profile.size());
+    std::vector<SortItem<std::pair<Long, Long>>> nearest;  // (baseline point, profile point)
+    for (Long k = 0; k < n; ++k) {
+        const Profile::Point& p = profile[static_cast<std::size_t>(k)];
+        Double best = DistanceSquared(baseline[0].easting, baseline[0].northing, p.x, p.y);
+        Long bestId = 0;
+        for (std::size_t id = 0; id < baseline.size(); ++id) {
+            const Double d = DistanceSquared(baseline[id].easting, baseline[id].northing, p.x, p.y);
+            if (d < best) {
+                best = d;
+                bestId = static_cast<Long>(id);
+            }
+        }
+        nearest.push_back({best, {bestId, k}});
+    }
+    SortByKey(nearest, 0);
+    std::vector<Double> along{0.0};
+    for (std::size_t i = 1; i < profile.size(); ++i) {
+        along.push_back(along.back() + PointDistance(profile[i - 1].x, profile[i - 1].y, profile[i].x, profile[i].y));
+    }
+    std::vector<std::pair<Double, Double>> pairs;  // (distance along the profile, station)
+    for (std::size_t j = 0; j < baseline.size(); ++j) {
+        for (const auto& record : nearest) {
+            const auto [id, p] = record.Item;
+            if (id != static_cast<Long>(j) || (p == n - 1 && p == 0)) continue;
+            const std::size_t a = static_cast<std::size_t>(p == n - 1 ? p - 1 : p);
+            const Double dx = profile[a + 1].x - profile[a].x;
+            const Double dy = profile[a + 1].y - profile[a].y;
+            const Double t =
+                ((baseline[j].easting - profile[a].x) * dx + (baseline[j].northing - profile[a].y) * dy) / (dx * dx + dy * dy);
+            if (t < 0 || t > 1) continue;
+            pairs.push_back({along[a] + t * (along[a + 1] - along[a]), baseline[j].station});
+            break;
+        }
+    }
+    if (pairs.empty()) return std::nullopt;
+    auto first = pairs.front();
+    auto last = pairs.front();
+    for (const auto& pair : pairs) {
+        if (pair.first < first.first) first = pair;
+        if (pair.first > last.first) last = pair;
+    }
+    const Ref<KochanekSpline> spline = KochanekSpline::Create();
+    spline->AddPoint(first.first - 1, first.second - 1);
+    spline->AddPoint(last.first + 1, last.second + 1);
+    Double previous = -9999999.0;
+    for (const auto& [distance, station] : pairs) {
+        if (station < previous) return std::nullopt;
+        spline->AddPoint(distance, station);
+        previous = station;
+    }
+    std::vector<Double> stations;
+    for (const Double d : along) {
+        stations.push_back(d < first.first  ? first.second + (d - first.first)
+                           : d > last.first ? last.second + (d - last.first)
+                                            : spline->Evaluate(d));
+    }
+    return stations;
+}
+
+// Long baselines and profiles on a coarse grid, so that profile points lie at equal distances
+// from several baseline points: the stations are those of a scan over every baseline point.
+TEST_F(StationCalculatorTest, GivesTheStationsOfAScanOverEveryBaselinePoint) {
+    std::mt19937 random(404);
+    int compared = 0;
+    for (int round = 0; round < 80; ++round) {
+        std::vector<Traverse::Point> baseline;
+        const std::size_t baselineCount = 60 + random() % 150;
+        for (std::size_t i = 0; i < baselineCount; ++i) {
+            const Double x = 10.0 * Double(i) + 5.0 * Double(random() % 2);
+            baseline.push_back({x, 5.0 * Double(random() % 3), x});
+        }
+        std::vector<Profile::Point> profile;
+        const std::size_t profileCount = 2 + random() % 80;
+        Double x = 5.0 * Double(random() % 100);
+        for (std::size_t i = 0; i < profileCount; ++i) {
+            profile.push_back({x, 5.0 * Double(random() % 3) - 5.0});
+            x += 5.0 * Double(1 + random() % 4);
+        }
+        const std::optional<std::vector<Double>> expected = PlainSplineStations(baseline, profile);
+        if (!expected) continue;
+        SCOPED_TRACE("round " + std::to_string(round));
+        ASSERT_EQ(Stations(Profile::Create(0, profile), Traverse::Create(baseline)), *expected);
+        ++compared;
+    }
+    EXPECT_GT(compared, 60);
 }
 
 TEST_F(StationCalculatorTest, UnmappableProfilesRaiseStationingErrors) {

@@ -1,7 +1,9 @@
 #include <tessaline/core/text/QuickSort.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <map>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -144,6 +146,123 @@ TEST(SortByKey, LongRunOfEqualKeysTakesLinearTimeInTheSameOrder) {
         Items items = Numbered(std::vector<Double>(kCount, 4.25));
         SortByKey(items, lowerBound);
         ASSERT_EQ(Order(items), expected);
+    }
+}
+
+
+// Sorted by the reference and by SortByKey from the same keys: the same records in the same order.
+void ExpectSameOrderAsReference(const std::vector<Double>& keys, Long lowerBound, const std::string& shape) {
+    Items expected = Numbered(keys);
+    ReferenceSort{expected, lowerBound}.Range(lowerBound, lowerBound + static_cast<Long>(keys.size()) - 1);
+    Items actual = Numbered(keys);
+    SortByKey(actual, lowerBound);
+    ASSERT_EQ(Order(actual), Order(expected)) << shape << ", " << keys.size() << " keys, lower bound " << lowerBound;
+}
+
+// Keys that make every pivot the largest key of its range: each step moves only the pivot
+// to the end. Keys are given out from the top down; halving them gives equal pairs.
+std::vector<Double> LargestPivotEveryStep(std::size_t count, Long lowerBound, bool pairs) {
+    std::vector<std::size_t> slot(count);
+    for (std::size_t i = 0; i < count; ++i) slot[i] = i;
+    std::vector<Double> keys(count, 0.0);
+    for (quicksort_detail::Index hi = static_cast<quicksort_detail::Index>(count) - 1; hi > 0; --hi) {
+        const auto pivot = quicksort_detail::PivotIndex(lowerBound, lowerBound + hi) - lowerBound;
+        keys[slot[static_cast<std::size_t>(pivot)]] = pairs ? Double(hi / 2) : Double(hi);
+        std::swap(slot[static_cast<std::size_t>(pivot)], slot[static_cast<std::size_t>(hi)]);
+    }
+    return keys;
+}
+
+// Keys that make every pivot the smallest key of its range: it trades places with the first
+// record, which goes to the end.
+std::vector<Double> SmallestPivotEveryStep(std::size_t count, Long lowerBound) {
+    std::vector<std::size_t> slot(count);
+    for (std::size_t i = 0; i < count; ++i) slot[i] = i;
+    std::vector<Double> keys(count, 0.0);
+    const auto hi = static_cast<quicksort_detail::Index>(count) - 1;
+    for (quicksort_detail::Index lo = 0; lo < hi; ++lo) {
+        const auto pivot = quicksort_detail::PivotIndex(lowerBound + lo, lowerBound + hi) - lowerBound;
+        keys[slot[static_cast<std::size_t>(pivot)]] = Double(lo);
+        std::swap(slot[static_cast<std::size_t>(pivot)], slot[static_cast<std::size_t>(hi)]);
+        std::swap(slot[static_cast<std::size_t>(hi)], slot[static_cast<std::size_t>(lo)]);
+    }
+    if (count > 0) keys[slot[static_cast<std::size_t>(hi)]] = Double(hi);
+    return keys;
+}
+
+// Shapes that drive the partition steps to the end of their ranges, and ordinary ones, each
+// long enough that the sort leaves the plain steps for the tree.
+TEST(SortByKey, MatchesThePlainAlgorithmOnShapesThatDefeatThePivot) {
+    constexpr std::size_t kCount = 1500;
+    std::mt19937 random(7);
+    for (Long lowerBound : {0, 1, -2}) {
+        std::map<std::string, std::vector<Double>> shapes;
+        std::vector<Double>& ascending = shapes["in order"];
+        std::vector<Double>& descending = shapes["reversed"];
+        std::vector<Double>& pairs = shapes["V with equal pairs"];
+        std::vector<Double>& distinct = shapes["V without equal pairs"];
+        std::vector<Double>& offCentre = shapes["V around a point off the middle"];
+        std::vector<Double>& peak = shapes["rising then falling"];
+        std::vector<Double>& runs = shapes["runs of ties"];
+        std::vector<Double>& twoKeys = shapes["two keys at random"];
+        std::vector<Double>& fewKeys = shapes["random with many ties"];
+        std::vector<Double>& anyKeys = shapes["random"];
+        std::vector<Double>& sawtooth = shapes["sawtooth"];
+        for (std::size_t i = 0; i < kCount; ++i) {
+            const auto at = static_cast<long>(i);
+            const auto middle = static_cast<long>(kCount / 2);
+            ascending.push_back(Double(at));
+            descending.push_back(Double(-at));
+            pairs.push_back(Double(std::labs(at - middle)));
+            distinct.push_back(at < middle ? 2.0 * Double(middle - at) - 1 : 2.0 * Double(at - middle));
+            offCentre.push_back(Double(std::labs(at - 400)));
+            peak.push_back(Double(-std::labs(at - middle)));
+            runs.push_back(Double(at / 50));
+            twoKeys.push_back(Double(random() % 2));
+            fewKeys.push_back(Double(random() % 7) - 3.0);
+            anyKeys.push_back(std::ldexp(Double(random()), -7));
+            sawtooth.push_back(Double(at % 37));
+        }
+        shapes["all equal"] = std::vector<Double>(kCount, 2.5);
+        shapes["largest pivot every step"] = LargestPivotEveryStep(kCount, lowerBound, false);
+        shapes["largest pivot every step, equal pairs"] = LargestPivotEveryStep(kCount, lowerBound, true);
+        shapes["smallest pivot every step"] = SmallestPivotEveryStep(kCount, lowerBound);
+        for (const auto& [shape, keys] : shapes) ExpectSameOrderAsReference(keys, lowerBound, shape);
+    }
+}
+
+// The crafted keys do what they are meant to: the reference's every step ends at an end.
+TEST(SortByKey, CraftedKeysPutEveryPivotAtAnEnd) {
+    for (Long lowerBound : {0, 1}) {
+        const std::vector<Double> largest = LargestPivotEveryStep(40, lowerBound, true);
+        const std::vector<Double> smallest = SmallestPivotEveryStep(40, lowerBound);
+        Items items = Numbered(largest);
+        ReferenceSort reference{items, lowerBound};
+        for (Long hi = lowerBound + 39; hi > lowerBound; --hi) {
+            ASSERT_EQ(reference.Partition(lowerBound, hi, quicksort_detail::PivotIndex(lowerBound, hi)), hi);
+        }
+        items = Numbered(smallest);
+        for (Long lo = lowerBound; lo < lowerBound + 39; ++lo) {
+            ASSERT_EQ(reference.Partition(lo, lowerBound + 39, quicksort_detail::PivotIndex(lo, lowerBound + 39)), lo);
+        }
+    }
+}
+
+// The tree's own steps, taken down to ranges of two records, against the reference.
+TEST(SortByKey, TreeStepsMatchThePlainAlgorithm) {
+    constexpr Double kNaN = std::numeric_limits<Double>::quiet_NaN();
+    const Double keyPool[] = {1, 2, 3, 0.0, -0.0, 1, 2, -1, 5, kNaN};
+    std::mt19937 random(99);
+    for (int round = 0; round < 8000; ++round) {
+        std::vector<Double> keys(random() % 60);
+        const std::size_t pool = round % 5 == 0 ? std::size(keyPool) : 2 + round % 7;
+        for (Double& key : keys) key = keyPool[random() % pool];
+        const Long lowerBound = static_cast<Long>(random() % 7) - 3;
+
+        Items expected = Numbered(keys);
+        ReferenceSort{expected, lowerBound}.Range(lowerBound, lowerBound + static_cast<Long>(keys.size()) - 1);
+        const std::vector<quicksort_detail::Index> order = quicksort_detail::PartitionOrder(keys, lowerBound, 2);
+        ASSERT_EQ(std::vector<int>(order.begin(), order.end()), Order(expected)) << Describe(keys, lowerBound);
     }
 }
 

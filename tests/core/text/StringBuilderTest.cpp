@@ -95,5 +95,33 @@ TEST(StringBuilder, AssemblesALongTextFromShortPieces) {
     EXPECT_EQ(builder.Capacity(), 32000);
 }
 
+// A copy shares the buffer until one of the two writes; neither then sees the other's text.
+TEST(StringBuilder, ACopyAndItsSourceWriteTheirOwnText) {
+    StringBuilder source;
+    source.Append("Staff gage ");
+    StringBuilder copy = source;
+    copy.Append("at bridge");
+    source.Append("on pier");
+    EXPECT_EQ(copy.ToString(), "Staff gage at bridge");
+    EXPECT_EQ(source.ToString(), "Staff gage on pier");
+    StringBuilder cleared = source;
+    cleared.Clear();
+    EXPECT_EQ(source.ToString(), "Staff gage on pier");
+    EXPECT_TRUE(cleared.IsEmpty());
+}
+
+TEST(StringBuilder, TrimmingTrailingBlanksLetsTheNextTextFollowTheLastCharacter) {
+    StringBuilder builder;
+    builder.Append("  ab  ");
+    builder.TrimTrailingBlanks();
+    builder.Append("c ");
+    EXPECT_EQ(builder.ToString(), "  abc");
+    StringBuilder blanks;
+    blanks.Append("   ");
+    blanks.TrimTrailingBlanks();
+    blanks.Append("d");
+    EXPECT_EQ(blanks.ToString(), "d");
+}
+
 }  // namespace
 }  // namespace tesl

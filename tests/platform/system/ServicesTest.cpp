@@ -59,6 +59,19 @@ TEST(Services, RecordingServicesRemembersMessageBoxesAndBeeps) {
     EXPECT_EQ(services.BeepCount(), 1);
 }
 
+TEST(Services, RecordingServicesAnswerYesNoBoxesAsTheTestSays) {
+    RecordingServices services;
+    EXPECT_EQ(services.MessageBox("Start?", vbYesNo, "Start Edit Session?"), vbYes);  // the first button
+    services.AnswerWith(vbNo);
+    EXPECT_EQ(services.MessageBox("Start?", vbYesNo, "Start Edit Session?"), vbNo);
+    EXPECT_EQ(services.MessageBox("Start?", vbYesNo + vbExclamation, ""), vbNo);
+    EXPECT_EQ(services.MessageBox("Discarded.", vbOKOnly, ""), vbOK);  // a box without No
+    EXPECT_EQ(services.MessageBox("Done.", vbInformation, "PELUX Tessaline"), vbOK);
+    services.AnswerWith(vbYes);
+    EXPECT_EQ(services.MessageBox("Save?", vbYesNo, "Stop Editing"), vbYes);
+    EXPECT_EQ(services.MessageBoxes().size(), 6u);
+}
+
 TEST(Services, FileAndFolderTestsSeeTheRealFileSystem) {
     namespace fs = std::filesystem;
     const fs::path folder = fs::temp_directory_path() / ("tesl_services_" + std::to_string(::getpid()));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
 #include <vector>
 
 #include <tessaline/core/errors/GenericSurveyErrorQueue.h>
@@ -69,6 +71,65 @@ TEST_F(QJCrossSectionTest, PointsComeSortedAlongTheRangeLineAndAreStationedOnEve
     auto again = section->Points();
     EXPECT_TRUE(again->GetItem(0).Is(first));
     EXPECT_EQ(first->Station(), -5.0);
+}
+
+// The points of a section as they come, with the station and offset each was given.
+struct ShownPoint {
+    Text tag;
+    Double station;
+    Double lateralOffset;
+    bool operator==(const ShownPoint&) const = default;
+};
+
+std::vector<ShownPoint> Shown(const Ref<ISurveyPointIterator>& it) {
+    std::vector<ShownPoint> shown;
+    while (auto point = it->GetNext()) shown.push_back({point->PointTag(), point->Station(), point->LateralOffset()});
+    return shown;
+}
+
+// A section keeps its order between requests; after new points or a new range line it must
+// show what a section given the same line and points sorts anew, equal stations included.
+TEST_F(QJCrossSectionTest, KeptOrderMatchesAFreshSortAfterEveryChange) {
+    struct Line {
+        Double startX, startY, stopX, stopY;
+    };
+    std::mt19937 random(31);
+    const auto coordinate = [&] { return Double(static_cast<int>(random() % 9) - 4); };
+    Line line{0, 0, 10, 0};
+    std::vector<Ref<QJSurveyPoint>> given;
+    section->Initialize(line.startX, line.startY, line.stopX, line.stopY, surveyDay, 0, "");
+    Ref<ISurveyPointIterator> previous;
+    for (int step = 0; step < 400; ++step) {
+        const unsigned action = random() % 6;
+        if (action == 0) {
+            given.push_back(PointAt("P" + std::to_string(given.size()), coordinate(), coordinate()));
+            section->AddPoint(given.back());
+        } else if (action == 1) {
+            do line = {coordinate(), coordinate(), coordinate(), coordinate()};
+            while (line.startX == line.stopX && line.startY == line.stopY);
+            section->Initialize(line.startX, line.startY, line.stopX, line.stopY, surveyDay, 0, "");
+        } else {
+            auto fresh = QJCrossSection::Create();
+            fresh->put_monitor(monitor.weak());
+            fresh->Initialize(line.startX, line.startY, line.stopX, line.stopY, surveyDay, 0, "");
+            for (const auto& point : given) fresh->AddPoint(point);
+            const std::vector<ShownPoint> expected = Shown(fresh->Points());
+
+            const auto points = section->Points();
+            ASSERT_EQ(Shown(points), expected) << "step " << step;
+            EXPECT_FALSE(points.Is(previous));
+            previous = points;
+        }
+    }
+}
+
+TEST_F(QJCrossSectionTest, OverflowInTheProjectionRaisesOnEveryRequest) {
+    section->Initialize(0, 0, 1e10, 0, surveyDay, 0, "");
+    section->AddPoint(PointAt("A", 5, 0));
+    section->AddPoint(PointAt("B", 1e300, 0));
+    for (int request = 0; request < 2; ++request) {
+        EXPECT_EQ(ErrorNumberOf([&] { section->Points(); }), Overflow) << "request " << request;
+    }
 }
 
 TEST_F(QJCrossSectionTest, StoresClonesAndSkipsPointsMissingAValue) {

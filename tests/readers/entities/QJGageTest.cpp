@@ -61,6 +61,16 @@ TEST(QJGageTest, CloneSharesTheBenchmarkAndCopiesTheRest) {
     EXPECT_EQ(copy->Description(), "Staff gage at bridge!");
 }
 
+TEST(QJGageTest, TheSourceGoesOnWithItsOwnDescriptionAfterAClone) {
+    const Ref<QJGage> source = FullGage();
+    const Ref<QJGage> copy = source->Clone();
+    source->AddDescription("on pier");
+    EXPECT_EQ(source->Description(), "Staff gage at bridge  on pier");
+    EXPECT_EQ(copy->Description(), "Staff gage at bridge");
+    source->ClearDescription();
+    EXPECT_EQ(copy->Description(), "Staff gage at bridge");
+}
+
 TEST(QJGageTest, EqualityLeavesOutNorthingOnly) {
     struct Case {
         const char* change;

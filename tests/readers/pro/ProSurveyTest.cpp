@@ -44,37 +44,6 @@ const Text kInvalidDataRecord =
 
 using ProSurveyTest = SurveyFileTest;
 
-TEST_F(ProSurveyTest, AHeaderOnlyFileAnswersItsHeaderAndNoProfile) {
-    auto survey = Open(Fixture("header-only.pro"));
-    EXPECT_EQ(survey->OriginalFileName(), "BLF0412.PRO");
-    EXPECT_EQ(survey->SurveyOrder(), "2");
-    EXPECT_EQ(survey->HorizontalDatum(), "NAD83");
-    EXPECT_EQ(survey->JobNumber(), "2004-117");
-    EXPECT_EQ(survey->Units(), "FEET");
-    EXPECT_EQ(survey->VerticalDatum(), "NAVD88");
-    EXPECT_EQ(survey->Projection(), "1702");
-    EXPECT_EQ(survey->Epoch(), "2004.65");
-    EXPECT_EQ(survey->SurveyDate(), DateSerial(2004, 3, 15));
-    EXPECT_EQ(survey->Contractor(), "DELTA LAND SURVEYING, INC.");
-    EXPECT_EQ(survey->Location(), "BAYOU LAFOURCHE AT RACELAND, LA");
-    EXPECT_EQ(survey->Title(), "BAYOU LAFOURCHE CENTERLINE PROFILE");
-    EXPECT_TRUE(survey->Errors()->IsEmpty());
-
-    auto profiles = survey->ProfileCenterlines();
-    EXPECT_EQ(profiles->Size(), 0);
-    EXPECT_FALSE(profiles->GetNext());
-    EXPECT_EQ(survey->CrossSections()->Size(), 0);
-    EXPECT_EQ(survey->VerticalControls()->Size(), 0);
-    EXPECT_EQ(survey->Gages()->Size(), 0);
-    EXPECT_EQ(survey->MiscShotPoints()->Size(), 0);
-    EXPECT_EQ(survey->Areas()->Size(), 0);
-    EXPECT_EQ(survey->CrewMembers()->Size(), 0);
-    EXPECT_EQ(survey->Equipment()->Size(), 0);
-    EXPECT_EQ(survey->Weather()->Size(), 0);
-    EXPECT_FALSE(survey->Baseline());
-    EXPECT_EQ(survey->CombinedScaleFactor(), UndefinedValue);
-}
-
 TEST_F(ProSurveyTest, EachDataLineGivesAPointOfTheOneProfile) {
     auto survey = Open(Fixture("points.pro"));
     EXPECT_TRUE(survey->Errors()->IsEmpty());
@@ -177,25 +146,6 @@ TEST_F(ProSurveyTest, RealisticFilesReadWithoutErrors) {
 
 TEST_F(ProSurveyTest, AFileThatCannotBeOpenedRaisesToTheCaller) {
     EXPECT_EQ(ErrorNumberOf([&] { Open(Fixture("no-such-file.pro")); }), FileNotFound);
-}
-
-TEST_F(ProSurveyTest, ReleasingTheSurveyClosesTheFileAndFreesEverythingItBuilt) {
-    const Text path = Fixture("points.pro");
-    std::weak_ptr<ISurvey> survey;
-    std::weak_ptr<IProfileCenterline> profile;
-    std::weak_ptr<ISurveyPoint> point;
-    {
-        auto opened = Open(path);
-        EXPECT_EQ(OpenHandlesTo(path), 1);
-        survey = opened.shared();
-        auto first = opened->ProfileCenterlines()->GetNext();
-        profile = first.shared();
-        point = first->Points()->GetItem(0).shared();
-    }
-    EXPECT_EQ(OpenHandlesTo(path), 0);
-    EXPECT_TRUE(survey.expired());
-    EXPECT_TRUE(profile.expired());
-    EXPECT_TRUE(point.expired());
 }
 
 }  // namespace

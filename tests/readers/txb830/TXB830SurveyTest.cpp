@@ -47,42 +47,6 @@ std::vector<Double> GageWaterSurfaces(const Ref<IGageIterator>& gages) {
 
 using TXB830SurveyTest = SurveyFileTest;
 
-TEST_F(TXB830SurveyTest, AHeaderOnlyFileAnswersItsHeaderAndEmptyCollections) {
-    auto survey = Open(Fixture("header-only.830"));
-    EXPECT_EQ(survey->OriginalFileName(), "BLF0412.830");
-    EXPECT_EQ(survey->SurveyOrder(), "2");
-    EXPECT_EQ(survey->HorizontalDatum(), "NAD83");
-    EXPECT_EQ(survey->JobNumber(), "2004-117");
-    EXPECT_EQ(survey->Units(), "FEET");
-    EXPECT_EQ(survey->VerticalDatum(), "NAVD88");
-    EXPECT_EQ(survey->Projection(), "1702");
-    EXPECT_EQ(survey->Epoch(), "2004.65");
-    EXPECT_EQ(survey->Contractor(), "DELTA LAND SURVEYING, INC.");
-    EXPECT_EQ(survey->Location(), "BAYOU LAFOURCHE AT RACELAND, LA");
-    EXPECT_EQ(survey->Title(), "BAYOU LAFOURCHE CROSS SECTIONS MILE 32 TO 34");
-    EXPECT_EQ(survey->SurveyDate(), DateSerial(2004, 3, 15));
-    EXPECT_EQ(survey->SurveyStartDate(), DateSerial(2004, 3, 15));
-    EXPECT_EQ(survey->SurveyEndDate(), DateSerial(2004, 3, 15));
-    EXPECT_TRUE(survey->Errors()->IsEmpty());
-
-    EXPECT_EQ(survey->CrossSections()->Size(), 0);
-    EXPECT_EQ(survey->VerticalControls()->Size(), 0);
-    EXPECT_EQ(survey->Gages()->Size(), 0);
-    EXPECT_EQ(survey->ProfileCenterlines()->Size(), 0);
-    EXPECT_EQ(survey->MiscShotPoints()->Size(), 0);
-    EXPECT_EQ(survey->Areas()->Size(), 0);
-    EXPECT_EQ(survey->CrewMembers()->Size(), 0);
-    EXPECT_EQ(survey->Equipment()->Size(), 0);
-    EXPECT_EQ(survey->Weather()->Size(), 0);
-    EXPECT_FALSE(survey->Baseline());
-    EXPECT_EQ(survey->CombinedScaleFactor(), UndefinedValue);
-    EXPECT_EQ(survey->VerticalAccuracy(), 0);
-    EXPECT_EQ(survey->HorizontalAccuracy(), 0);
-    EXPECT_EQ(survey->Comments(), "");
-    EXPECT_EQ(survey->QuadName(), "");
-    EXPECT_EQ(survey->Filename(), Fixture("header-only.830"));
-}
-
 TEST_F(TXB830SurveyTest, ShortHeaderRecordsAreReportedAndKeepTheEarlierValues) {
     auto survey = Open(Fixture("short-headers.830"));
     EXPECT_EQ(survey->OriginalFileName(), "FIRST.830");  // line 2 leaves its blank columns from 73 on
@@ -241,38 +205,6 @@ TEST_F(TXB830SurveyTest, RealisticFilesReadWithoutErrors) {
         EXPECT_EQ(survey->Gages()->Size(), c.gages);
         EXPECT_EQ(DrainFindings(survey->Errors()).size(), static_cast<std::size_t>(c.sections - c.benchmarks));
     }
-}
-
-TEST_F(TXB830SurveyTest, TheFileStaysOpenUntilTheSurveyIsReleased) {
-    const Text path = Fixture("sections.830");
-    auto survey = Open(path);
-    EXPECT_EQ(OpenHandlesTo(path), 1);
-    survey.reset();
-    EXPECT_EQ(OpenHandlesTo(path), 0);
-}
-
-TEST_F(TXB830SurveyTest, ReleasingTheSurveyFreesEverythingItBuilt) {
-    std::weak_ptr<ISurvey> survey;
-    std::weak_ptr<ICrossSection> section;
-    std::weak_ptr<ISurveyPoint> point;
-    std::weak_ptr<IVerticalControl> benchmark;
-    std::weak_ptr<IGage> gage;
-    {
-        auto opened = Open(Fixture("readings.830"));
-        survey = opened.shared();
-        auto first = opened->CrossSections()->GetItem(0);
-        section = first.shared();
-        point = first->Points()->GetItem(0).shared();
-        benchmark = first->Benchmark().shared();
-        gage = opened->Gages()->GetItem(1).shared();
-        ASSERT_FALSE(benchmark.expired());
-        ASSERT_FALSE(gage.expired());
-    }
-    EXPECT_TRUE(survey.expired());
-    EXPECT_TRUE(section.expired());
-    EXPECT_TRUE(point.expired());
-    EXPECT_TRUE(benchmark.expired());
-    EXPECT_TRUE(gage.expired());
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+#include <string_view>
+
+namespace tesl::guids {
+
+// Identifiers of the catalog's view tab and navigator: fixed once, never changed between
+// releases.
+inline constexpr std::string_view CLSID_SvyViewSourceTab = "{C021E44A-301C-4E50-8CC8-C8C155B7A7E0}";
+inline constexpr std::string_view CLSID_ArcCatalogNavigator = "{78DC22F0-5EBA-4095-A09B-4C4DEC020EC2}";
+
+// The programmatic identifier that chooses the view tab in a catalog application.
+inline constexpr std::string_view ProgID_SvyViewSourceTab = "Tesl.SvyViewSourceTab";
+
+// The catalog interface of the objects the view tab applies to: survey files and the
+// feature classes inside them.
+inline constexpr std::string_view IID_ViewSourceTarget = "{07D8C093-A491-4C72-9E9B-728D61999B9D}";
+
+}  // namespace tesl::guids

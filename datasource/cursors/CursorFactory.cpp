@@ -1,0 +1,44 @@
+#include <tessaline/datasource/cursors/CursorFactory.h>
+
+#include <unordered_map>
+
+#include <tessaline/datasource/cursors/SvyCrossSectionCursorHelper.h>
+#include <tessaline/datasource/cursors/SvyCrossSectionPointCursorHelper.h>
+#include <tessaline/datasource/cursors/SvyProfileCursorHelper.h>
+#include <tessaline/datasource/cursors/SvyProfilePointCursorHelper.h>
+
+namespace tesl {
+namespace {
+
+using Maker = Ref<IPlugInCursorHelper> (*)(const CursorSource& source, const CursorRequest& request);
+
+// Creates the cursor and prepares it; Collection is the survey's getter of the iterator that
+// Initialize takes.
+template <class Cursor, auto Collection>
+Ref<IPlugInCursorHelper> Make(const CursorSource& source, const CursorRequest& request) {
+    Ref<Cursor> cursor = Cursor::Create();
+    cursor->put_FieldMap(request.fieldMap);
+    if (source.survey) {
+        cursor->Initialize((source.survey.get().*Collection)(), source.csid);
+        if (request.objectId) cursor->put_OID(Variant(*request.objectId));
+        if (request.envelope) cursor->putref_QueryEnvelope(Variant(request.envelope));
+    }
+    return cursor;
+}
+
+const std::unordered_map<std::string_view, Maker> kCursors{
+    {"CrossSections", Make<SvyCrossSectionCursorHelper, &ISurvey::CrossSections>},
+    {"CrossSectionPoints", Make<SvyCrossSectionPointCursorHelper, &ISurvey::CrossSections>},
+    {"Profiles", Make<SvyProfileCursorHelper, &ISurvey::ProfileCenterlines>},
+    {"ProfilePoints", Make<SvyProfilePointCursorHelper, &ISurvey::ProfileCenterlines>},
+};
+
+}  // namespace
+
+Ref<IPlugInCursorHelper> CreateCursor(std::string_view classWord, const CursorSource& source,
+                                      const CursorRequest& request) {
+    const auto found = kCursors.find(classWord);
+    return found == kCursors.end() ? Ref<IPlugInCursorHelper>() : found->second(source, request);
+}
+
+}  // namespace tesl

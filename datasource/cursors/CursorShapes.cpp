@@ -1,0 +1,34 @@
+#include <tessaline/datasource/cursors/CursorShapes.h>
+
+#include <tessaline/platform/geometry/IPointCollection.h>
+#include <tessaline/platform/geometry/Point.h>
+
+namespace tesl {
+
+Ref<IPoint> AsPoint(const Ref<IGeometry>& geometry) {
+    Ref<IPoint> point = query<IPoint>(geometry);
+    if (!point) RaiseRuntimeError(TypeMismatch);
+    return point;
+}
+
+void PlaceAt(IPoint& shape, ISurveyPoint& point) {
+    shape.put_X(point.X());
+    shape.put_Y(point.Y());
+    shape.put_Z(point.Z());
+}
+
+void DrawStationedLine(const Ref<ISurveyPointIterator>& points, const Ref<IGeometry>& geometry) {
+    Ref<IPointCollection> vertices = query<IPointCollection>(geometry);
+    if (!vertices) RaiseRuntimeError(TypeMismatch);
+    geometry->put_ZAware(true);
+    geometry->put_MAware(true);
+    points->Initialize();
+    for (Ref<ISurveyPoint> point = points->GetNext(); point; point = points->GetNext()) {
+        Ref<Point> vertex = Point::Create();
+        PlaceAt(*vertex, *point);
+        vertex->put_M(point->Station());
+        vertices->AddPoint(vertex);
+    }
+}
+
+}  // namespace tesl

@@ -1,0 +1,19 @@
+#pragma once
+#include <tessaline/core/model/ISurveyPoint.h>
+#include <tessaline/core/model/ISurveyPointIterator.h>
+#include <tessaline/platform/geometry/IGeometry.h>
+#include <tessaline/platform/geometry/IPoint.h>
+
+namespace tesl {
+
+// The geometry as a point; raises run-time error 13 when it is another shape.
+Ref<IPoint> AsPoint(const Ref<IGeometry>& geometry);
+
+// Gives the point shape the survey point's X, Y and Z (Z with its vertical adjustment).
+void PlaceAt(IPoint& shape, ISurveyPoint& point);
+
+// Fills the emptied polyline, made Z-aware and M-aware, with one vertex per point of the
+// list from its first point, in order: the point's X, Y and Z, and its Station as M as is.
+void DrawStationedLine(const Ref<ISurveyPointIterator>& points, const Ref<IGeometry>& geometry);
+
+}  // namespace tesl

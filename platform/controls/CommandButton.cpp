@@ -1,0 +1,9 @@
+#include <tessaline/platform/controls/CommandButton.h>
+
+namespace tesl {
+
+void CommandButton::Click() {
+    if (Usable()) Fire(onClick_);
+}
+
+}  // namespace tesl

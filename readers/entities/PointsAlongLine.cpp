@@ -1,0 +1,60 @@
+#include <tessaline/readers/entities/PointsAlongLine.h>
+
+#include <tessaline/core/geometry/PlaneHelpers.h>
+#include <tessaline/core/text/QuickSort.h>
+#include <tessaline/platform/automation/CheckedDouble.h>
+#include <tessaline/platform/automation/Conversions.h>
+#include <tessaline/readers/entities/QJSurveyPoint.h>
+
+namespace tesl {
+namespace {
+
+// The sort records are numbered from 1; the order of equal stations depends on it.
+constexpr Long kSortLowerBound = 1;
+
+// Writes the point's station and lateral offset along the line from start to stop and returns
+// the station.
+Double ProjectOntoLine(QJSurveyPoint& point, PlanePoint start, PlanePoint stop) {
+    const PlanePoint p{point.X(), point.Y()};
+    const Double t = ProjectionParameter(start, stop, p);
+    const Double station = (Sqrt(DistanceSquared(start.x, start.y, stop.x, stop.y)) * t).value();
+    const PlanePoint foot = PointOnLine(start, stop, t);
+    point.put_Station(station);
+    point.put_LateralOffset(RoundDecimals(PointDistance(foot.x, foot.y, p.x, p.y), 3));
+    return station;
+}
+
+}  // namespace
+
+std::shared_ptr<QJSurveyPointIterator::List> PointsAlongLine::Sorted(const QJSurveyPointIterator::List& points,
+                                                                    Double startX, Double startY, Double stopX,
+                                                                    Double stopY) {
+    if (points.empty()) RaiseRuntimeError(SubscriptOutOfRange);
+    const PlanePoint start{startX, startY};
+    const PlanePoint stop{stopX, stopY};
+
+    std::vector<Double> stations;
+    stations.reserve(points.size());
+    for (const Ref<ISurveyPoint>& point : points) {
+        const Ref<QJSurveyPoint> qjPoint = query<QJSurveyPoint>(point);
+        if (!qjPoint) RaiseRuntimeError(TypeMismatch);
+        stations.push_back(ProjectOntoLine(*qjPoint, start, stop));
+    }
+
+    if (stations != stations_) {
+        std::vector<SortItem<Long>> records;
+        records.reserve(stations.size());
+        for (std::size_t i = 0; i < stations.size(); ++i) records.push_back({stations[i], static_cast<Long>(i)});
+        SortByKey(records, kSortLowerBound);
+        order_.clear();
+        for (const SortItem<Long>& record : records) order_.push_back(record.Item);
+        stations_ = std::move(stations);
+    }
+
+    auto sorted = std::make_shared<QJSurveyPointIterator::List>();
+    sorted->reserve(order_.size());
+    for (const Long position : order_) sorted->push_back(points[static_cast<std::size_t>(position)]);
+    return sorted;
+}
+
+}  // namespace tesl
