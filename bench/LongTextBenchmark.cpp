@@ -4,13 +4,13 @@
 // not with its square. Reported per shape and number of lines: the peak memory of one
 // reading in a fresh process and the size of the file.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <map>
-#include <utility>
+#include <iterator>
+#include <string>
 
+#include "bench/FactoryReading.h"
 #include "bench/PeakMemory.h"
+#include "bench/SurveyFiles.h"
 #include "bench/SurveyText.h"
 #include "bench/SurveyWalk.h"
 #include "bench/SyntheticField.h"
@@ -27,7 +27,7 @@ struct LongTextSurvey {
     Long problems;
 };
 
-using LongTextWriter = LongTextSurvey (*)(const Text& folder, Long lines);
+using LongTextWriter = SurveyFiles<LongTextSurvey>::Writer;
 
 // n bytes of a text that reads as words.
 Text LongText(Long bytes) {
@@ -74,42 +74,9 @@ LongTextSurvey WriteLongGageName(const Text& folder, Long lines) {
     return {{path, out.Size(), 0, 0}, repeated};
 }
 
-// The surveys, each written once on first use into one temporary folder, removed at exit.
-class LongTextFiles {
-public:
-    LongTextFiles() {
-        Text pattern = (std::filesystem::temp_directory_path() / "tessaline-longtext-XXXXXX").string();
-        if (mkdtemp(pattern.data())) folder_ = pattern;
-    }
-    ~LongTextFiles() {
-        std::error_code ignored;
-        if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
-    }
-
-    const LongTextSurvey& Get(LongTextWriter writer, Long lines) {
-        const auto key = std::make_pair(writer, lines);
-        auto found = surveys_.find(key);
-        if (found == surveys_.end()) found = surveys_.emplace(key, writer(folder_, lines)).first;
-        return found->second;
-    }
-
-private:
-    Text folder_;
-    std::map<std::pair<LongTextWriter, Long>, LongTextSurvey> surveys_;
-};
-
-LongTextFiles& Files() {
-    static LongTextFiles files;
-    return files;
-}
-
-Ref<ISurvey> Open(ISurveyFactory& factory, const Text& path) {
-    return query<ISurvey>(factory.OpenSurveyFile(path).AsObject());
-}
-
 // One reading: the opening, the walk over what was read and the problems it queued.
 Long Read(ISurveyFactory& factory, const Text& path) {
-    const Ref<ISurvey> survey = Open(factory, path);
+    const Ref<ISurvey> survey = OpenThroughFactory(factory, path);
     benchmark::DoNotOptimize(WalkSurvey(*survey));
     Long problems = 0;
     const Ref<ISurveyErrorQueue> errors = survey->Errors();
@@ -119,8 +86,8 @@ Long Read(ISurveyFactory& factory, const Text& path) {
 
 void BM_ReadLongText(benchmark::State& state, LongTextWriter writer) {
     const Ref<ISurveyFactory> factory = SurveyFactory::Create();
-    const LongTextSurvey& survey = Files().Get(writer, static_cast<Long>(state.range(0)));
-    const Ref<ISurvey> check = Open(*factory, survey.file.path);
+    const LongTextSurvey& survey = Files<LongTextSurvey>().Get(writer, static_cast<Long>(state.range(0)));
+    const Ref<ISurvey> check = OpenThroughFactory(*factory, survey.file.path);
     if (WalkSurvey(*check).points != survey.file.points) {
         state.SkipWithError("the survey read with the wrong number of points");
         return;
