@@ -3,15 +3,20 @@
 #include <string_view>
 
 #include <tessaline/core/model/ISurvey.h>
+#include <tessaline/core/model/ITraverse.h>
 #include <tessaline/platform/automation/Variant.h>
 #include <tessaline/platform/geodatabase/IPlugInCursorHelper.h>
 #include <tessaline/platform/geometry/IEnvelope.h>
 
 namespace tesl {
 
-// What the dataset holds for its cursors. Without a survey a cursor stays uninitialised.
+// What the dataset holds for its cursors. Without a survey (or, for the traverse classes, a
+// traverse) a cursor stays uninitialised.
 struct CursorSource {
     Ref<ISurvey> survey = nullptr;
+    Ref<ITraverse> traverse = nullptr;
+    // The survey's horizontal accuracy: the area cursor's ring-closing tolerance.
+    Double tolerance = 0.0;
     // The dataset's coordinate-system id.
     Long csid = 0;
 };
