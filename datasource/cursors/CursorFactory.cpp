@@ -6,6 +6,8 @@
 #include <tessaline/datasource/cursors/SvyCrossSectionPointCursorHelper.h>
 #include <tessaline/datasource/cursors/SvyProfileCursorHelper.h>
 #include <tessaline/datasource/cursors/SvyProfilePointCursorHelper.h>
+#include <tessaline/datasource/cursors/TrvLineCursorHelper.h>
+#include <tessaline/datasource/cursors/TrvPointCursorHelper.h>
 
 namespace tesl {
 namespace {
@@ -26,11 +28,26 @@ Ref<IPlugInCursorHelper> Make(const CursorSource& source, const CursorRequest& r
     return cursor;
 }
 
+// The same for a cursor whose Initialize takes the traverse itself.
+template <class Cursor>
+Ref<IPlugInCursorHelper> MakeOverTraverse(const CursorSource& source, const CursorRequest& request) {
+    Ref<Cursor> cursor = Cursor::Create();
+    cursor->put_FieldMap(request.fieldMap);
+    if (source.traverse) {
+        cursor->Initialize(source.traverse, source.csid);
+        if (request.objectId) cursor->put_OID(Variant(*request.objectId));
+        if (request.envelope) cursor->putref_QueryEnvelope(Variant(request.envelope));
+    }
+    return cursor;
+}
+
 const std::unordered_map<std::string_view, Maker> kCursors{
     {"CrossSections", Make<SvyCrossSectionCursorHelper, &ISurvey::CrossSections>},
     {"CrossSectionPoints", Make<SvyCrossSectionPointCursorHelper, &ISurvey::CrossSections>},
     {"Profiles", Make<SvyProfileCursorHelper, &ISurvey::ProfileCenterlines>},
     {"ProfilePoints", Make<SvyProfilePointCursorHelper, &ISurvey::ProfileCenterlines>},
+    {"Traverses", MakeOverTraverse<TrvLineCursorHelper>},
+    {"TraversePoints", MakeOverTraverse<TrvPointCursorHelper>},
 };
 
 }  // namespace

@@ -9,5 +9,7 @@ inline constexpr std::string_view CLSID_SvyCrossSectionCursorHelper = "{3F421A80
 inline constexpr std::string_view CLSID_SvyCrossSectionPointCursorHelper = "{ABC9A238-CA06-4F66-8E59-AABF08436359}";
 inline constexpr std::string_view CLSID_SvyProfileCursorHelper = "{50885A53-5424-45C1-A445-B666A05234DC}";
 inline constexpr std::string_view CLSID_SvyProfilePointCursorHelper = "{AB4A3DA0-BB93-4434-B0E9-C3DD3D56C445}";
+inline constexpr std::string_view CLSID_TrvLineCursorHelper = "{7146EA4F-95CE-442C-896A-5629D1E623C0}";
+inline constexpr std::string_view CLSID_TrvPointCursorHelper = "{FBA37BFF-7E3D-46CE-A443-A7A3CA05955E}";
 
 }  // namespace tesl::guids
