@@ -2,8 +2,11 @@
 
 #include <unordered_map>
 
+#include <tessaline/datasource/cursors/SvyBenchmarkCursorHelper.h>
 #include <tessaline/datasource/cursors/SvyCrossSectionCursorHelper.h>
 #include <tessaline/datasource/cursors/SvyCrossSectionPointCursorHelper.h>
+#include <tessaline/datasource/cursors/SvyGageCursorHelper.h>
+#include <tessaline/datasource/cursors/SvyMiscShotPointCursorHelper.h>
 #include <tessaline/datasource/cursors/SvyProfileCursorHelper.h>
 #include <tessaline/datasource/cursors/SvyProfilePointCursorHelper.h>
 
@@ -31,6 +34,9 @@ const std::unordered_map<std::string_view, Maker> kCursors{
     {"CrossSectionPoints", Make<SvyCrossSectionPointCursorHelper, &ISurvey::CrossSections>},
     {"Profiles", Make<SvyProfileCursorHelper, &ISurvey::ProfileCenterlines>},
     {"ProfilePoints", Make<SvyProfilePointCursorHelper, &ISurvey::ProfileCenterlines>},
+    {"MiscellaneousShotPoints", Make<SvyMiscShotPointCursorHelper, &ISurvey::MiscShotPoints>},
+    {"Benchmarks", Make<SvyBenchmarkCursorHelper, &ISurvey::VerticalControls>},
+    {"Gages", Make<SvyGageCursorHelper, &ISurvey::Gages>},
 };
 
 }  // namespace

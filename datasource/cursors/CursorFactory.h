@@ -32,7 +32,8 @@ struct CursorRequest {
 };
 
 // The cursor helper of a feature class, named by its class word ("CrossSections",
-// "CrossSectionPoints", "Profiles", "ProfilePoints"), prepared as a fetch prepares it: its
+// "CrossSectionPoints", "Profiles", "ProfilePoints", "MiscellaneousShotPoints", "Benchmarks",
+// "Gages"), prepared as a fetch prepares it: its
 // field map set; then, when the source holds a survey, initialised with a new iterator of the
 // survey's collection and the coordinate-system id, moved to the object id and given the
 // envelope where the request has them. Without a survey the cursor stays uninitialised,

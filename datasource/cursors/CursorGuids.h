@@ -9,5 +9,8 @@ inline constexpr std::string_view CLSID_SvyCrossSectionCursorHelper = "{3F421A80
 inline constexpr std::string_view CLSID_SvyCrossSectionPointCursorHelper = "{ABC9A238-CA06-4F66-8E59-AABF08436359}";
 inline constexpr std::string_view CLSID_SvyProfileCursorHelper = "{50885A53-5424-45C1-A445-B666A05234DC}";
 inline constexpr std::string_view CLSID_SvyProfilePointCursorHelper = "{AB4A3DA0-BB93-4434-B0E9-C3DD3D56C445}";
+inline constexpr std::string_view CLSID_SvyMiscShotPointCursorHelper = "{680A56C8-98CC-472F-AD18-6F4CFE753BEA}";
+inline constexpr std::string_view CLSID_SvyBenchmarkCursorHelper = "{4E3E8FF5-AF8D-4C86-8C28-4161056F35BD}";
+inline constexpr std::string_view CLSID_SvyGageCursorHelper = "{0B06C80C-172F-4337-948D-8A5ACA07A97F}";
 
 }  // namespace tesl::guids

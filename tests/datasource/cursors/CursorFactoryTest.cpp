@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <tessaline/datasource/cursors/CursorFactory.h>
+#include <tessaline/datasource/cursors/SvyBenchmarkCursorHelper.h>
 #include <tessaline/datasource/cursors/SvyCrossSectionCursorHelper.h>
 #include <tessaline/datasource/cursors/SvyCrossSectionPointCursorHelper.h>
+#include <tessaline/datasource/cursors/SvyGageCursorHelper.h>
+#include <tessaline/datasource/cursors/SvyMiscShotPointCursorHelper.h>
 #include <tessaline/datasource/cursors/SvyProfileCursorHelper.h>
 #include <tessaline/datasource/cursors/SvyProfilePointCursorHelper.h>
 #include <tessaline/platform/automation/ClassRegistry.h>
@@ -30,6 +33,9 @@ const WordCase kWords[] = {
     {"CrossSectionPoints", "Tesl.SvyCrossSectionPointCursorHelper", 39, Is<SvyCrossSectionPointCursorHelper>},
     {"Profiles", "Tesl.SvyProfileCursorHelper", 1, Is<SvyProfileCursorHelper>},
     {"ProfilePoints", "Tesl.SvyProfilePointCursorHelper", 9, Is<SvyProfilePointCursorHelper>},
+    {"MiscellaneousShotPoints", "Tesl.SvyMiscShotPointCursorHelper", 5, Is<SvyMiscShotPointCursorHelper>},
+    {"Benchmarks", "Tesl.SvyBenchmarkCursorHelper", 2, Is<SvyBenchmarkCursorHelper>},
+    {"Gages", "Tesl.SvyGageCursorHelper", 2, Is<SvyGageCursorHelper>},
 };
 
 const Ref<Fields> kOidOnly() { return MakeFields({{"OBJECTID", FieldTypeOID}}); }
