@@ -4,8 +4,11 @@
 
 #include <tessaline/datasource/cursors/SvyAreaCursorHelper.h>
 #include <tessaline/datasource/cursors/SvyAreaPointCursorHelper.h>
+#include <tessaline/datasource/cursors/SvyBenchmarkCursorHelper.h>
 #include <tessaline/datasource/cursors/SvyCrossSectionCursorHelper.h>
 #include <tessaline/datasource/cursors/SvyCrossSectionPointCursorHelper.h>
+#include <tessaline/datasource/cursors/SvyGageCursorHelper.h>
+#include <tessaline/datasource/cursors/SvyMiscShotPointCursorHelper.h>
 #include <tessaline/datasource/cursors/SvyProfileCursorHelper.h>
 #include <tessaline/datasource/cursors/SvyProfilePointCursorHelper.h>
 #include <tessaline/datasource/cursors/TrvLineCursorHelper.h>
@@ -65,6 +68,9 @@ const std::unordered_map<std::string_view, Maker> kCursors{
     {"AreaPoints", Make<SvyAreaPointCursorHelper, &ISurvey::Areas>},
     {"Traverses", MakeOverTraverse<TrvLineCursorHelper>},
     {"TraversePoints", MakeOverTraverse<TrvPointCursorHelper>},
+    {"MiscellaneousShotPoints", Make<SvyMiscShotPointCursorHelper, &ISurvey::MiscShotPoints>},
+    {"Benchmarks", Make<SvyBenchmarkCursorHelper, &ISurvey::VerticalControls>},
+    {"Gages", Make<SvyGageCursorHelper, &ISurvey::Gages>},
 };
 
 }  // namespace

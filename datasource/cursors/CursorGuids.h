@@ -13,5 +13,8 @@ inline constexpr std::string_view CLSID_SvyAreaCursorHelper = "{C587D718-6957-47
 inline constexpr std::string_view CLSID_SvyAreaPointCursorHelper = "{8057FCBE-3854-4C0D-B0A1-2F2E82E4A43C}";
 inline constexpr std::string_view CLSID_TrvLineCursorHelper = "{7146EA4F-95CE-442C-896A-5629D1E623C0}";
 inline constexpr std::string_view CLSID_TrvPointCursorHelper = "{FBA37BFF-7E3D-46CE-A443-A7A3CA05955E}";
+inline constexpr std::string_view CLSID_SvyMiscShotPointCursorHelper = "{680A56C8-98CC-472F-AD18-6F4CFE753BEA}";
+inline constexpr std::string_view CLSID_SvyBenchmarkCursorHelper = "{4E3E8FF5-AF8D-4C86-8C28-4161056F35BD}";
+inline constexpr std::string_view CLSID_SvyGageCursorHelper = "{0B06C80C-172F-4337-948D-8A5ACA07A97F}";
 
 }  // namespace tesl::guids

@@ -1,5 +1,6 @@
 #include <tessaline/datasource/cursors/CursorShapes.h>
 
+#include <tessaline/core/parse/NoValue.h>
 #include <tessaline/platform/geometry/IPointCollection.h>
 #include <tessaline/platform/geometry/Point.h>
 
@@ -15,6 +16,14 @@ void PlaceAt(IPoint& shape, ISurveyPoint& point) {
     shape.put_X(point.X());
     shape.put_Y(point.Y());
     shape.put_Z(point.Z());
+}
+
+void PlaceAtPosition(const Ref<IGeometry>& geometry, Double easting, Double northing) {
+    if (easting == UndefinedValue || northing == UndefinedValue) return;
+    Ref<IPoint> shape = AsPoint(geometry);
+    shape->put_ZAware(false);
+    shape->put_X(easting);
+    shape->put_Y(northing);
 }
 
 void DrawStationedLine(const Ref<ISurveyPointIterator>& points, const Ref<IGeometry>& geometry) {

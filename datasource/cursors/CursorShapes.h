@@ -12,6 +12,10 @@ Ref<IPoint> AsPoint(const Ref<IGeometry>& geometry);
 // Gives the point shape the survey point's X, Y and Z (Z with its vertical adjustment).
 void PlaceAt(IPoint& shape, ISurveyPoint& point);
 
+// Gives the emptied point shape, made not Z-aware, the position of a benchmark or gage; leaves
+// it empty when either coordinate is the no-value marker, since such a record has no position.
+void PlaceAtPosition(const Ref<IGeometry>& geometry, Double easting, Double northing);
+
 // Fills the emptied polyline, made Z-aware and M-aware, with one vertex per point of the
 // list from its first point, in order: the point's X, Y and Z, and its Station as M as is.
 void DrawStationedLine(const Ref<ISurveyPointIterator>& points, const Ref<IGeometry>& geometry);

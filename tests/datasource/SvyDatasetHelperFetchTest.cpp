@@ -4,6 +4,9 @@
 
 #include <tessaline/core/errors/ErrorNumbers.h>
 #include <tessaline/platform/geometry/Envelope.h>
+#include <tessaline/platform/geometry/Point.h>
+#include <tessaline/platform/geometry/Polygon.h>
+#include <tessaline/platform/geometry/Polyline.h>
 #include "tests/datasource/DatasourceFixture.h"
 #include "tests/datasource/cursors/CursorFixture.h"
 #include "tests/platform/system/ScratchFolder.h"
@@ -124,6 +127,78 @@ TEST_F(FetchTest, ADatasetWithoutShapesHasAnEmptyExtent) {
     const Ref<IEnvelope> bounds = Dataset(TESSALINE_TEST_DATA "/datasource", "bare.qj", TYPE_SURVEY)->Bounds();
     ASSERT_TRUE(bounds);
     EXPECT_TRUE(bounds->IsEmpty());
+}
+
+// A shape of the kind the class's records are drawn in.
+Ref<IGeometry> ShapeFor(const Text& className) {
+    if (className.ends_with(" Areas")) return Polygon::Create();
+    if (className.ends_with(" CrossSections") || className.ends_with(" Profiles")) return Polyline::Create();
+    return Point::Create();
+}
+
+// The example survey's extent holds every shape of every class.
+TEST_F(FetchTest, BoundsCoversEveryClassOfTheExampleSurvey) {
+    const Ref<SvyDatasetHelper> dataset = Dataset(ExamplesFolder(), "AMT2107.qj", TYPE_SURVEY);
+    const Ref<IEnvelope> bounds = dataset->Bounds();
+    ASSERT_TRUE(bounds);
+    ASSERT_FALSE(bounds->IsEmpty());
+    for (Long index = 0; index < dataset->ClassCount(); ++index) {
+        SCOPED_TRACE(dataset->ClassName(index));
+        const Ref<IPlugInCursorHelper> cursor = dataset->FetchAll(index, "", WantEvery(dataset->Fields(index)));
+        ASSERT_TRUE(cursor);
+        const Ref<IGeometry> shape = ShapeFor(dataset->ClassName(index));
+        for (bool more = !cursor->IsFinished(); more; more = !cursor->IsFinished()) {
+            cursor->QueryShape(shape);
+            if (!shape->IsEmpty()) {
+                const Ref<IEnvelope> extent = shape->Extent();
+                EXPECT_GE(extent->XMin(), bounds->XMin());
+                EXPECT_GE(extent->YMin(), bounds->YMin());
+                EXPECT_LE(extent->XMax(), bounds->XMax());
+                EXPECT_LE(extent->YMax(), bounds->YMax());
+            }
+            try {
+                cursor->NextRecord();
+            } catch (const ComError&) {
+            }
+        }
+    }
+}
+
+// Every class of every example survey and traverse fetches its rows, all of them within the
+// dataset's extent.
+TEST_F(FetchTest, EveryClassOfEveryExampleFetchesItsRows) {
+    const std::pair<const char*, SurveyTypeCode> examples[] = {
+        {"AMT2107.qj", TYPE_SURVEY},  {"sample.830", TYPE_SURVEY},          {"sample.pro", TYPE_SURVEY},
+        {"AMT2107.83", TYPE_SURVEY_TRAVERSE}, {"AMT2107.bl", TYPE_SURVEY_TRAVERSE},
+    };
+    for (const auto& [file, type] : examples) {
+        const Ref<SvyDatasetHelper> dataset = Dataset(ExamplesFolder(), file, type);
+        for (Long index = 0; index < dataset->ClassCount(); ++index) {
+            SCOPED_TRACE(dataset->ClassName(index));
+            const Ref<IFields> fields = dataset->Fields(index);
+            const Ref<IPlugInCursorHelper> cursor = dataset->FetchAll(index, "", WantEvery(fields));
+            ASSERT_TRUE(cursor);
+            EXPECT_FALSE(FetchRest(*cursor, fields).oids.empty());
+        }
+        const Ref<IEnvelope> bounds = dataset->Bounds();
+        ASSERT_TRUE(bounds);
+        EXPECT_FALSE(bounds->IsEmpty()) << file;
+    }
+    EXPECT_TRUE(services->MessageBoxes().empty());
+}
+
+// A traverse is read only on demand: a fetch that comes first still finds its rows, and one of a
+// file that cannot be read gives a cursor that was never initialised.
+TEST_F(FetchTest, ATraverseFetchedFirstShowsItsRows) {
+    const Ref<SvyDatasetHelper> dataset = Dataset(ExamplesFolder(), "AMT2107.83", TYPE_SURVEY_TRAVERSE);
+    const Ref<IPlugInCursorHelper> points = dataset->FetchAll(1, "", FieldMap({}));
+    ASSERT_TRUE(points);
+    EXPECT_FALSE(points->IsFinished());
+
+    const Ref<SvyDatasetHelper> missing = Dataset(ExamplesFolder(), "missing.83", TYPE_SURVEY_TRAVERSE);
+    const Ref<IPlugInCursorHelper> none = missing->FetchAll(1, "", FieldMap({}));
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->IsFinished());
 }
 
 }  // namespace

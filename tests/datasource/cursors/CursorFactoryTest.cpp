@@ -3,8 +3,11 @@
 #include <tessaline/datasource/cursors/CursorFactory.h>
 #include <tessaline/datasource/cursors/SvyAreaCursorHelper.h>
 #include <tessaline/datasource/cursors/SvyAreaPointCursorHelper.h>
+#include <tessaline/datasource/cursors/SvyBenchmarkCursorHelper.h>
 #include <tessaline/datasource/cursors/SvyCrossSectionCursorHelper.h>
 #include <tessaline/datasource/cursors/SvyCrossSectionPointCursorHelper.h>
+#include <tessaline/datasource/cursors/SvyGageCursorHelper.h>
+#include <tessaline/datasource/cursors/SvyMiscShotPointCursorHelper.h>
 #include <tessaline/datasource/cursors/SvyProfileCursorHelper.h>
 #include <tessaline/datasource/cursors/SvyProfilePointCursorHelper.h>
 #include <tessaline/platform/automation/ClassRegistry.h>
@@ -34,6 +37,9 @@ const WordCase kWords[] = {
     {"ProfilePoints", "Tesl.SvyProfilePointCursorHelper", 9, Is<SvyProfilePointCursorHelper>},
     {"Areas", "Tesl.SvyAreaCursorHelper", 1, Is<SvyAreaCursorHelper>},
     {"AreaPoints", "Tesl.SvyAreaPointCursorHelper", 16, Is<SvyAreaPointCursorHelper>},
+    {"MiscellaneousShotPoints", "Tesl.SvyMiscShotPointCursorHelper", 5, Is<SvyMiscShotPointCursorHelper>},
+    {"Benchmarks", "Tesl.SvyBenchmarkCursorHelper", 2, Is<SvyBenchmarkCursorHelper>},
+    {"Gages", "Tesl.SvyGageCursorHelper", 2, Is<SvyGageCursorHelper>},
 };
 
 const Ref<Fields> kOidOnly() { return MakeFields({{"OBJECTID", FieldTypeOID}}); }
