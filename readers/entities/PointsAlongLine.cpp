@@ -1,5 +1,7 @@
 #include <tessaline/readers/entities/PointsAlongLine.h>
 
+#include <typeinfo>
+
 #include <tessaline/core/geometry/PlaneHelpers.h>
 #include <tessaline/core/text/QuickSort.h>
 #include <tessaline/platform/automation/CheckedDouble.h>
@@ -36,9 +38,9 @@ std::shared_ptr<QJSurveyPointIterator::List> PointsAlongLine::Sorted(const QJSur
     std::vector<Double> stations;
     stations.reserve(points.size());
     for (const Ref<ISurveyPoint>& point : points) {
-        const Ref<QJSurveyPoint> qjPoint = query<QJSurveyPoint>(point);
-        if (!qjPoint) RaiseRuntimeError(TypeMismatch);
-        stations.push_back(ProjectOntoLine(*qjPoint, start, stop));
+        // The class is final: comparing the exact type answers what a query would, for less.
+        if (!point || typeid(*point) != typeid(QJSurveyPoint)) RaiseRuntimeError(TypeMismatch);
+        stations.push_back(ProjectOntoLine(static_cast<QJSurveyPoint&>(*point), start, stop));
     }
 
     if (stations != stations_) {
@@ -46,8 +48,8 @@ std::shared_ptr<QJSurveyPointIterator::List> PointsAlongLine::Sorted(const QJSur
         records.reserve(stations.size());
         for (std::size_t i = 0; i < stations.size(); ++i) records.push_back({stations[i], static_cast<Long>(i)});
         SortByKey(records, kSortLowerBound);
-        order_.clear();
-        for (const SortItem<Long>& record : records) order_.push_back(record.Item);
+        order_.resize(records.size());
+        for (std::size_t i = 0; i < records.size(); ++i) order_[i] = records[i].Item;
         stations_ = std::move(stations);
     }
 
