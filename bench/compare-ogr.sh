@@ -55,7 +55,7 @@ measure() {
     peak_kib=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$folder/time.txt")
 }
 
-measure "$fetcher" "$folder/survey"
+measure "$fetcher" "$folder/survey" "$(basename "$survey")"
 ours_seconds=$seconds
 ours_kib=$peak_kib
 rows=$(sed -n 's/^rows: //p' "$folder/output.txt")

@@ -1,8 +1,10 @@
 // Opens a folder of survey files as the host would (workspace factory, workspace, datasets)
 // and fetches every row of every class with every field: a fresh row buffer per row, its
 // values and its shape queried. Prints each class's row count and the total.
-//   tessaline_fetch_all FOLDER
+//   tessaline_fetch_all FOLDER [DATASET]
+// With a dataset name, only that dataset of the folder is opened.
 #include <iostream>
+#include <vector>
 
 #include <tessaline/datasource/SvyWorkspaceFactoryHelper.h>
 #include <tessaline/platform/automation/ComError.h>
@@ -66,15 +68,19 @@ long FetchClass(IPlugInDatasetHelper& dataset, Long classIndex) {
 
 int main(int argc, char** argv) {
     using namespace tesl;
-    if (argc != 2) {
-        std::cerr << "usage: tessaline_fetch_all FOLDER\n";
+    if (argc != 2 && argc != 3) {
+        std::cerr << "usage: tessaline_fetch_all FOLDER [DATASET]\n";
         return 2;
     }
     const Ref<IPlugInWorkspaceHelper> workspace = SvyWorkspaceFactoryHelper::Create()->OpenWorkspace(argv[1]);
-    const Ref<IArray> names = workspace->DatasetNames(DatasetAny);
+    std::vector<Ref<IPlugInDatasetHelper>> datasets;
+    if (argc == 3) {
+        datasets.push_back(workspace->OpenDataset(argv[2]));
+    } else if (const Ref<IArray> names = workspace->DatasetNames(DatasetAny)) {
+        for (Long d = 0; d < names->Count(); ++d) datasets.push_back(query<IPlugInDatasetHelper>(names->Element(d)));
+    }
     long total = 0;
-    for (Long d = 0; names && d < names->Count(); ++d) {
-        const Ref<IPlugInDatasetHelper> dataset = query<IPlugInDatasetHelper>(names->Element(d));
+    for (const Ref<IPlugInDatasetHelper>& dataset : datasets) {
         for (Long c = 0; c < dataset->ClassCount(); ++c) {
             const long rows = FetchClass(*dataset, c);
             std::cout << dataset->ClassName(c) << ": " << (rows < 0 ? "no cursor" : std::to_string(rows)) << "\n";

@@ -6,15 +6,21 @@
 #include <new>
 
 namespace tesl {
+namespace {
+
+bool Huge(std::size_t bytes) { return bytes >= PageBlock::kHugePageBytes; }
+
+}  // namespace
 
 PageBlock::PageBlock(std::size_t bytes) : bytes_(bytes) {
-    const bool huge = bytes >= kHugePageBytes;
+    if (!Huge(bytes)) {
+        data_ = ::operator new(bytes);
+        return;
+    }
     // A huge page needs an aligned start: map one more, then give back the ends.
-    const std::size_t mapped = huge ? bytes + kHugePageBytes : bytes;
+    const std::size_t mapped = bytes + kHugePageBytes;
     void* const mapping = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapping == MAP_FAILED) throw std::bad_alloc();
-    data_ = mapping;
-    if (!huge) return;
     const auto start = reinterpret_cast<std::uintptr_t>(mapping);
     const std::uintptr_t aligned = (start + kHugePageBytes - 1) & ~(kHugePageBytes - 1);
     data_ = reinterpret_cast<void*>(aligned);
@@ -28,6 +34,12 @@ PageBlock::PageBlock(std::size_t bytes) : bytes_(bytes) {
 #endif
 }
 
-PageBlock::~PageBlock() { munmap(data_, bytes_); }
+PageBlock::~PageBlock() {
+    if (Huge(bytes_)) {
+        munmap(data_, bytes_);
+    } else {
+        ::operator delete(data_);
+    }
+}
 
 }  // namespace tesl

@@ -5,11 +5,11 @@
 
 namespace tesl TESL_API {
 
-// A block of memory for many small objects at once, taken straight from the system rather
-// than the heap. A block of at least kHugePageBytes is aligned to them and asks the system
-// for huge pages, so filling it costs a page fault per 2 MiB instead of per 4 KiB. Raises
-// std::bad_alloc when the memory is not there. Not copyable; the memory goes back with the
-// block.
+// A block of memory for many small objects at once. A block of at least kHugePageBytes is
+// taken straight from the system, aligned to them, and asks for huge pages, so filling it
+// costs a page fault per 2 MiB instead of per 4 KiB; a smaller one comes from the heap, which
+// hands out memory freed before without any fault. Raises std::bad_alloc when the memory is
+// not there. Not copyable; the memory goes back with the block.
 class PageBlock {
 public:
     static constexpr std::size_t kHugePageBytes = std::size_t{2} << 20;

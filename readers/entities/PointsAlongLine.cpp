@@ -28,34 +28,26 @@ Double ProjectOntoLine(QJSurveyPoint& point, PlanePoint start, PlanePoint stop) 
 
 }  // namespace
 
-std::shared_ptr<QJSurveyPointIterator::List> PointsAlongLine::Sorted(const QJSurveyPointIterator::List& points,
-                                                                    Double startX, Double startY, Double stopX,
-                                                                    Double stopY) {
+std::shared_ptr<QJSurveyPointIterator::List> SortedAlongLine(const QJSurveyPointIterator::List& points,
+                                                             Double startX, Double startY, Double stopX,
+                                                             Double stopY) {
     if (points.empty()) RaiseRuntimeError(SubscriptOutOfRange);
     const PlanePoint start{startX, startY};
     const PlanePoint stop{stopX, stopY};
 
-    std::vector<Double> stations;
-    stations.reserve(points.size());
-    for (const Ref<ISurveyPoint>& point : points) {
+    std::vector<SortItem<Long>> records;
+    records.reserve(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Ref<ISurveyPoint>& point = points[i];
         // The class is final: comparing the exact type answers what a query would, for less.
         if (!point || typeid(*point) != typeid(QJSurveyPoint)) RaiseRuntimeError(TypeMismatch);
-        stations.push_back(ProjectOntoLine(static_cast<QJSurveyPoint&>(*point), start, stop));
+        records.push_back({ProjectOntoLine(static_cast<QJSurveyPoint&>(*point), start, stop), static_cast<Long>(i)});
     }
-
-    if (stations != stations_) {
-        std::vector<SortItem<Long>> records;
-        records.reserve(stations.size());
-        for (std::size_t i = 0; i < stations.size(); ++i) records.push_back({stations[i], static_cast<Long>(i)});
-        SortByKey(records, kSortLowerBound);
-        order_.resize(records.size());
-        for (std::size_t i = 0; i < records.size(); ++i) order_[i] = records[i].Item;
-        stations_ = std::move(stations);
-    }
+    SortByKey(records, kSortLowerBound);
 
     auto sorted = std::make_shared<QJSurveyPointIterator::List>();
-    sorted->reserve(order_.size());
-    for (const Long position : order_) sorted->push_back(points[static_cast<std::size_t>(position)]);
+    sorted->reserve(records.size());
+    for (const SortItem<Long>& record : records) sorted->push_back(points[static_cast<std::size_t>(record.Item)]);
     return sorted;
 }
 
