@@ -87,6 +87,11 @@ private:
     // what that files in the error log names this dataset's file.
     Long GetCoordSysConst();
 
+    // A new cursor of the class, prepared as the fetch asks (an object id, an envelope). Without
+    // a loaded survey the cursor stays uninitialised.
+    Ref<IPlugInCursorHelper> FetchGeneric(Long classIndex, const Variant& fieldMap, std::optional<Long> objectId,
+                                          const Ref<IEnvelope>& envelope);
+
     // Refreshes the catalog folder that shows the survey file selected in the catalog.
     void RefreshCatalogSelection();
 
@@ -101,6 +106,8 @@ private:
     Boolean loadFailed_ = false;
     Long coordSysId_ = -1;
     std::optional<ClassCatalogue> catalogue_;
+    // Walked once for the object's life; a failed walk leaves it unset.
+    Ref<IEnvelope> extent_;
 };
 
 }  // namespace tesl

@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include <tessaline/datasource/cursors/SvyAreaCursorHelper.h>
+#include <tessaline/datasource/cursors/SvyAreaPointCursorHelper.h>
 #include <tessaline/datasource/cursors/SvyCrossSectionCursorHelper.h>
 #include <tessaline/datasource/cursors/SvyCrossSectionPointCursorHelper.h>
 #include <tessaline/datasource/cursors/SvyProfileCursorHelper.h>
@@ -12,6 +14,16 @@ namespace {
 
 using Maker = Ref<IPlugInCursorHelper> (*)(const CursorSource& source, const CursorRequest& request);
 
+template <class Cursor, class Items>
+void InitializeFrom(Cursor& cursor, const Ref<Items>& items, const CursorSource& source) {
+    cursor.Initialize(items, source.csid);
+}
+
+// The area cursor also takes the survey's horizontal accuracy, its ring-closing tolerance.
+void InitializeFrom(SvyAreaCursorHelper& cursor, const Ref<ISurveyAreaIterator>& areas, const CursorSource& source) {
+    cursor.Initialize(areas, source.csid, source.tolerance);
+}
+
 // Creates the cursor and prepares it; Collection is the survey's getter of the iterator that
 // Initialize takes.
 template <class Cursor, auto Collection>
@@ -19,7 +31,7 @@ Ref<IPlugInCursorHelper> Make(const CursorSource& source, const CursorRequest& r
     Ref<Cursor> cursor = Cursor::Create();
     cursor->put_FieldMap(request.fieldMap);
     if (source.survey) {
-        cursor->Initialize((source.survey.get().*Collection)(), source.csid);
+        InitializeFrom(*cursor, (source.survey.get().*Collection)(), source);
         if (request.objectId) cursor->put_OID(Variant(*request.objectId));
         if (request.envelope) cursor->putref_QueryEnvelope(Variant(request.envelope));
     }
@@ -31,6 +43,8 @@ const std::unordered_map<std::string_view, Maker> kCursors{
     {"CrossSectionPoints", Make<SvyCrossSectionPointCursorHelper, &ISurvey::CrossSections>},
     {"Profiles", Make<SvyProfileCursorHelper, &ISurvey::ProfileCenterlines>},
     {"ProfilePoints", Make<SvyProfilePointCursorHelper, &ISurvey::ProfileCenterlines>},
+    {"Areas", Make<SvyAreaCursorHelper, &ISurvey::Areas>},
+    {"AreaPoints", Make<SvyAreaPointCursorHelper, &ISurvey::Areas>},
 };
 
 }  // namespace
