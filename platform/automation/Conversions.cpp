@@ -48,6 +48,9 @@ std::optional<NumericParts> Scan(std::string_view text) {
     return parts;
 }
 
+// The most digits of a plain decimal read without normalising: far from any limit of a double.
+constexpr std::size_t kPlainDigits = 40;
+
 // Far beyond the double range either way, so saturating here changes no result.
 constexpr long long kExponentLimit = 100000;
 
@@ -85,6 +88,16 @@ std::optional<Double> TryToDouble(std::string_view text) {
     auto parts = Scan(text);
     if (!parts) return std::nullopt;
     const Double zero = parts->negative ? -0.0 : 0.0;
+
+    // A plain decimal ("-12.5", "7") of few digits is a text from_chars reads as it stands,
+    // to the same correctly rounded value as the normal form below, and without its limits.
+    const std::string_view plain = TrimBlanks(text);
+    if (parts->expDigits.empty() && !parts->intDigits.empty() && plain.front() != '+' && plain.back() != '.' &&
+        parts->intDigits.size() + parts->fracDigits.size() <= kPlainDigits) {
+        Double value = 0.0;
+        std::from_chars(plain.data(), plain.data() + plain.size(), value);
+        return value;
+    }
 
     // The digits read as one run: the integer digits, then the fraction digits.
     const std::string_view intDigits = parts->intDigits;

@@ -26,15 +26,13 @@ Double ProjectOntoLine(QJSurveyPoint& point, PlanePoint start, PlanePoint stop) 
     return station;
 }
 
-}  // namespace
-
-std::shared_ptr<QJSurveyPointIterator::List> SortedAlongLine(const QJSurveyPointIterator::List& points,
-                                                             Double startX, Double startY, Double stopX,
-                                                             Double stopY) {
+// The sort records of the points: each one's station, written as it is worked out, and its
+// position in the list.
+std::vector<SortItem<Long>> Project(const QJSurveyPointIterator::List& points, Double startX, Double startY,
+                                    Double stopX, Double stopY) {
     if (points.empty()) RaiseRuntimeError(SubscriptOutOfRange);
     const PlanePoint start{startX, startY};
     const PlanePoint stop{stopX, stopY};
-
     std::vector<SortItem<Long>> records;
     records.reserve(points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -43,12 +41,25 @@ std::shared_ptr<QJSurveyPointIterator::List> SortedAlongLine(const QJSurveyPoint
         if (!point || typeid(*point) != typeid(QJSurveyPoint)) RaiseRuntimeError(TypeMismatch);
         records.push_back({ProjectOntoLine(static_cast<QJSurveyPoint&>(*point), start, stop), static_cast<Long>(i)});
     }
-    SortByKey(records, kSortLowerBound);
+    return records;
+}
 
+}  // namespace
+
+std::shared_ptr<QJSurveyPointIterator::List> SortedAlongLine(const QJSurveyPointIterator::List& points,
+                                                             Double startX, Double startY, Double stopX,
+                                                             Double stopY) {
+    std::vector<SortItem<Long>> records = Project(points, startX, startY, stopX, stopY);
+    SortByKey(records, kSortLowerBound);
     auto sorted = std::make_shared<QJSurveyPointIterator::List>();
     sorted->reserve(records.size());
     for (const SortItem<Long>& record : records) sorted->push_back(points[static_cast<std::size_t>(record.Item)]);
     return sorted;
+}
+
+void ProjectAlongLine(const QJSurveyPointIterator::List& points, Double startX, Double startY, Double stopX,
+                      Double stopY) {
+    Project(points, startX, startY, stopX, stopY);
 }
 
 }  // namespace tesl

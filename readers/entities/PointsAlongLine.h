@@ -14,4 +14,9 @@ std::shared_ptr<QJSurveyPointIterator::List> SortedAlongLine(const QJSurveyPoint
                                                              Double startX, Double startY, Double stopX,
                                                              Double stopY);
 
+// The writing of SortedAlongLine without the sort: each point's Station and LateralOffset,
+// with the same failures.
+void ProjectAlongLine(const QJSurveyPointIterator::List& points, Double startX, Double startY, Double stopX,
+                      Double stopY);
+
 }  // namespace tesl

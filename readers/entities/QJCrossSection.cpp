@@ -17,6 +17,12 @@ Ref<ISurveyPointIterator> QJCrossSection::Points() {
     return points;
 }
 
+std::size_t QJCrossSection::ShownPointCount() {
+    if (RangeLineHasNoLength() || points_.size() < 2) return 0;
+    ProjectAlongLine(points_, startX_, startY_, stopX_, stopY_);
+    return points_.size();
+}
+
 Ref<IGage> QJCrossSection::Gage() { return explicitWaterSurface_ ? Ref<IGage>() : gage_; }
 
 Double QJCrossSection::WaterSurfaceElevation() {

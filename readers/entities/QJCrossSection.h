@@ -20,6 +20,9 @@ public:
     // A new iterator over the stored points sorted along the range line; empty when the range
     // line has no length or fewer than 2 points are stored.
     Ref<ISurveyPointIterator> Points() override;
+    // The number of points Points would give, with the same writing of stations and offsets
+    // and the same failures, but no list made.
+    std::size_t ShownPointCount();
     Double StartX() override { return startX_; }
     Double StartY() override { return startY_; }
     Double StopX() override { return stopX_; }
