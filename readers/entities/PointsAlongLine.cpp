@@ -14,13 +14,32 @@ namespace {
 // The sort records are numbered from 1; the order of equal stations depends on it.
 constexpr Long kSortLowerBound = 1;
 
-// Writes the point's station and lateral offset along the line from start to stop and returns
-// the station.
-Double ProjectOntoLine(QJSurveyPoint& point, PlanePoint start, PlanePoint stop) {
+// The terms of the line that every point's projection uses, worked out once per request: the
+// same operations in the same order as ProjectionParameter, DistanceSquared and PointOnLine
+// make per point, so the values are the same and so is the first failure.
+struct LineTerms {
+    PlanePoint start;
+    CheckedDouble dx;
+    CheckedDouble dy;
+    CheckedDouble lengthSquared;
+    CheckedDouble length;
+};
+
+LineTerms TermsOf(PlanePoint start, PlanePoint stop) {
+    const CheckedDouble dx = CheckedDouble(stop.x) - start.x;
+    const CheckedDouble dy = CheckedDouble(stop.y) - start.y;
+    const CheckedDouble lengthSquared = dx * dx + dy * dy;
+    return {start, dx, dy, lengthSquared, Sqrt(DistanceSquared(start.x, start.y, stop.x, stop.y))};
+}
+
+// Writes the point's station and lateral offset along the line and returns the station.
+Double ProjectOntoLine(QJSurveyPoint& point, const LineTerms& line) {
     const PlanePoint p{point.X(), point.Y()};
-    const Double t = ProjectionParameter(start, stop, p);
-    const Double station = (Sqrt(DistanceSquared(start.x, start.y, stop.x, stop.y)) * t).value();
-    const PlanePoint foot = PointOnLine(start, stop, t);
+    const PlanePoint a = line.start;
+    const CheckedDouble along = (CheckedDouble(p.x) - a.x) * line.dx + (CheckedDouble(p.y) - a.y) * line.dy;
+    const Double t = (along / line.lengthSquared).value();
+    const Double station = (line.length * t).value();
+    const PlanePoint foot{(a.x + t * line.dx).value(), (a.y + t * line.dy).value()};
     point.put_Station(station);
     point.put_LateralOffset(RoundDecimals(PointDistance(foot.x, foot.y, p.x, p.y), 3));
     return station;
@@ -31,15 +50,14 @@ Double ProjectOntoLine(QJSurveyPoint& point, PlanePoint start, PlanePoint stop) 
 std::vector<SortItem<Long>> Project(const QJSurveyPointIterator::List& points, Double startX, Double startY,
                                     Double stopX, Double stopY) {
     if (points.empty()) RaiseRuntimeError(SubscriptOutOfRange);
-    const PlanePoint start{startX, startY};
-    const PlanePoint stop{stopX, stopY};
+    const LineTerms line = TermsOf({startX, startY}, {stopX, stopY});
     std::vector<SortItem<Long>> records;
     records.reserve(points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Ref<ISurveyPoint>& point = points[i];
         // The class is final: comparing the exact type answers what a query would, for less.
         if (!point || typeid(*point) != typeid(QJSurveyPoint)) RaiseRuntimeError(TypeMismatch);
-        records.push_back({ProjectOntoLine(static_cast<QJSurveyPoint&>(*point), start, stop), static_cast<Long>(i)});
+        records.push_back({ProjectOntoLine(static_cast<QJSurveyPoint&>(*point), line), static_cast<Long>(i)});
     }
     return records;
 }
