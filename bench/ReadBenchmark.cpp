@@ -40,7 +40,6 @@ void BM_ReadThroughFactory(benchmark::State& state, SurveyWriter writer) {
         return;
     }
 
-    const double peakPerPoint = PeakBytesPerPoint(*factory, survey);
     for (auto _ : state) {
         Ref<ISurvey> opened = OpenThroughFactory(*factory, survey.path);
         benchmark::DoNotOptimize(WalkSurvey(*opened));
@@ -49,6 +48,9 @@ void BM_ReadThroughFactory(benchmark::State& state, SurveyWriter writer) {
         opened.reset();
         state.ResumeTiming();
     }
+    // Measured after the timing: the child it forks leaves this process's pages shared, and the
+    // first writes to each of them after it would be timed as reading.
+    const double peakPerPoint = PeakBytesPerPoint(*factory, survey);
     using benchmark::Counter;
     state.counters["points/s"] = Counter(survey.points, Counter::kIsIterationInvariantRate);
     state.counters["MB/s"] = Counter(static_cast<double>(survey.bytes) / 1e6, Counter::kIsIterationInvariantRate);

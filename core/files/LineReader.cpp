@@ -28,11 +28,17 @@ auto Reading(Read&& read) {
 LineReader::LineReader(const Text& path) : file_(OpenForReading(path)) { file_.exceptions(std::ios::badbit); }
 
 std::optional<TextLine> LineReader::NextLine() {
-    if (AtEndOfFile()) return std::nullopt;
-    Text line;
-    Reading([&] { std::getline(file_, line); });
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return TextLine{std::move(line), ++lineNumber_};
+    TextLine line;
+    if (!NextLine(line)) return std::nullopt;
+    return line;
+}
+
+bool LineReader::NextLine(TextLine& line) {
+    if (AtEndOfFile()) return false;
+    Reading([&] { std::getline(file_, line.text); });
+    if (!line.text.empty() && line.text.back() == '\r') line.text.pop_back();
+    line.number = ++lineNumber_;
+    return true;
 }
 
 bool LineReader::AtEndOfFile() {

@@ -9,7 +9,7 @@ namespace tesl {
 // One physical line of a text file: its bytes without the line end, and its number from 1.
 struct TextLine {
     Text text;
-    Long number;
+    Long number = 0;
 };
 
 // Reads an 8-bit text file line by line, as every survey reader and table loader does. Lines
@@ -24,6 +24,10 @@ public:
     // The next line, or nothing at the end of the file. Raises run-time error 75 when the
     // file cannot be read further.
     std::optional<TextLine> NextLine();
+
+    // The same, read into the given line, whose text keeps its buffer from line to line: false
+    // at the end of the file, the line then left as it was.
+    bool NextLine(TextLine& line);
 
     bool AtEndOfFile();
 

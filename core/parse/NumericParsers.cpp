@@ -10,17 +10,17 @@ namespace {
 // The longest text an integer field may hold.
 constexpr std::size_t kMaxLongLength = 9;
 
-void ReportNoValue(const Ref<IMonitor>& monitor, const Text& label) {
-    monitor->AppendError(label + ": No value specified for numeric attribute.");
+void ReportNoValue(const Ref<IMonitor>& monitor, std::string_view label) {
+    monitor->AppendError(Text(label) + ": No value specified for numeric attribute.");
 }
 
-void ReportInvalid(const Ref<IMonitor>& monitor, const Text& value) {
+void ReportInvalid(const Ref<IMonitor>& monitor, std::string_view value) {
     monitor->AppendError("Invalid Numeric Value : " + QuoteField(value));
 }
 
 }  // namespace
 
-Double ParseDouble(const Ref<IMonitor>& monitor, const Text& value, const Text& label) {
+Double ParseDouble(const Ref<IMonitor>& monitor, std::string_view value, std::string_view label) {
     if (value.empty()) ReportNoValue(monitor, label);
     // A text too large for a double is no number either.
     if (auto number = TryToDouble(value)) return *number;

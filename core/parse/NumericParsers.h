@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include <tessaline/core/model/IMonitor.h>
 
 namespace tesl {
@@ -8,7 +10,7 @@ namespace tesl {
 // no-value marker.
 
 // The value of a numeric text, or UndefinedValue.
-Double ParseDouble(const Ref<IMonitor>& monitor, const Text& value, const Text& label);
+Double ParseDouble(const Ref<IMonitor>& monitor, std::string_view value, std::string_view label);
 
 // The value of a numeric text of at most 9 characters, rounded halves to even, or UndefinedId.
 Long ParseLong(const Ref<IMonitor>& monitor, const Text& value, const Text& label);

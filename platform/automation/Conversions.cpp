@@ -48,6 +48,9 @@ std::optional<NumericParts> Scan(std::string_view text) {
     return parts;
 }
 
+// The most digits of a plain decimal read without normalising: far from any limit of a double.
+constexpr std::size_t kPlainDigits = 40;
+
 // Far beyond the double range either way, so saturating here changes no result.
 constexpr long long kExponentLimit = 100000;
 
@@ -86,28 +89,50 @@ std::optional<Double> TryToDouble(std::string_view text) {
     if (!parts) return std::nullopt;
     const Double zero = parts->negative ? -0.0 : 0.0;
 
-    Text digits(parts->intDigits);
-    digits += parts->fracDigits;
-    std::size_t first = digits.find_first_not_of('0');
-    if (first == Text::npos) return zero;
-    std::size_t last = digits.find_last_not_of('0');
+    // A plain decimal ("-12.5", "7") of few digits is a text from_chars reads as it stands,
+    // to the same correctly rounded value as the normal form below, and without its limits.
+    const std::string_view plain = TrimBlanks(text);
+    if (parts->expDigits.empty() && !parts->intDigits.empty() && plain.front() != '+' && plain.back() != '.' &&
+        parts->intDigits.size() + parts->fracDigits.size() <= kPlainDigits) {
+        Double value = 0.0;
+        std::from_chars(plain.data(), plain.data() + plain.size(), value);
+        return value;
+    }
+
+    // The digits read as one run: the integer digits, then the fraction digits.
+    const std::string_view intDigits = parts->intDigits;
+    const std::string_view fracDigits = parts->fracDigits;
+    const std::size_t digitCount = intDigits.size() + fracDigits.size();
+    const auto digit = [&](std::size_t k) { return k < intDigits.size() ? intDigits[k] : fracDigits[k - intDigits.size()]; };
+    std::size_t first = 0;
+    while (first < digitCount && digit(first) == '0') ++first;
+    if (first == digitCount) return zero;
+    std::size_t last = digitCount - 1;
+    while (digit(last) == '0') --last;
 
     // Decimal exponent of the first significant digit.
-    long long exponent = static_cast<long long>(parts->intDigits.size()) - static_cast<long long>(first) - 1 +
+    long long exponent = static_cast<long long>(intDigits.size()) - static_cast<long long>(first) - 1 +
                          SaturatedExponent(*parts);
     if (exponent > 400) return std::nullopt;
     if (exponent < -400) return zero;
 
-    // Normalised as d.ddd e±x, which from_chars reads without a leading '+'.
-    Text normal = parts->negative ? "-" : "";
-    normal += digits[first];
-    normal += '.';
-    normal.append(digits, first + 1, last - first);
-    normal += 'e';
-    normal += ToChars(exponent);
+    // Normalised as d.ddd e±x, which from_chars reads without a leading '+'; written on the
+    // stack unless the digits are many.
+    constexpr std::size_t kExponentChars = 24;
+    const std::size_t length = 3 + (last - first) + 1 + kExponentChars;
+    std::array<char, 96> onStack;
+    Text onHeap;
+    char* const normal = length <= onStack.size() ? onStack.data() : (onHeap.resize(length), onHeap.data());
+    char* end = normal;
+    if (parts->negative) *end++ = '-';
+    *end++ = digit(first);
+    *end++ = '.';
+    for (std::size_t k = first + 1; k <= last; ++k) *end++ = digit(k);
+    *end++ = 'e';
+    end = std::to_chars(end, normal + length, exponent).ptr;
 
     Double value = 0.0;
-    auto result = std::from_chars(normal.data(), normal.data() + normal.size(), value);
+    auto result = std::from_chars(normal, end, value);
     if (result.ec == std::errc::result_out_of_range) {
         if (exponent > 0) return std::nullopt;
         return zero;

@@ -1,5 +1,6 @@
 #include <tessaline/platform/automation/Utf8Text.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -60,6 +61,10 @@ std::size_t Utf8SequenceLength(std::string_view text) {
 }  // namespace
 
 Text Windows1252ToUtf8(std::string_view text) {
+    // Plain ASCII, which most texts are, reads the same in both.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<std::uint8_t>(c) < 0x80; })) {
+        return Text(text);
+    }
     Text out;
     out.reserve(text.size());
     for (const char c : text) AppendWindows1252(out, static_cast<std::uint8_t>(c));

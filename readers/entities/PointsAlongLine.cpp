@@ -1,5 +1,7 @@
 #include <tessaline/readers/entities/PointsAlongLine.h>
 
+#include <typeinfo>
+
 #include <tessaline/core/geometry/PlaneHelpers.h>
 #include <tessaline/core/text/QuickSort.h>
 #include <tessaline/platform/automation/CheckedDouble.h>
@@ -12,49 +14,70 @@ namespace {
 // The sort records are numbered from 1; the order of equal stations depends on it.
 constexpr Long kSortLowerBound = 1;
 
-// Writes the point's station and lateral offset along the line from start to stop and returns
-// the station.
-Double ProjectOntoLine(QJSurveyPoint& point, PlanePoint start, PlanePoint stop) {
+// The terms of the line that every point's projection uses, worked out once per request: the
+// same operations in the same order as ProjectionParameter, DistanceSquared and PointOnLine
+// make per point, so the values are the same and so is the first failure.
+struct LineTerms {
+    PlanePoint start;
+    CheckedDouble dx;
+    CheckedDouble dy;
+    CheckedDouble lengthSquared;
+    CheckedDouble length;
+};
+
+LineTerms TermsOf(PlanePoint start, PlanePoint stop) {
+    const CheckedDouble dx = CheckedDouble(stop.x) - start.x;
+    const CheckedDouble dy = CheckedDouble(stop.y) - start.y;
+    const CheckedDouble lengthSquared = dx * dx + dy * dy;
+    return {start, dx, dy, lengthSquared, Sqrt(DistanceSquared(start.x, start.y, stop.x, stop.y))};
+}
+
+// Writes the point's station and lateral offset along the line and returns the station.
+Double ProjectOntoLine(QJSurveyPoint& point, const LineTerms& line) {
     const PlanePoint p{point.X(), point.Y()};
-    const Double t = ProjectionParameter(start, stop, p);
-    const Double station = (Sqrt(DistanceSquared(start.x, start.y, stop.x, stop.y)) * t).value();
-    const PlanePoint foot = PointOnLine(start, stop, t);
+    const PlanePoint a = line.start;
+    const CheckedDouble along = (CheckedDouble(p.x) - a.x) * line.dx + (CheckedDouble(p.y) - a.y) * line.dy;
+    const Double t = (along / line.lengthSquared).value();
+    const Double station = (line.length * t).value();
+    const PlanePoint foot{(a.x + t * line.dx).value(), (a.y + t * line.dy).value()};
     point.put_Station(station);
     point.put_LateralOffset(RoundDecimals(PointDistance(foot.x, foot.y, p.x, p.y), 3));
     return station;
 }
 
+// The sort records of the points: each one's station, written as it is worked out, and its
+// position in the list.
+std::vector<SortItem<Long>> Project(const QJSurveyPointIterator::List& points, Double startX, Double startY,
+                                    Double stopX, Double stopY) {
+    if (points.empty()) RaiseRuntimeError(SubscriptOutOfRange);
+    const LineTerms line = TermsOf({startX, startY}, {stopX, stopY});
+    std::vector<SortItem<Long>> records;
+    records.reserve(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Ref<ISurveyPoint>& point = points[i];
+        // The class is final: comparing the exact type answers what a query would, for less.
+        if (!point || typeid(*point) != typeid(QJSurveyPoint)) RaiseRuntimeError(TypeMismatch);
+        records.push_back({ProjectOntoLine(static_cast<QJSurveyPoint&>(*point), line), static_cast<Long>(i)});
+    }
+    return records;
+}
+
 }  // namespace
 
-std::shared_ptr<QJSurveyPointIterator::List> PointsAlongLine::Sorted(const QJSurveyPointIterator::List& points,
-                                                                    Double startX, Double startY, Double stopX,
-                                                                    Double stopY) {
-    if (points.empty()) RaiseRuntimeError(SubscriptOutOfRange);
-    const PlanePoint start{startX, startY};
-    const PlanePoint stop{stopX, stopY};
-
-    std::vector<Double> stations;
-    stations.reserve(points.size());
-    for (const Ref<ISurveyPoint>& point : points) {
-        const Ref<QJSurveyPoint> qjPoint = query<QJSurveyPoint>(point);
-        if (!qjPoint) RaiseRuntimeError(TypeMismatch);
-        stations.push_back(ProjectOntoLine(*qjPoint, start, stop));
-    }
-
-    if (stations != stations_) {
-        std::vector<SortItem<Long>> records;
-        records.reserve(stations.size());
-        for (std::size_t i = 0; i < stations.size(); ++i) records.push_back({stations[i], static_cast<Long>(i)});
-        SortByKey(records, kSortLowerBound);
-        order_.clear();
-        for (const SortItem<Long>& record : records) order_.push_back(record.Item);
-        stations_ = std::move(stations);
-    }
-
+std::shared_ptr<QJSurveyPointIterator::List> SortedAlongLine(const QJSurveyPointIterator::List& points,
+                                                             Double startX, Double startY, Double stopX,
+                                                             Double stopY) {
+    std::vector<SortItem<Long>> records = Project(points, startX, startY, stopX, stopY);
+    SortByKey(records, kSortLowerBound);
     auto sorted = std::make_shared<QJSurveyPointIterator::List>();
-    sorted->reserve(order_.size());
-    for (const Long position : order_) sorted->push_back(points[static_cast<std::size_t>(position)]);
+    sorted->reserve(records.size());
+    for (const SortItem<Long>& record : records) sorted->push_back(points[static_cast<std::size_t>(record.Item)]);
     return sorted;
+}
+
+void ProjectAlongLine(const QJSurveyPointIterator::List& points, Double startX, Double startY, Double stopX,
+                      Double stopY) {
+    Project(points, startX, startY, stopX, stopY);
 }
 
 }  // namespace tesl

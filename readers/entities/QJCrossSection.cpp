@@ -4,6 +4,7 @@
 #include <tessaline/core/model/IGage.h>
 #include <tessaline/core/model/IVerticalControl.h>
 #include <tessaline/platform/automation/Conversions.h>
+#include <tessaline/readers/entities/PointsAlongLine.h>
 
 namespace tesl {
 
@@ -12,8 +13,14 @@ Ref<QJCrossSection> QJCrossSection::Create() { return MakeRef<QJCrossSection>();
 Ref<ISurveyPointIterator> QJCrossSection::Points() {
     auto points = QJSurveyPointIterator::Create();
     if (RangeLineHasNoLength() || points_.size() < 2) return points;
-    points->InitPoints(alongRangeLine_.Sorted(points_, startX_, startY_, stopX_, stopY_));
+    points->InitPoints(SortedAlongLine(points_, startX_, startY_, stopX_, stopY_));
     return points;
+}
+
+std::size_t QJCrossSection::ShownPointCount() {
+    if (RangeLineHasNoLength() || points_.size() < 2) return 0;
+    ProjectAlongLine(points_, startX_, startY_, stopX_, stopY_);
+    return points_.size();
 }
 
 Ref<IGage> QJCrossSection::Gage() { return explicitWaterSurface_ ? Ref<IGage>() : gage_; }

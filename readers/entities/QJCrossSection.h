@@ -5,7 +5,6 @@
 #include <tessaline/core/model/IMonitor.h>
 #include <tessaline/core/parse/NoValue.h>
 #include <tessaline/core/text/SharedText.h>
-#include <tessaline/readers/entities/PointsAlongLine.h>
 #include <tessaline/readers/entities/QJSurveyPoint.h>
 #include <tessaline/readers/entities/QJSurveyPointIterator.h>
 
@@ -13,8 +12,7 @@ namespace tesl {
 
 // A range line with the points measured across it and the water-surface, benchmark, gage
 // and field-book values of its survey. It keeps clones of the points it is given and, on
-// every request, orders them along the range line, writing their stations and offsets; the
-// order is kept between requests and sorted again only when a station changes.
+// every request, orders them along the range line, writing their stations and offsets.
 class QJCrossSection final : public ICrossSection {
 public:
     static Ref<QJCrossSection> Create();
@@ -22,6 +20,9 @@ public:
     // A new iterator over the stored points sorted along the range line; empty when the range
     // line has no length or fewer than 2 points are stored.
     Ref<ISurveyPointIterator> Points() override;
+    // The number of points Points would give, with the same writing of stations and offsets
+    // and the same failures, but no list made.
+    std::size_t ShownPointCount();
     Double StartX() override { return startX_; }
     Double StartY() override { return startY_; }
     Double StopX() override { return stopX_; }
@@ -52,6 +53,9 @@ public:
     void put_monitor(std::weak_ptr<IMonitor> monitor) { monitor_ = std::move(monitor); }
     // Stores a clone of the point, unless its Id, X, Y or adjusted Z is the no-value marker.
     void AddPoint(const Ref<QJSurveyPoint>& point);
+    // Room for that many stored points ahead of their adding, and how many are stored.
+    void ReservePoints(std::size_t count) { points_.reserve(count); }
+    std::size_t StoredPointCount() const { return points_.size(); }
 
     void put_Benchmark(const Ref<IVerticalControl>& value) { benchmark_ = value; }
     void put_BaselineIntersectX(Double value) { baselineIntersectX_ = value; }
@@ -70,7 +74,6 @@ private:
 
     std::weak_ptr<IMonitor> monitor_;
     QJSurveyPointIterator::List points_;
-    PointsAlongLine alongRangeLine_;
     Double startX_ = 0;
     Double startY_ = 0;
     Double stopX_ = 0;

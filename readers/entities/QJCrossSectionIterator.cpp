@@ -1,8 +1,10 @@
 #include <tessaline/readers/entities/QJCrossSectionIterator.h>
 
 #include <memory>
+#include <typeinfo>
 
 #include <tessaline/core/model/ISurveyPointIterator.h>
+#include <tessaline/readers/entities/QJCrossSection.h>
 
 namespace tesl {
 
@@ -11,7 +13,11 @@ Ref<QJCrossSectionIterator> QJCrossSectionIterator::Create() { return MakeRef<QJ
 void QJCrossSectionIterator::InitCrossSections(const std::vector<Ref<ICrossSection>>& crossSections) {
     auto shown = std::make_shared<List>();
     for (const Ref<ICrossSection>& crossSection : crossSections) {
-        if (crossSection->Points()->Size() >= 1) shown->push_back(crossSection);
+        // A reader's own section counts its points without making their list.
+        const bool own = typeid(*crossSection) == typeid(QJCrossSection);
+        const std::size_t count = own ? static_cast<QJCrossSection&>(*crossSection).ShownPointCount()
+                                      : static_cast<std::size_t>(crossSection->Points()->Size());
+        if (count >= 1) shown->push_back(crossSection);
     }
     Share(std::move(shown));
 }

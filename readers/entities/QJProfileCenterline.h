@@ -29,6 +29,9 @@ public:
     void BuildStationing(const Ref<ITraverse>& baseline);
     // Stores a clone of the point, whatever its values.
     void AddPoint(const Ref<QJSurveyPoint>& point);
+    // Room for that many points ahead of their adding, and how many are stored.
+    void ReservePoints(std::size_t count) { points_->reserve(count); }
+    std::size_t StoredPointCount() const { return points_->size(); }
     void put_Benchmark(const Ref<IVerticalControl>& value) { benchmark_ = value; }
     void put_Description(const Text& value) { description_ = value; }
     void put_Gage(const Ref<IGage>& value) { gage_ = value; }

@@ -1,16 +1,19 @@
 #include <tessaline/readers/entities/QJSurveyPoint.h>
 
+#include <memory>
 #include <optional>
+#include <utility>
 
 #include <tessaline/platform/automation/CheckedMath.h>
 #include <tessaline/platform/automation/Conversions.h>
+#include <tessaline/readers/entities/PointArena.h>
 
 namespace tesl {
 namespace {
 
 // An id text that is no number, is longer than ten characters or does not fit 32 bits gives
 // 0: such ids are kept only as the tag, and a read never ends on one.
-Long IdFromText(const Text& idText) {
+Long IdFromText(std::string_view idText) {
     if (idText.size() > 10) return 0;
     const std::optional<Double> value = TryToDouble(idText);
     if (!value) return 0;
@@ -23,15 +26,21 @@ Ref<QJSurveyPoint> QJSurveyPoint::Create() { return MakeRef<QJSurveyPoint>(); }
 
 Double QJSurveyPoint::Z() { return CheckedAdd(z_, verticalAdjustment_); }
 
-void QJSurveyPoint::Initialize(const Text& idText, Double x, Double y, Double z, Double verticalAdjustment,
+void QJSurveyPoint::Initialize(std::string_view idText, Double x, Double y, Double z, Double verticalAdjustment,
                                const Text& code, const SharedText& codeDescription, Double station,
                                Double baselineOffset) {
+    SharedPointCode shared;
+    if (!code.empty() || !codeDescription.empty()) shared = std::make_shared<const PointCode>(PointCode{code, codeDescription});
+    Initialize(idText, x, y, z, verticalAdjustment, std::move(shared), station, baselineOffset);
+}
+
+void QJSurveyPoint::Initialize(std::string_view idText, Double x, Double y, Double z, Double verticalAdjustment,
+                               SharedPointCode code, Double station, Double baselineOffset) {
     x_ = x;
     y_ = y;
     z_ = z;
     verticalAdjustment_ = verticalAdjustment;
-    code_ = code;
-    codeDescription_ = codeDescription;
+    code_ = std::move(code);
     station_ = station;
     baselineOffset_ = baselineOffset;
     pointTag_ = idText;
@@ -39,8 +48,9 @@ void QJSurveyPoint::Initialize(const Text& idText, Double x, Double y, Double z,
 }
 
 Ref<QJSurveyPoint> QJSurveyPoint::Clone() {
-    auto clone = Create();
-    clone->Initialize(pointTag_, x_, y_, z_, verticalAdjustment_, code_, codeDescription_, station_, baselineOffset_);
+    PointArena* const arena = PointArena::Current();
+    auto clone = arena ? arena->Make() : Create();
+    clone->Initialize(pointTag_.view(), x_, y_, z_, verticalAdjustment_, code_, station_, baselineOffset_);
     return clone;
 }
 

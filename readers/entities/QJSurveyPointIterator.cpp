@@ -13,7 +13,7 @@ void QJSurveyPointIterator::InitPoints(std::shared_ptr<List> points) {
 
 void QJSurveyPointIterator::InitPointsSorted(const List& points, Double startX, Double startY, Double stopX,
                                              Double stopY) {
-    Share(PointsAlongLine().Sorted(points, startX, startY, stopX, stopY));
+    Share(SortedAlongLine(points, startX, startY, stopX, stopY));
     Initialize();
 }
 

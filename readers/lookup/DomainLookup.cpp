@@ -31,12 +31,17 @@ void LogInvalidValue(const Text& domain, const Text& value) {
 
 }  // namespace
 
-Text LookupDomain(const Text& domain, const Text& value) {
+std::optional<Text> FindInDomain(const Text& domain, const Text& value) {
     try {
         return TableValue(domain, value);
     } catch (const ComError&) {
-        // The table has no such domain: the survey's problem, not the caller's.
+        return std::nullopt;
     }
+}
+
+Text LookupDomain(const Text& domain, const Text& value) {
+    if (std::optional<Text> found = FindInDomain(domain, value)) return std::move(*found);
+    // The table has no such domain: the survey's problem, not the caller's.
     guarded(kLookupDomain, [&] { LogInvalidValue(domain, value); });
     return {};
 }

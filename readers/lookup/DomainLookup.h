@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include <tessaline/platform/automation/Types.h>
 
 namespace tesl {
@@ -10,5 +12,9 @@ namespace tesl {
 //   Attribute <domain> has invalid value "<value>"
 // and the answer is empty. Never raises.
 Text LookupDomain(const Text& domain, const Text& value);
+
+// The table's value for the key when the table has the domain; nothing, and no entry filed,
+// when it lacks it.
+std::optional<Text> FindInDomain(const Text& domain, const Text& value);
 
 }  // namespace tesl

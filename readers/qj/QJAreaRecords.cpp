@@ -62,7 +62,7 @@ void DispatchArea(const QJRecordContext& context, const Text& code, const Text& 
 }
 
 void AddAreaPoint(const QJRecordContext& context, QJSurveyArea& area, const Ref<QJSurveyPoint>& point,
-                  const Text& line) {
+                  std::string_view line) {
     QJSurveyState& state = context.state;
     // The rest of a ring that a point fell outside of is not used: the area dropped that ring.
     if (state.islandRejected || state.holeRejected) return;

@@ -14,6 +14,6 @@ void DispatchArea(const QJRecordContext& context, const Text& code, const Text& 
 // exterior. A point outside the ring that must hold it is reported with its line, and the
 // rest of that ring is skipped.
 void AddAreaPoint(const QJRecordContext& context, QJSurveyArea& area, const Ref<QJSurveyPoint>& point,
-                  const Text& line);
+                  std::string_view line);
 
 }  // namespace tesl

@@ -1,18 +1,13 @@
 #include <tessaline/readers/qj/QJDataRecords.h>
 
 #include <string_view>
-#include <vector>
 
 #include <tessaline/core/errors/ErrorNumbers.h>
 #include <tessaline/core/errors/Quoted.h>
 #include <tessaline/core/errors/Severity.h>
 #include <tessaline/core/parse/NumericParsers.h>
-#include <tessaline/core/parse/TextFields.h>
-#include <tessaline/core/reference/TableText.h>
 #include <tessaline/platform/automation/Conversions.h>
-#include <tessaline/readers/lookup/CodeDictionary.h>
 #include <tessaline/readers/qj/QJAreaRecords.h>
-#include <tessaline/readers/qj/QJRecord.h>
 
 namespace tesl {
 namespace {
@@ -24,40 +19,80 @@ void Report(const QJRecordContext& context, const Text& message) {
     context.Report(kErrInvalidDataRecord, SeverityError, kProcedure, message);
 }
 
-// The point of a data line, or no object when the line ends the handling of its block.
-Ref<QJSurveyPoint> ReadPoint(const QJRecordContext& context, const Text& line) {
-    std::vector<Text> tokens = SplitFields(line, ",");
-    std::string_view separator = ",";
-    if (tokens.size() < kPointValues) {
-        tokens = SplitNonEmpty(line, " ");
-        separator = " ";
+// The values of a data line as views into it: the first four, and how many there are. The
+// values are the line's comma-separated fields, empty ones included; with fewer than four of
+// them, its non-empty blank-separated pieces. The code is the values after the fourth joined
+// by their separator.
+struct PointValues {
+    std::string_view values[kPointValues];
+    std::size_t count = 0;
+    Text code;
+};
+
+// The comma fields: every field counts, and the code is the rest of the line after the
+// fourth comma, which is exactly those fields joined by commas.
+void SplitAtCommas(std::string_view line, PointValues& split) {
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = line.find(',', start);
+        if (split.count == kPointValues) {
+            split.code = line.substr(start);
+            ++split.count;
+            return;
+        }
+        split.values[split.count++] = line.substr(start, comma == std::string_view::npos ? comma : comma - start);
+        if (comma == std::string_view::npos) return;
+        start = comma + 1;
     }
-    if (tokens.size() < kPointValues) {
+}
+
+void SplitAtBlanks(std::string_view line, PointValues& split) {
+    split.count = 0;
+    std::size_t start = 0;
+    while (start < line.size()) {
+        std::size_t end = line.find(' ', start);
+        if (end == std::string_view::npos) end = line.size();
+        if (end > start) {
+            const std::string_view piece = line.substr(start, end - start);
+            if (split.count < kPointValues) {
+                split.values[split.count] = piece;
+            } else {
+                if (split.count > kPointValues) split.code += ' ';
+                split.code.append(piece);
+            }
+            ++split.count;
+        }
+        start = end + 1;
+    }
+}
+
+// The point of a data line, or no object when the line ends the handling of its block.
+Ref<QJSurveyPoint> ReadPoint(const QJRecordContext& context, std::string_view line) {
+    PointValues split;
+    SplitAtCommas(line, split);
+    if (split.count < kPointValues) SplitAtBlanks(line, split);
+    if (split.count < kPointValues) {
         Report(context, "Coordinate has less than the minimum # of attributes :" + QuoteLine(line));
         return nullptr;
     }
+    const std::string_view* values = split.values;
     const char* const nonNumeric[] = {"Non-Numeric Northing Value in Coordinate:",
                                       "Non-Numeric Easting Value in Coordinate:",
                                       "Non-Numeric Elevation Value in Coordinate:"};
     for (std::size_t i = 1; i < kPointValues; ++i) {
-        if (!IsNumeric(tokens[i])) {
+        if (!IsNumeric(values[i])) {
             Report(context, nonNumeric[i - 1] + QuoteLine(line));
             return nullptr;
         }
     }
-    Text code;
-    SharedText description;
-    if (tokens.size() > kPointValues) {
-        code = JoinTokens(tokens, kPointValues, separator);
-        description = LookupCodeDescription(code, context.state.codes);
-    }
+    QJSurveyState& state = context.state;
+    const SharedPointCode code = split.count > kPointValues ? state.pointCodes.Find(split.code, state.codes) : nullptr;
     const Ref<IMonitor>& monitor = context.monitor;
-    const Double x = ParseDouble(monitor, tokens[2], "Invalid Data Record X Coordinate");
-    const Double y = ParseDouble(monitor, tokens[1], "Invalid Data Record Y Coordinate");
-    const Double z = ParseDouble(monitor, tokens[3], "Invalid Data Record Z Coordinate");
+    const Double x = ParseDouble(monitor, values[2], "Invalid Data Record X Coordinate");
+    const Double y = ParseDouble(monitor, values[1], "Invalid Data Record Y Coordinate");
+    const Double z = ParseDouble(monitor, values[3], "Invalid Data Record Z Coordinate");
     auto point = QJSurveyPoint::Create();
-    point->Initialize(tokens[0], x, y, z, context.state.verticalAdjustment, code, description, UndefinedValue,
-                      UndefinedValue);
+    point->Initialize(values[0], x, y, z, state.verticalAdjustment, code, UndefinedValue, UndefinedValue);
     return point;
 }
 
@@ -69,7 +104,7 @@ void TakeDescription(Feature& feature, StringBuilder& collector) {
     collector.Clear();
 }
 
-void AddPoint(const QJRecordContext& context, const Ref<QJSurveyPoint>& point, const Text& line) {
+void AddPoint(const QJRecordContext& context, const Ref<QJSurveyPoint>& point, std::string_view line) {
     QJSurveyState& state = context.state;
     if (state.openCrossSection) {
         state.openCrossSection->AddPoint(point);
@@ -97,9 +132,10 @@ void AddPoint(const QJRecordContext& context, const Ref<QJSurveyPoint>& point, c
 }  // namespace
 
 void DispatchDataRecord(const QJRecordContext& context, const Text& block) {
+    const std::string_view lines = block;
     std::size_t start = 0;
-    for (std::size_t end = block.find("\r\n"); end != Text::npos; end = block.find("\r\n", start)) {
-        const Text line = block.substr(start, end - start);
+    for (std::size_t end = lines.find("\r\n"); end != std::string_view::npos; end = lines.find("\r\n", start)) {
+        const std::string_view line = lines.substr(start, end - start);
         start = end + 2;
         const Ref<QJSurveyPoint> point = ReadPoint(context, line);
         if (!point) return;

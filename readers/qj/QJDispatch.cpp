@@ -38,11 +38,17 @@ constexpr Route kRoutes[] = {
 }  // namespace
 
 void DispatchRecord(const QJRecordContext& context, const Text& record) {
-    const QJRecord split = SplitRecord(record);
-    if (split.IsDataBlock()) {
-        DispatchDataRecord(context, split.record);
+    // A data block is any record that does not start with "#"; it is handled with its tabs
+    // read as blanks, and copied only when it has a tab.
+    if (record.empty() || record.front() != '#') {
+        if (record.find('\t') == Text::npos) {
+            DispatchDataRecord(context, record);
+        } else {
+            DispatchDataRecord(context, SplitRecord(record).record);
+        }
         return;
     }
+    const QJRecord split = SplitRecord(record);
     for (const Route& route : kRoutes) {
         if (split.tag == route.tag) {
             route.procedure(context, split.code, split.text);

@@ -34,7 +34,7 @@ void ClearDataRecords(const QJRecordContext& context) {
         report("Invalid gage record. A gage must define a time (#G04) and a water surface elevation (#G03) "
                "before the declaration of a feature record (#X01, #P01, #M01, or #A01).");
     }
-    if (state.openCrossSection && state.openCrossSection->Points()->Size() < 2) {
+    if (state.openCrossSection && state.openCrossSection->ShownPointCount() < 2) {
         state.crossSections.pop_back();
         report("Prior Cross-section must have at least two points.");
     }

@@ -1,5 +1,6 @@
 #include <tessaline/readers/qj/QJFeatureRecords.h>
 
+#include <algorithm>
 #include <vector>
 
 #include <tessaline/core/errors/ErrorNumbers.h>
@@ -25,6 +26,15 @@ void SetWaterSurfaceTime(const QJRecordContext& context, Feature& feature, const
     if (time != UndefinedDate) feature.put_WaterSurfaceTime(CombineDateTime(context.state.currentDate, time));
 }
 
+// A survey's features tend to have as many points as the one declared before them: room for
+// that many (up to a bound) is reserved ahead, so that a feature's list does not grow by copies
+// and ends without spare room.
+template <class Feature, class List>
+void ReserveAsBefore(Feature& feature, const List& declared) {
+    constexpr std::size_t kMostReserved = 4096;
+    if (!declared.empty()) feature.ReservePoints(std::min(declared.back()->StoredPointCount(), kMostReserved));
+}
+
 void DeclareCrossSection(const QJRecordContext& context, const Text& text) {
     QJSurveyState& state = context.state;
     const std::vector<Text> tokens = SplitNonEmpty(text, " ");
@@ -45,6 +55,7 @@ void DeclareCrossSection(const QJRecordContext& context, const Text& text) {
     const Double stopY = ParseDouble(monitor, tokens[3], "Invalid #X01 End Y");
     const Double station = ParseStation(monitor, tokens[4], "Invalid Station");
     section->Initialize(startX, startY, stopX, stopY, state.currentDate, station, JoinTokens(tokens, 5, " "));
+    ReserveAsBefore(*section, state.crossSections);
     state.crossSections.push_back(section);
     state.openCrossSection = section;
 }
@@ -66,6 +77,7 @@ void DeclareProfile(const QJRecordContext& context, const Text& text) {
     Stamp(*profile, state);
     profile->put_SurveyDate(state.currentDate);
     profile->Initialize(startX, startY, station, JoinTokens(tokens, 3, " "));
+    ReserveAsBefore(*profile, state.profiles);
     state.profiles.push_back(profile);
     state.openProfile = profile;
 }

@@ -1,33 +1,34 @@
 #include <tessaline/readers/qj/QJRecordReader.h>
 
-#include <utility>
-
 #include <tessaline/platform/automation/Conversions.h>
 
 namespace tesl {
 
 QJRecordReader::QJRecordReader(const Text& path) : file_(path) {}
 
-std::optional<TextLine> QJRecordReader::NextLine() {
-    if (heldBack_) return std::exchange(heldBack_, std::nullopt);
-    return file_.NextLine();
+bool QJRecordReader::NextLine() {
+    if (heldBack_) {
+        heldBack_ = false;
+        return true;
+    }
+    return file_.NextLine(line_);
 }
 
-Text QJRecordReader::ReadNextRecord() {
-    Text block;
-    while (std::optional<TextLine> line = NextLine()) {
-        const std::string_view trimmed = TrimBlanks(line->text);
+const Text& QJRecordReader::ReadNextRecord() {
+    record_.clear();
+    while (NextLine()) {
+        const std::string_view trimmed = TrimBlanks(line_.text);
         const bool recordLine = !trimmed.empty() && trimmed.front() == '#';
-        if (recordLine && !block.empty()) {
-            heldBack_ = std::move(line);
-            return block;
+        if (recordLine && !record_.empty()) {
+            heldBack_ = true;
+            return record_;
         }
-        lineNumber_ = line->number;
+        lineNumber_ = line_.number;
         if (trimmed.empty() || trimmed.front() == ';') continue;
-        if (recordLine) return Text(trimmed);
-        block.append(trimmed).append("\r\n");
+        if (recordLine) return record_.assign(trimmed);
+        record_.append(trimmed).append("\r\n");
     }
-    return block;
+    return record_;
 }
 
 }  // namespace tesl

@@ -1,6 +1,4 @@
 #pragma once
-#include <optional>
-
 #include <tessaline/core/files/LineReader.h>
 
 namespace tesl {
@@ -20,17 +18,23 @@ public:
     explicit QJRecordReader(const Text& path);
 
     // The next record, or an empty text at the end of the file (a data block is never empty).
-    Text ReadNextRecord();
+    // The text is the reader's own and stays valid until the next call.
+    const Text& ReadNextRecord();
 
     // The number of the last line consumed; 0 before the first.
     Long LineNumber() const { return lineNumber_; }
 
 private:
-    std::optional<TextLine> NextLine();
+    // Reads the next physical line into line_, unless one is held back; false at the end.
+    bool NextLine();
 
     LineReader file_;
-    // A record line read ahead to end a data block.
-    std::optional<TextLine> heldBack_;
+    // The line last read; its buffer and the record's serve every line and record, so reading
+    // costs no allocation per line.
+    TextLine line_;
+    Text record_;
+    // line_ is a record line read ahead to end a data block.
+    bool heldBack_ = false;
     Long lineNumber_ = 0;
 };
 

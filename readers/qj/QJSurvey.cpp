@@ -6,6 +6,7 @@
 #include <tessaline/core/errors/GenericSurveyErrorQueue.h>
 #include <tessaline/core/errors/ReadingFailure.h>
 #include <tessaline/core/errors/Severity.h>
+#include <tessaline/readers/entities/PointArena.h>
 #include <tessaline/readers/lookup/CodeDictionary.h>
 #include <tessaline/readers/qj/QJDispatch.h>
 #include <tessaline/readers/qj/QJFeatureClosing.h>
@@ -40,6 +41,9 @@ void QJSurvey::CloseSurvey() { file_.reset(); }
 
 void QJSurvey::OpenSurvey(const Text& Filename) {
     RunReading([&] {
+        // The points that the features keep are made side by side.
+        PointArena arena;
+        const PointArena::Scope arenaScope(arena);
         Reset();
         monitor_->put_Filename(Filename);
         LoadCodeDictionary(Filename, state_->codes);
@@ -66,7 +70,7 @@ void QJSurvey::Update() {
 
 void QJSurvey::ReadRecords(const QJRecordContext& context) {
     while (true) {
-        const Text record = file_->ReadNextRecord();
+        const Text& record = file_->ReadNextRecord();
         put_LineNumber(file_->LineNumber());
         if (record.empty()) return;
         DispatchRecord(context, record);

@@ -21,6 +21,7 @@
 #include <tessaline/readers/entities/QJVerticalControl.h>
 #include <tessaline/readers/entities/QJWeather.h>
 #include <tessaline/readers/lookup/CodeDictionary.h>
+#include <tessaline/readers/lookup/PointCodes.h>
 #include <tessaline/readers/qj/QJDistinctList.h>
 #include <tessaline/readers/traverse/ZKVTraversePointIterator.h>
 
@@ -116,6 +117,8 @@ struct QJSurveyState {
 
     // The custom point codes of the survey file's folder.
     CodeDictionary codes;
+    // The codes the points have used, each with its description.
+    PointCodes pointCodes;
 };
 
 }  // namespace tesl

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include <sys/stat.h>
@@ -48,6 +49,17 @@ TEST(LineReader, SplitsAtLineEndsAndNeverKeepsTheLineEndsCR) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ReadLines(folder.Write("lines.txt", c.bytes)), c.lines);
     }
+}
+
+TEST(LineReader, ALineReadIntoTheSameBufferHoldsOnlyItsOwnText) {
+    ScratchFolder folder;
+    LineReader reader(folder.Write("lines.txt", Text(40, 'x') + "\r\nab\r\n\r\nc"));
+    TextLine line;
+    std::vector<std::pair<Text, Long>> read;
+    while (reader.NextLine(line)) read.emplace_back(line.text, line.number);
+    EXPECT_EQ(read, (std::vector<std::pair<Text, Long>>{{Text(40, 'x'), 1}, {"ab", 2}, {"", 3}, {"c", 4}}));
+    EXPECT_EQ(line.text, "c");
+    EXPECT_EQ(line.number, 4);
 }
 
 TEST(LineReader, TellsTheEndBeforeTheLastLineIsAskedFor) {

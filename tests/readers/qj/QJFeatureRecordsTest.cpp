@@ -121,6 +121,24 @@ TEST_F(QJFeatureRecords, EachMiscDataLineIsAShotWithTheDescriptionOfTheRecordsBe
 
 // A line without enough values or with a non-numeric coordinate ends its block; a coordinate
 // that reads as the no-value marker skips only its line. Messages carry the block's last line.
+TEST_F(QJFeatureRecords, APointsCodeIsTheValuesAfterTheFourthJoinedByTheirSeparator) {
+    auto survey = Open(tables.Write("codes.qj",
+                                    "#X01 0 0 100 0 0+00 A\r\n"
+                                    "1,0,10,1,MH\r\n"
+                                    "2,0,20,1,TB,,GS ,\r\n"
+                                    "3 0 30 1   TB  \tGS\t\r\n"
+                                    "4,0,40,1,\r\n"
+                                    "5,0,50,1\r\n"));
+    EXPECT_TRUE(DrainFindings(survey->Errors()).empty());
+    auto sections = Items(survey->CrossSections());
+    ASSERT_EQ(sections.size(), 1u);
+    const std::vector<PointValues> points = {
+        {"1", 10, 0, 1, "MH", "DOMAIN MANHOLE"}, {"2", 20, 0, 1, "TB,,GS ,", ""}, {"3", 30, 0, 1, "TB GS", ""},
+        {"4", 40, 0, 1, "", ""},                 {"5", 50, 0, 1, "", ""},
+    };
+    EXPECT_EQ(Points(sections[0]->Points()), points);
+}
+
 TEST_F(QJFeatureRecords, DataLinesThatCannotBePoints) {
     auto survey = OpenFixture("data-lines.qj");
     const std::vector<Finding> expected = {
