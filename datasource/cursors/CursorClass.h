@@ -32,6 +32,7 @@ struct CursorClass {
     // Procedure texts of the handled setters.
     const char* fieldMapProcedure;
     const char* oidProcedure;
+    const char* envelopeProcedure = "Set QueryEnvelope";
     // nullptr when CSID has no handler and its errors reach the caller.
     const char* csidProcedure;
     // Where the handled members report: the error dialog or a message box.
@@ -41,8 +42,8 @@ struct CursorClass {
     unsigned envelopeTests;
 };
 
-// The two orders of a cursor's own members; each class's dispatch interface declares its
-// members in the order of the list it takes as its kSlots.
+// The orders of a cursor's own members; each class's dispatch interface declares its members
+// in the order of the list it takes as its kSlots.
 inline constexpr std::array<Slot, 5> kCursorSlots = {{
     {"Initialize", SlotKind::Method},
     {"CSID", SlotKind::Put},
@@ -56,6 +57,13 @@ inline constexpr std::array<Slot, 5> kCursorSlotsInitializeLast = {{
     {"OID", SlotKind::Put},
     {"QueryEnvelope", SlotKind::Put},
     {"Initialize", SlotKind::Method},
+}};
+// The traverse cursors have no CSID member.
+inline constexpr std::array<Slot, 4> kTraverseCursorSlots = {{
+    {"Initialize", SlotKind::Method},
+    {"FieldMap", SlotKind::Put},
+    {"OID", SlotKind::Put},
+    {"QueryEnvelope", SlotKind::Put},
 }};
 
 }  // namespace tesl

@@ -14,7 +14,8 @@
 //
 // 1. Its dispatch interface "_<Class>.h": Initialize(iterator, CSID), put_CSID, put_FieldMap,
 //    put_OID, putref_QueryEnvelope, declared in the order of the slot list it takes as kSlots
-//    (kCursorSlots, or kCursorSlotsInitializeLast for the benchmark and gage cursors).
+//    (kCursorSlots, kCursorSlotsInitializeLast for the benchmark and gage cursors,
+//    kTraverseCursorSlots for the traverse cursors).
 // 2. Its CursorClass (CursorClass.h), the differences held as data: the class name (module
 //    of its reports, source of its errors), its texts, the procedure texts of its setters,
 //    whether NextRecord tests for a missing iterator first, whether CSID has a handler,
@@ -30,7 +31,9 @@
 // PointCursor<_Class, ParentIterator> and also gives FirstPoints(parent), the parent's first
 // list of points, and, where a parent holds several lists (an area's rings), NextPoints(); its
 // field table reads a PointRecord (the point and its parent's index). A class with more state
-// (the area cursor's tolerance) keeps it itself and sets it in its Initialize.
+// (the area cursor's tolerance) keeps it itself and sets it in its Initialize. The traverse
+// cursors take the traverse itself, not an iterator of a survey's collection, and so build on
+// CursorCore directly.
 //
 // Then the class registers itself with ClassRegistration ("Tesl." + class name, a CLSID in
 // CursorGuids.h) and joins the table of CursorFactory.cpp.

@@ -38,7 +38,7 @@ void CursorCore::SetFieldMap(const Variant& value) {
 // The envelope is copied before it is projected, so neither the caller's envelope nor an
 // extent it came from ever changes.
 void CursorCore::SetQueryEnvelope(const Variant& value) {
-    guarded(Handler("Set QueryEnvelope"), [&] {
+    guarded(Handler(class_.envelopeProcedure), [&] {
         queryEnvelope_.reset();
         const Ref<IObject>& given = value.AsObject();
         Ref<IEnvelope> envelope = query<IEnvelope>(given);

@@ -32,10 +32,12 @@ struct CursorRequest {
 };
 
 // The cursor helper of a feature class, named by its class word ("CrossSections",
-// "CrossSectionPoints", "Profiles", "ProfilePoints"), prepared as a fetch prepares it: its
-// field map set; then, when the source holds a survey, initialised with a new iterator of the
-// survey's collection and the coordinate-system id, moved to the object id and given the
-// envelope where the request has them. Without a survey the cursor stays uninitialised,
+// "CrossSectionPoints", "Profiles", "ProfilePoints", "Areas", "AreaPoints", "Traverses",
+// "TraversePoints"), prepared as a fetch prepares it: its field map set; then, when the source
+// holds a survey, initialised with a new iterator of the survey's collection (the traverse
+// classes: when it holds a traverse, with the traverse itself) and the coordinate-system id
+// (the area cursor also with the tolerance), moved to the object id and given the envelope
+// where the request has them. Without them the cursor stays uninitialised,
 // holding its field map. No object for a word that names no cursor class. The cursors' own
 // members report their failures; what the survey's getters raise reaches the caller.
 Ref<IPlugInCursorHelper> CreateCursor(std::string_view classWord, const CursorSource& source,

@@ -6,6 +6,7 @@
 namespace tesl TESL_API {
 
 // Automation scalar types. A Boolean is -1 or 0 only inside a Variant.
+using Integer = std::int16_t;
 using Long = std::int32_t;
 using Double = double;
 using Boolean = bool;

@@ -47,6 +47,7 @@ VarType Variant::Type() const {
     struct TypeOf {
         VarType operator()(std::monostate) const { return vbEmpty; }
         VarType operator()(NullValue) const { return vbNull; }
+        VarType operator()(Integer) const { return vbInteger; }
         VarType operator()(Long) const { return vbLong; }
         VarType operator()(Double) const { return vbDouble; }
         VarType operator()(Boolean) const { return vbBoolean; }
@@ -62,6 +63,7 @@ VarType Variant::Type() const {
 
 Long Variant::AsLong() const {
     if (const auto* flag = std::get_if<Boolean>(&value_)) return *flag ? kBooleanTrue : 0;
+    if (const auto* number = std::get_if<Integer>(&value_)) return *number;
     return Expect<Long>(value_);
 }
 

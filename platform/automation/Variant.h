@@ -60,6 +60,7 @@ private:
 class Variant {
 public:
     Variant() = default;
+    Variant(Integer value) : value_(value) {}
     Variant(Long value) : value_(value) {}
     Variant(Double value) : value_(value) {}
     Variant(Boolean value) : value_(value) {}
@@ -76,7 +77,8 @@ public:
     bool IsEmpty() const { return std::holds_alternative<std::monostate>(value_); }
     bool IsNull() const { return std::holds_alternative<NullValue>(value_); }
 
-    // Numeric reads widen without rounding: a Boolean reads as -1 or 0, a Long also as a Double.
+    // Numeric reads widen without rounding: a Boolean reads as -1 or 0, an Integer also as a Long,
+    // an Integer or a Long also as a Double.
     Long AsLong() const;
     Double AsDouble() const;
     Boolean AsBoolean() const;
@@ -89,7 +91,8 @@ public:
 private:
     struct NullValue {};
 
-    std::variant<std::monostate, NullValue, Long, Double, Boolean, Text, Date, Ref<IObject>, VariantArray> value_;
+    std::variant<std::monostate, NullValue, Integer, Long, Double, Boolean, Text, Date, Ref<IObject>, VariantArray>
+        value_;
 };
 
 }  // namespace tesl

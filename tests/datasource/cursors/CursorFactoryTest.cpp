@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <tessaline/datasource/cursors/CursorFactory.h>
+#include <tessaline/datasource/cursors/SvyAreaCursorHelper.h>
+#include <tessaline/datasource/cursors/SvyAreaPointCursorHelper.h>
 #include <tessaline/datasource/cursors/SvyCrossSectionCursorHelper.h>
 #include <tessaline/datasource/cursors/SvyCrossSectionPointCursorHelper.h>
 #include <tessaline/datasource/cursors/SvyProfileCursorHelper.h>
@@ -30,6 +32,8 @@ const WordCase kWords[] = {
     {"CrossSectionPoints", "Tesl.SvyCrossSectionPointCursorHelper", 39, Is<SvyCrossSectionPointCursorHelper>},
     {"Profiles", "Tesl.SvyProfileCursorHelper", 1, Is<SvyProfileCursorHelper>},
     {"ProfilePoints", "Tesl.SvyProfilePointCursorHelper", 9, Is<SvyProfilePointCursorHelper>},
+    {"Areas", "Tesl.SvyAreaCursorHelper", 1, Is<SvyAreaCursorHelper>},
+    {"AreaPoints", "Tesl.SvyAreaPointCursorHelper", 16, Is<SvyAreaPointCursorHelper>},
 };
 
 const Ref<Fields> kOidOnly() { return MakeFields({{"OBJECTID", FieldTypeOID}}); }

@@ -41,7 +41,8 @@ inline Variant FieldMap(std::vector<Long> elements) {
 inline Variant WantEvery(const Ref<IFields>& fields) { return FieldMap(std::vector<Long>(fields->FieldCount(), 0)); }
 
 // A written value as a test states it: a double in the automation's text form, a 32-bit integer after
-// "#", a text in quotes, a date as an ISO date, "Null", and "-" for a value never written.
+// "#", a 16-bit integer after "%", a text in quotes, a date as an ISO date, "Null", and "-" for a
+// value never written.
 inline Text Shown(const Variant& value) {
     switch (value.Type()) {
         case vbEmpty:
@@ -50,6 +51,8 @@ inline Text Shown(const Variant& value) {
             return "Null";
         case vbDouble:
             return FormatNumber(value.AsDouble());
+        case vbInteger:
+            return "%" + FormatLong(value.AsLong());
         case vbLong:
             return "#" + FormatLong(value.AsLong());
         case vbString:

@@ -117,6 +117,14 @@ TEST_F(EnvelopeFilterTest, AFilteredCursorEndsWithTheEndSignalAndHasCountedEvery
     EXPECT_TRUE(Dialog().empty());
 }
 
+TEST_F(EnvelopeFilterTest, AValueThatIsNoEnvelopeIsReportedAndFiltersNothing) {
+    auto cursor = Filtering<SvyCrossSectionCursorHelper>(PlacedSections(), Box(1000, 1000, 1001, 1001));
+    cursor->putref_QueryEnvelope(Variant(Long{3}));
+    EXPECT_EQ(Dialog(),
+              (std::vector<Text>{Reported("Set QueryEnvelope", "SvyCrossSectionCursorHelper", "13", "Type mismatch")}));
+    EXPECT_EQ(Oids(*cursor), (std::vector<Long>{0, 1, 2, 3, 4, 5}));
+}
+
 TEST_F(EnvelopeFilterTest, TheCursorFiltersByACopyAndNeverChangesTheHostsEnvelope) {
     // The cursor's coordinate system (Louisiana South, feet) differs from the envelope's, so
     // the cursor projects; the host's envelope keeps its bounds and its spatial reference.

@@ -40,6 +40,7 @@ TEST(Variant, EachKindHasItsTypeAndReadsOnlyAsItselfElseTypeMismatch) {
     const Case cases[] = {
         {"empty", Variant(), vbEmpty, 0},
         {"null", Variant::Null(), vbNull, 0},
+        {"integer", Variant(Integer{7}), vbInteger, kLong | kDouble},
         {"long", Variant(Long{7}), vbLong, kLong | kDouble},
         {"double", Variant(2.5), vbDouble, kDouble},
         {"boolean", Variant(true), vbBoolean, kBoolean | kLong | kDouble},
@@ -68,6 +69,8 @@ TEST(Variant, ReadsGiveTheValueHeld) {
     EXPECT_EQ(Variant(false).AsLong(), 0);
     EXPECT_TRUE(Variant(true).AsBoolean());
     EXPECT_EQ(Variant(Long{-42}).AsDouble(), -42.0);
+    EXPECT_EQ(Variant(Integer{-32768}).AsLong(), -32768);
+    EXPECT_EQ(Variant(Integer{-42}).AsDouble(), -42.0);
     EXPECT_EQ(Variant(0.0001).AsDouble(), 0.0001);
     EXPECT_EQ(Variant("x\xE9").AsText(), "x\xE9");
     EXPECT_EQ(Variant(Date(1.5)).AsDate(), Date(1.5));
