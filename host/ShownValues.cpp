@@ -10,6 +10,7 @@ Text RowValueText(const Variant& value) {
     switch (value.Type()) {
         case vbEmpty: return "UNSET";
         case vbNull: return "NULL";
+        case vbInteger:
         case vbLong: return FormatLong(value.AsLong());
         case vbDouble: return FormatShortest(value.AsDouble());
         case vbDate: return FormatIsoDate(value.AsDate());

@@ -16,6 +16,7 @@ TEST(RowValueText, PrintsEachKindOfValueAsWritten) {
         {Variant(), "UNSET"},
         {Variant::Null(), "NULL"},
         {Variant(Long{-42}), "-42"},
+        {Variant(Integer{7}), "7"},
         {Variant(0.1), "0.1"},
         {Variant(0.0001), "1e-04"},
         {Variant(3200050.0), "3200050"},
