@@ -1,9 +1,10 @@
 #pragma once
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/catalog/IApplication.h>
 #include <tessaline/platform/catalog/IGxApplication.h>
 #include <tessaline/platform/controls/RichTextBox.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // Brings the running catalog application to a line of a survey file: selects the file,
 // switches to the view tab "Text" and selects the whole line there. When no catalog runs but

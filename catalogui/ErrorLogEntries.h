@@ -13,6 +13,9 @@ struct ErrorLogEntry {
     Text key;
     // What the window shows: "(Line : n) description", or the description alone.
     Text text;
+    // The error's line (0 or -1 for one not tied to a line) and description.
+    Long line = 0;
+    Text description;
 };
 
 // The entries of the calling thread's error-log window, file by file, in the window's order.

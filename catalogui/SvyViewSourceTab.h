@@ -2,11 +2,12 @@
 #include <memory>
 
 #include <tessaline/catalogui/frmTextView.h>
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/catalog/IGxApplication.h>
 #include <tessaline/platform/catalog/IGxSelectionEvents.h>
 #include <tessaline/platform/controls/RichTextBox.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // The catalog's view tab "Text": shows the selected survey file (or the survey file of a
 // selected feature class) as text in its form's rich-text box, lets the user edit it in an

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/catalog/HostedWindow.h>
 #include <tessaline/platform/catalog/IModelessFrame.h>
 #include <tessaline/platform/controls/CheckBox.h>
@@ -10,7 +11,7 @@
 #include <tessaline/platform/controls/TabStrip.h>
 #include <tessaline/platform/controls/TextBox.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 class SvyViewSourceTab;
 

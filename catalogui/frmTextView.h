@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/catalog/HostedWindow.h>
 #include <tessaline/platform/catalog/IApplication.h>
 #include <tessaline/platform/catalog/IModelessFrame.h>
@@ -9,7 +10,7 @@
 #include <tessaline/platform/controls/PictureBox.h>
 #include <tessaline/platform/controls/RichTextBox.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 class SvyViewSourceTab;
 class frmSearchReplace;

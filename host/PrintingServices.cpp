@@ -11,7 +11,7 @@ public:
     explicit FilingErrorDialog(std::shared_ptr<std::vector<FiledReport>> reports) : reports_(std::move(reports)) {}
 
     void AppendErrorText(const Text& errorText) override {
-        reports_->push_back({ReportKind::ErrorDialog, errorText});
+        reports_->push_back({ReportKind::ErrorDialog, errorText, {}});
     }
     Boolean Visible() override { return visible_; }
     void put_Visible(const Boolean& value) override { visible_ = value; }
@@ -29,9 +29,9 @@ std::shared_ptr<PrintingServices> PrintingServices::Install() {
     return services;
 }
 
-MsgBoxResult PrintingServices::MessageBox(const Text& prompt, Long, const Text&) {
-    reports_->push_back({ReportKind::MessageBox, prompt});
-    return vbOK;
+MsgBoxResult PrintingServices::MessageBox(const Text& prompt, Long buttons, const Text& title) {
+    reports_->push_back({ReportKind::MessageBox, prompt, title});
+    return (buttons & kMsgBoxButtons) == vbYesNo ? vbNo : vbOK;
 }
 
 Ref<IErrorDialog> PrintingServices::CreateErrorDialog() { return MakeRef<FilingErrorDialog>(reports_); }

@@ -13,11 +13,14 @@ struct FiledReport {
     ReportKind kind;
     // The text appended to the error dialog, or the message box's prompt.
     Text text;
+    // The message box's title; empty for the error dialog and a box without a title of its own.
+    Text title;
 };
 
 // The host's services: what the library would show the user is kept, in the order it was
-// filed, for the host to print. Nothing blocks: every message box is answered with OK and
-// the beep is silent. The file system is the real one.
+// filed, for the host to print. Nothing blocks: a Yes/No question is answered No (nothing the
+// user did not ask for is saved), every other message box OK, and the beep is silent. The
+// file system is the real one.
 class PrintingServices final : public Services {
 public:
     // New services, installed for the calling thread.

@@ -1,9 +1,10 @@
 #pragma once
 #include <string_view>
 
+#include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/Types.h>
 
-namespace tesl {
+namespace tesl TESL_API {
 
 // Whether the name's last characters are the extension, ignoring case; nothing else of the
 // name counts and the file system is not asked.

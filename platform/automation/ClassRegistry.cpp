@@ -46,10 +46,17 @@ const ClassEntry* ClassRegistry::FindByClsid(const Guid& clsid) const {
 
 ClassRegistration::ClassRegistration(ClassEntry entry) { ClassRegistry::Instance().Register(std::move(entry)); }
 
-Ref<IObject> CreateObject(std::string_view progId) {
-    const ClassEntry* entry = ClassRegistry::Instance().FindByProgId(progId);
+namespace {
+
+Ref<IObject> CreateFrom(const ClassEntry* entry) {
     if (!entry || !entry->creatable || !entry->factory) RaiseRuntimeError(CannotCreateObject);
     return entry->factory();
 }
+
+}  // namespace
+
+Ref<IObject> CreateObject(std::string_view progId) { return CreateFrom(ClassRegistry::Instance().FindByProgId(progId)); }
+
+Ref<IObject> CreateObject(const Guid& clsid) { return CreateFrom(ClassRegistry::Instance().FindByClsid(clsid)); }
 
 }  // namespace tesl

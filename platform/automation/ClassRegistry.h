@@ -45,5 +45,8 @@ struct ClassRegistration {
 // Creates an object by programmatic id, ignoring case. An unknown or non-creatable class
 // raises run-time error 429.
 Ref<IObject> CreateObject(std::string_view progId);
+// Creates an object by class identifier, as the host creates a data source's entry object;
+// an unknown or non-creatable class raises run-time error 429.
+Ref<IObject> CreateObject(const Guid& clsid);
 
 }  // namespace tesl

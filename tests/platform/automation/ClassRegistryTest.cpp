@@ -70,5 +70,14 @@ TEST(CreateObject, UnknownOrNotCreatableRaisesCannotCreateObject) {
     }
 }
 
+TEST(CreateObject, ByClassIdentifierMakesANewObjectOfACreatableClassOnly) {
+    const Ref<IObject> made = CreateObject(Guid::Parse("{7C1D0A4E-5B62-4F0B-8E47-3A9D2C6B1E01}"));
+    EXPECT_TRUE(query<Widget>(made));
+    for (const char* clsid : {"{7C1D0A4E-5B62-4F0B-8E47-3A9D2C6B1E02}", "{7C1D0A4E-5B62-4F0B-8E47-3A9D2C6B1E03}"}) {
+        SCOPED_TRACE(clsid);
+        EXPECT_EQ(ErrorNumberOf([&] { CreateObject(Guid::Parse(clsid)); }), 429);
+    }
+}
+
 }  // namespace
 }  // namespace tesl

@@ -1,0 +1,62 @@
+#pragma once
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include <tessaline/platform/automation/Types.h>
+
+namespace tesl {
+
+// The host's commands but `read`, as their command lines give them. Options may come in any
+// order, each once; a parse answers nothing for a command line of any other form.
+
+// show FOLDER [--class NAME] [--oid N] [--envelope XMIN,YMIN,XMAX,YMAX]
+// --oid and --envelope choose the fetch and exclude each other.
+struct ShowRequest {
+    Text folder;
+    // A class's full name, or its name after the dataset's ("CrossSections").
+    std::optional<Text> className;
+    std::optional<Long> oid;
+    std::optional<std::array<Double, 4>> envelope;
+};
+
+// metadata FOLDER NAME [--save]
+struct MetadataRequest {
+    Text folder;
+    Text name;
+    bool save = false;
+};
+
+// view FILE [--line N] [--find TEXT [--replace TEXT] [--all]] [--save]
+// --all replaces every occurrence and needs --replace, which needs --find.
+struct ViewRequest {
+    Text file;
+    std::optional<Long> line;
+    std::optional<Text> find;
+    std::optional<Text> replace;
+    bool all = false;
+    bool save = false;
+};
+
+// copy FOLDER NAME TARGETFOLDER [COPYNAME] | rename FOLDER NAME NEWNAME | delete FOLDER NAME
+enum class FileOperation { Copy, Rename, Delete };
+struct FileOperationRequest {
+    FileOperation operation;
+    Text folder;
+    Text name;
+    // The folder a copy goes to; empty for the others.
+    Text targetFolder;
+    // The copy's name (NAME when not given) or the new name; empty for a delete.
+    Text newName;
+};
+
+using Arguments = std::vector<std::string_view>;
+
+// Each takes the arguments after the command word.
+std::optional<ShowRequest> ParseShow(const Arguments& arguments);
+std::optional<MetadataRequest> ParseMetadata(const Arguments& arguments);
+std::optional<ViewRequest> ParseView(const Arguments& arguments);
+std::optional<FileOperationRequest> ParseFileOperation(std::string_view command, const Arguments& arguments);
+
+}  // namespace tesl

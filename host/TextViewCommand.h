@@ -1,0 +1,28 @@
+#pragma once
+#include <ostream>
+
+#include <tessaline/host/CommandLine.h>
+
+namespace tesl {
+
+// `view`: a survey file in the catalog's view tab "Text", as a person at the catalog sees it.
+// The host plays the catalog: it shows the file's folder and the file, adds the view tab and
+// lets the navigator jump to the line (or selects the file and switches to the tab itself).
+// Find and replace go through the tab's find and replace window (Ctrl+F in the text), inside
+// an edit session the host starts as the user would; --save clicks Save Edits. The catalog
+// closes at the end, so an unsaved change meets the tab's save question, which is answered No.
+//
+//   File: "<full path>"
+//   View: "<name>" | NONE                the catalog's current view
+//   Editing: True|False
+//   Lines: <n>
+//   Selection: <start> <length> Line: <n>  the caret's line, counted from 1
+//   Selected: "<text>"
+//   StatusBar: "<message>"
+//   [>] <n> "<line>"                      the lines around the selection; ">" marks those
+//                                         the selection touches; each line with its break
+//
+// The sections of ClosingSections follow.
+void ShowTextView(std::ostream& out, const ViewRequest& request);
+
+}  // namespace tesl

@@ -1,0 +1,49 @@
+#pragma once
+#include <ostream>
+#include <utility>
+
+#include <tessaline/host/CommandLine.h>
+#include <tessaline/platform/geodatabase/IGeometryDef.h>
+#include <tessaline/platform/geodatabase/IPlugInDatasetHelper.h>
+#include <tessaline/platform/geodatabase/IPlugInWorkspaceHelper.h>
+
+namespace tesl {
+
+// `show`: a folder as the GIS host sees it, going from the workspace factory to the workspace,
+// its datasets, their classes and fields, and the rows of a fetch of each class, in UTF-8, one
+// item a line:
+//
+//   Workspace: <path> IsWorkspace: True|False
+//   Datasets: <n>
+//   Dataset: <name> SurveyType: <1000|1001> Classes: <n>
+//   Extent: <xmin> <ymin> <xmax> <ymax> | EMPTY
+//   Class: <i> "<name>" Geometry: POINT|LINESTRING|POLYGON Z: T|F M: T|F SR: <authority:code>|UNKNOWN
+//   Fields: <n>
+//   Field: <i> <Name> <type> <length> <precision> <scale> <nullable>
+//   Rows: <n>
+//   Row: <OID>
+//   <Name>=<value>                       every field but the object id and the shape
+//   Shape: <WKT>
+//
+// Every row is fetched with a new row buffer and a new shape, asking for every field, and
+// printed as it comes (kept on disk until its class's count is known).
+class WorkspacePrinter {
+public:
+    WorkspacePrinter(std::ostream& out, ShowRequest request) : out_(out), request_(std::move(request)) {}
+
+    // False when the folder is no workspace. A workspace that cannot be opened raises.
+    bool Print();
+
+private:
+    void PrintDataset(IPlugInWorkspaceHelper& workspace, const Text& name);
+    bool Wanted(const Text& className, const Text& datasetName) const;
+    void PrintClass(IPlugInDatasetHelper& dataset, Long index, const Text& name);
+    Ref<IPlugInCursorHelper> Fetch(IPlugInDatasetHelper& dataset, Long index, Long fieldCount,
+                                   const Ref<IGeometryDef>& shapes);
+    void PrintRows(IPlugInCursorHelper& cursor, const Ref<IFields>& fields, const Ref<IGeometryDef>& shapes);
+
+    std::ostream& out_;
+    ShowRequest request_;
+};
+
+}  // namespace tesl

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "tests/host/HostFixture.h"
+#include "tests/host/HostProgramFixture.h"
+
+namespace tesl {
+namespace {
+
+// The text view on scratch copies of a survey file.
+class ViewCommand : public HostProgram {
+protected:
+    HostRun View(const Text& arguments) const { return Host("view " + arguments, scratch.Path()); }
+    Text Bytes(const Text& name) const {
+        std::ifstream stream(scratch.Path(name), std::ios::binary);
+        return Text(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+    }
+    static bool Has(const std::vector<Text>& lines, const Text& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+
+    ScratchFolder scratch;
+};
+
+TEST_F(ViewCommand, JumpsToTheLineAndShowsItWithItsNeighbours) {
+    scratch.Write("a.qj", "#H00 QJ09\r\n#H01 A.QJ\r\n#H20 FIRST\r\n#H21 SECOND\r\n#H22 THIRD\r\n#H23 FOURTH\r\n");
+    const HostRun run = View("a.qj --line 4");
+    EXPECT_EQ(Lines(run.output), (std::vector<Text>{
+                                     "File: \"" + scratch.Path("a.qj") + "\"",
+                                     "View: \"Text\"",
+                                     "Editing: False",
+                                     "Lines: 6",
+                                     "Selection: 34 13 Line: 4",
+                                     "Selected: \"#H21 SECOND\\r\\n\"",
+                                     "StatusBar: \"Line number: 4\"",
+                                     "  2 \"#H01 A.QJ\\r\\n\"",
+                                     "  3 \"#H20 FIRST\\r\\n\"",
+                                     "> 4 \"#H21 SECOND\\r\\n\"",
+                                     "  5 \"#H22 THIRD\\r\\n\"",
+                                     "  6 \"#H23 FOURTH\\r\\n\"",
+                                     "Log: 0",
+                                     "Reports: 0",
+                                 }));
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST_F(ViewCommand, ALineThatIsNotThereIsReportedAndNothingIsSelected) {
+    scratch.Write("a.qj", "#H00 QJ09\r\n");
+    const std::vector<Text> lines = Lines(View("a.qj --line 9").output);
+    EXPECT_TRUE(Has(lines, "Selection: 0 0 Line: 1"));
+    EXPECT_TRUE(Has(lines, "MessageBox \"\": \"Warning, the error line that you are looking for does not exist or is "
+                           "past the last line of the file.\""));
+}
+
+// LF-only lines and a Windows-1252 letter: only the replacements change the file, and only
+// when it is saved; unsaved, the closing catalog asks, is answered No and discards them.
+TEST_F(ViewCommand, ReplaceAllChangesTheFileOnlyWhenSaved) {
+    const Text original = "#H00 QJ09\n#H08 BAYOU CAF\xC9\n1,10,20,5,TB\n2,10,30,4,CL\n3,10,40,5,TB\n";
+    scratch.Write("a.qj", original);
+
+    const std::vector<Text> unsaved = Lines(View("a.qj --find TB --replace LB --all").output);
+    EXPECT_EQ(Bytes("a.qj"), original);
+    EXPECT_TRUE(Has(unsaved, "Editing: True"));
+    EXPECT_TRUE(Has(unsaved, "MessageBox \"PELUX Tessaline\": \"Tessaline has finished its search of the document and "
+                             "has made 2 replacements.\""));
+    EXPECT_TRUE(Has(unsaved, "MessageBox \"Stop Editing\": \"Do you wish to save your edits?\""));
+    EXPECT_TRUE(Has(unsaved, "MessageBox \"\": \"Your changes will be discarded.\""));
+
+    const HostRun saved = View("a.qj --find TB --replace LB --all --save");
+    EXPECT_EQ(Bytes("a.qj"), "#H00 QJ09\n#H08 BAYOU CAF\xC9\n1,10,20,5,LB\n2,10,30,4,CL\n3,10,40,5,LB\n");
+    EXPECT_FALSE(Has(Lines(saved.output), "MessageBox \"Stop Editing\": \"Do you wish to save your edits?\""));
+    EXPECT_EQ(saved.status, 0);
+}
+
+TEST_F(ViewCommand, ReplaceTakesTheNextOccurrenceAfterTheLine) {
+    scratch.Write("a.qj", "1,10,20,5,TB\r\n2,10,30,4,TB\r\n3,10,40,5,TB\r\n");
+    View("a.qj --line 1 --find TB --replace LB --save");
+    EXPECT_EQ(Bytes("a.qj"), "1,10,20,5,TB\r\n2,10,30,4,LB\r\n3,10,40,5,TB\r\n");
+}
+
+TEST_F(ViewCommand, FindSelectsTheOccurrence) {
+    scratch.Write("a.qj", "#H00 QJ09\r\n#H20 LEVEE\r\n");
+    const std::vector<Text> lines = Lines(View("a.qj --find LEVEE").output);
+    EXPECT_TRUE(Has(lines, "Selection: 16 5 Line: 2"));
+    EXPECT_TRUE(Has(lines, "Selected: \"LEVEE\""));
+    EXPECT_TRUE(Has(lines, "Editing: False"));
+}
+
+// A save without an edit gives the file back byte for byte, whatever its line ends.
+TEST_F(ViewCommand, SavingWithoutAnEditKeepsTheFileAsItWas) {
+    for (const Text& bytes : {Text("#H00 QJ09\n#H08 CAF\xC9\n"), Text("#H00 QJ09\r\n#H20 X\r\n"), Text("#H00 QJ09\r")}) {
+        scratch.Write("a.qj", bytes);
+        View("a.qj --save");
+        EXPECT_EQ(Bytes("a.qj"), bytes);
+    }
+}
+
+TEST_F(ViewCommand, AFileThatIsNoSurveyIsNeitherShownNorSaved) {
+    scratch.Write("notes.txt", "keep me\r\n");
+    const std::vector<Text> lines = Lines(View("notes.txt --save").output);
+    EXPECT_EQ(Bytes("notes.txt"), "keep me\r\n");
+    EXPECT_TRUE(Has(lines, "Lines: 0"));
+    EXPECT_TRUE(Has(lines, "MessageBox \"\": \"Save was unsuccessful.  Your changes will be discarded.\""));
+}
+
+TEST_F(ViewCommand, AReadOnlyFileIsNotReplaced) {
+    scratch.Write("a.qj", "1,10,20,5,TB\r\n");
+    chmod(scratch.Path("a.qj").c_str(), 0444);
+    const std::vector<Text> lines = Lines(View("a.qj --find TB --replace LB --all --save").output);
+    EXPECT_EQ(Bytes("a.qj"), "1,10,20,5,TB\r\n");
+    EXPECT_TRUE(Has(lines, "MessageBox \"\": \"Save was unsuccessful.  Your changes will be discarded.\""));
+}
+
+}  // namespace
+}  // namespace tesl
