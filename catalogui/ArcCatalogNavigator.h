@@ -1,6 +1,7 @@
 #pragma once
 #include <tessaline/platform/catalog/IApplication.h>
 #include <tessaline/platform/catalog/IGxApplication.h>
+#include <tessaline/platform/automation/Slots.h>
 #include <tessaline/platform/controls/RichTextBox.h>
 
 namespace tesl {
@@ -14,6 +15,13 @@ public:
     // often it looks meanwhile, in milliseconds of the thread's message loop.
     static constexpr Long kCatalogWait = 30000;
     static constexpr Long kCatalogScan = 250;
+
+    // The navigator's own members, called by name by other programs.
+    static constexpr Slot kSlots[] = {
+        {"JumpToError", SlotKind::Method},      {"GetGxApplication", SlotKind::Method},
+        {"LaunchCatalog", SlotKind::Method},    {"SelectSurveyFile", SlotKind::Method},
+        {"SwitchToTextView", SlotKind::Method},
+    };
 
     static Ref<ArcCatalogNavigator> Create();
 
