@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <tuple>
@@ -214,6 +215,22 @@ constexpr bool MembersFitSlots() {
     return (FitsSlot<Members>(slots[i++].kind) && ...);
 }
 
+// A pointer to a virtual member holds 1 + the member's byte offset in the table of virtual
+// functions, a pointer to another member the function's (even) address: the C++ ABI of GCC
+// and Clang.
+template <auto Member>
+std::ptrdiff_t VirtualOffsetOf() {
+    struct Representation {
+        std::ptrdiff_t pointer;
+        std::ptrdiff_t adjustment;
+    };
+    static_assert(sizeof(Member) == sizeof(Representation));
+    const auto member = Member;
+    Representation representation{};
+    std::memcpy(&representation, &member, sizeof representation);
+    return (representation.pointer & 1) != 0 ? representation.pointer - 1 : -1;
+}
+
 template <class Interface>
 bool Implements(IObject& object) {
     return dynamic_cast<Interface*>(&object) != nullptr;
@@ -225,7 +242,8 @@ DispatchInterface MakeDispatch(std::string_view name, std::string_view iid) {
     std::vector<DispatchMember> members{DispatchMember{&InvokeMember<Members>,
                                                        static_cast<Long>(MemberTraits<decltype(Members)>::kArity),
                                                        PutStyleOf<Members>(),
-                                                       {}}...};
+                                                       {},
+                                                       VirtualOffsetOf<Members>()}...};
     return DispatchInterface(name, Guid::Parse(iid), SlotsOf<Interface>(), std::move(members), &Implements<Interface>,
                              typeid(Interface));
 }

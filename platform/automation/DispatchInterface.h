@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -38,6 +39,9 @@ struct DispatchMember {
     PutStyle putStyle;
     // Values of the trailing arguments a caller may leave out, last argument last.
     std::vector<Variant> defaults;
+    // The member's place in its class's table of virtual functions, in bytes; -1 for a member
+    // that is not virtual. Shows that a table follows the interface's declaration order.
+    std::ptrdiff_t virtualOffset = -1;
 };
 
 // An interface callable by member name: its name, identifier, slot list and one adaptor per
@@ -50,6 +54,7 @@ public:
     const Text& Name() const { return name_; }
     const Guid& Iid() const { return iid_; }
     std::span<const Slot> Slots() const { return slots_; }
+    std::span<const DispatchMember> Members() const { return members_; }
     std::type_index Type() const { return type_; }
     bool IsImplementedBy(IObject& object) const { return implementedBy_(object); }
 

@@ -33,6 +33,21 @@ TEST_F(DispatchSurfaceTest, EveryCreatableClassIsCalledThroughItsOwnInterface) {
     }
 }
 
+// A table's members follow the interface's declaration, which follows its slot list: each
+// virtual member sits in the slot of the table of virtual functions after the one before.
+TEST_F(DispatchSurfaceTest, EveryTableFollowsItsInterfacesDeclarationOrder) {
+    for (const DispatchInterface* dispatch : DispatchRegistry::Instance().Interfaces()) {
+        SCOPED_TRACE(dispatch->Name());
+        const auto members = dispatch->Members();
+        for (std::size_t i = 1; i < members.size(); ++i) {
+            if (members[i - 1].virtualOffset < 0 || members[i].virtualOffset < 0) continue;
+            EXPECT_EQ(members[i].virtualOffset - members[i - 1].virtualOffset,
+                      static_cast<std::ptrdiff_t>(sizeof(void*)))
+                << dispatch->Slots()[i].name;
+        }
+    }
+}
+
 TEST_F(DispatchSurfaceTest, AnOpenedFileIsUsedAsItsSurveyOrTraverse) {
     const DispatchObject factory = CreateDispatchObject("Tesl.SurveyFactory");
     const DispatchObject survey = ObjectOf(Call(factory, "OpenSurveyFile", CallKind::Method,
