@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <span>
 #include <string_view>
@@ -85,7 +86,8 @@ struct DispatchArg<std::span<const Double>> {
         const VariantArray& array = value.AsArray();
         if (array.Dimensions() != 1 || array.LBound() > 0) RaiseRuntimeError(SubscriptOutOfRange);
         Holder numbers;
-        for (Long i = 0; i <= array.UBound() && i >= 0; ++i) numbers.push_back(CoerceToDouble(array.Item(i)));
+        for (std::int64_t i = 0; i <= array.UBound(); ++i)
+            numbers.push_back(CoerceToDouble(array.Item(static_cast<Long>(i))));
         return numbers;
     }
 };

@@ -167,6 +167,39 @@ TEST(TeslServer, WritesByReferenceResultsBack) {
     EXPECT_EQ(NumberOf(held[9].get()), 0.0);
 }
 
+TEST(TeslServer, PassesArraysOfNumbersCountedFromZero) {
+    const Object validator = Create("Tesl.GeometryValidator");
+    const int32_t lower[] = {0};
+    const int32_t counts[] = {4};
+    Value xs(tesl_value_array(TESL_DOUBLE, 1, lower, counts));
+    Value ys(tesl_value_array(TESL_VARIANT, 1, lower, counts));
+    const double square[][2] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+    for (int32_t i = 0; i < 4; ++i) {
+        // Elements take their array's type: a text into the array of doubles becomes a number.
+        Value x(tesl_value_text(std::to_string(static_cast<int>(square[i][0])).c_str()));
+        Value y(tesl_value_double(square[i][1]));
+        ASSERT_EQ(tesl_array_set(xs.get(), &i, x.get(), nullptr), 0);
+        ASSERT_EQ(tesl_array_set(ys.get(), &i, y.get(), nullptr), 0);
+    }
+    const auto inside = [&](double px, double py) {
+        Value x(tesl_value_double(px));
+        Value y(tesl_value_double(py));
+        Value count(tesl_value_long(4));
+        return LongOf(Call(validator.get(), "IsPointInPolygon", TESL_METHOD,
+                           {x.get(), y.get(), count.get(), xs.get(), ys.get()}));
+    };
+    EXPECT_EQ(inside(1, 1), -1);
+    EXPECT_EQ(inside(5, 1), 0);
+
+    Value word(tesl_value_text("four"));
+    const int32_t first = 0;
+    EXPECT_EQ(tesl_array_set(xs.get(), &first, word.get(), nullptr), 13);
+    const int32_t past = 4;
+    EXPECT_EQ(tesl_array_set(xs.get(), &past, word.get(), nullptr), 9);
+    const int32_t negative[] = {-1};
+    EXPECT_EQ(tesl_value_array(TESL_DOUBLE, 1, lower, negative), nullptr);
+}
+
 TEST(TeslServer, FailuresComeBackAsNumberSourceAndDescription) {
     const Object monitor = Create("Tesl.IMonitor");
     struct Case {
