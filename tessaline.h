@@ -58,11 +58,13 @@
 #include <tessaline/core/reference/ISurveyCoordinateSystemDomain.h>
 #include <tessaline/core/reference/ISurveyValueDomain.h>
 #include <tessaline/core/reference/ReferenceGuids.h>
+#include <tessaline/core/server/TeslServer.h>
 #include <tessaline/core/state/ScopedLogFileName.h>
 #include <tessaline/datasource/WorkspaceGuids.h>
 #include <tessaline/platform/automation/CheckedDouble.h>
 #include <tessaline/platform/automation/CheckedMath.h>
 #include <tessaline/platform/automation/ClassRegistry.h>
+#include <tessaline/platform/automation/Coercion.h>
 #include <tessaline/platform/automation/Collection.h>
 #include <tessaline/platform/automation/ComError.h>
 #include <tessaline/platform/automation/Conversions.h>
@@ -70,6 +72,8 @@
 #include <tessaline/platform/automation/DateParts.h>
 #include <tessaline/platform/automation/DateText.h>
 #include <tessaline/platform/automation/Dictionary.h>
+#include <tessaline/platform/automation/Dispatch.h>
+#include <tessaline/platform/automation/DispatchInterface.h>
 #include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/Guid.h>
 #include <tessaline/platform/automation/IObject.h>

@@ -2,6 +2,7 @@
 #include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/catalog/IApplication.h>
 #include <tessaline/platform/catalog/IGxApplication.h>
+#include <tessaline/platform/automation/Slots.h>
 #include <tessaline/platform/controls/RichTextBox.h>
 
 namespace tesl TESL_API {
@@ -15,6 +16,13 @@ public:
     // often it looks meanwhile, in milliseconds of the thread's message loop.
     static constexpr Long kCatalogWait = 30000;
     static constexpr Long kCatalogScan = 250;
+
+    // The navigator's own members, called by name by other programs.
+    static constexpr Slot kSlots[] = {
+        {"JumpToError", SlotKind::Method},      {"GetGxApplication", SlotKind::Method},
+        {"LaunchCatalog", SlotKind::Method},    {"SelectSurveyFile", SlotKind::Method},
+        {"SwitchToTextView", SlotKind::Method},
+    };
 
     static Ref<ArcCatalogNavigator> Create();
 

@@ -5,6 +5,7 @@
 #include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/catalog/IGxApplication.h>
 #include <tessaline/platform/catalog/IGxSelectionEvents.h>
+#include <tessaline/platform/automation/Slots.h>
 #include <tessaline/platform/controls/RichTextBox.h>
 
 namespace tesl TESL_API {
@@ -20,6 +21,14 @@ class SvyViewSourceTab final : public IGxView,
                                public IGxSelectionEvents,
                                public std::enable_shared_from_this<SvyViewSourceTab> {
 public:
+    // The tab's own members, called by name by other programs.
+    static constexpr Slot kSlots[] = {
+        {"m_InEditingMode", SlotKind::Get},      {"m_InEditingMode", SlotKind::Put},
+        {"GetRichTextBox", SlotKind::Method},    {"RefreshViewSourceTab", SlotKind::Method},
+        {"SaveEdits", SlotKind::Method},         {"PromptToSaveEdits", SlotKind::Method},
+        {"RefreshSurvey", SlotKind::Method},
+    };
+
     static Ref<SvyViewSourceTab> Create();
 
     // True while an edit session is open.

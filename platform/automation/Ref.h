@@ -13,6 +13,8 @@ namespace tesl TESL_API {
 template <class T>
 class Ref {
 public:
+    using element_type = T;
+
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(std::shared_ptr<T> ptr) : ptr_(std::move(ptr)) {}

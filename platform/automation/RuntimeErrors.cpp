@@ -21,7 +21,10 @@ Text RuntimeErrorText(RuntimeError number) {
         case PathFileAccessError: return "Path/File access error";
         case PathNotFound: return "Path not found";
         case ObjectNotSet: return "Object variable or With block variable not set";
+        case InvalidUseOfNull: return "Invalid use of Null";
         case CannotCreateObject: return "ActiveX component can't create object";
+        case ObjectDoesNotSupportMember: return "Object doesn't support this property or method";
+        case WrongArgumentCount: return "Wrong number of arguments or invalid property assignment";
         case DuplicateKey: return "This key is already associated with an element of this collection";
     }
     return "Application-defined or object-defined error";

@@ -21,7 +21,10 @@ enum RuntimeError : Long {
     PathFileAccessError = 75,
     PathNotFound = 76,
     ObjectNotSet = 91,
+    InvalidUseOfNull = 94,
     CannotCreateObject = 429,
+    ObjectDoesNotSupportMember = 438,
+    WrongArgumentCount = 450,
     DuplicateKey = 457,
 };
 

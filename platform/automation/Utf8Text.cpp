@@ -58,7 +58,41 @@ std::size_t Utf8SequenceLength(std::string_view text) {
     return length;
 }
 
+// The code point of a valid UTF-8 sequence of the given length.
+char32_t DecodeUtf8(std::string_view sequence) {
+    const auto lead = static_cast<std::uint8_t>(sequence[0]);
+    char32_t code = sequence.size() == 2 ? lead & 0x1F : sequence.size() == 3 ? lead & 0x0F : lead & 0x07;
+    for (std::size_t i = 1; i < sequence.size(); ++i)
+        code = (code << 6) | (static_cast<std::uint8_t>(sequence[i]) & 0x3F);
+    return code;
+}
+
+// The code page's byte for a code point at or above 0x80; '?' when it has none.
+char Windows1252ByteOf(char32_t code) {
+    if (code >= 0xA0 && code <= 0xFF) return static_cast<char>(code);
+    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
+        if (kHighControls[i] == code) return static_cast<char>(0x80 + i);
+    }
+    return '?';
+}
+
 }  // namespace
+
+Text Utf8ToWindows1252(std::string_view text) {
+    Text out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = Utf8SequenceLength(text.substr(i));
+        if (length > 0) {
+            out += Windows1252ByteOf(DecodeUtf8(text.substr(i, length)));
+            i += length;
+        } else {
+            const char c = text[i++];
+            out += static_cast<std::uint8_t>(c) < 0x80 ? c : '?';
+        }
+    }
+    return out;
+}
 
 Text Windows1252ToUtf8(std::string_view text) {
     // Plain ASCII, which most texts are, reads the same in both.

@@ -13,6 +13,10 @@ namespace tesl TESL_API {
 // Every byte read as Windows-1252.
 Text Windows1252ToUtf8(std::string_view text);
 
+// The reverse, for texts that enter the library: each character of the code page becomes its
+// byte, every other character and every byte of an invalid sequence '?'.
+Text Utf8ToWindows1252(std::string_view text);
+
 // A text that may join UTF-8 (a folder named by the user) and Windows-1252 (a name read from a
 // file): every valid UTF-8 multi-byte sequence is kept as it is, every other byte read as
 // Windows-1252.

@@ -18,24 +18,77 @@ auto& Expect(Storage& value) {
 
 constexpr Long kBooleanTrue = -1;
 
+// Beyond this many elements an array cannot be made, whatever the memory.
+constexpr std::size_t kMaxElements = std::size_t{1} << 28;
+
+Variant ZeroOf(VarType elementType) {
+    switch (elementType) {
+        case vbInteger:
+        case vbLong:
+        case vbByte: return Variant(Long{0});
+        case vbSingle:
+        case vbDouble:
+        case vbCurrency: return Variant(0.0);
+        case vbDate: return Variant(Date{});
+        case vbString: return Variant(Text());
+        case vbBoolean: return Variant(false);
+        default: return {};
+    }
+}
+
 }  // namespace
 
 VariantArray::VariantArray(VarType elementType, Long lowerBound, std::vector<Variant> elements)
-    : elementType_(elementType), lowerBound_(lowerBound), elements_(std::move(elements)) {}
+    : elementType_(elementType),
+      bounds_{{lowerBound, static_cast<Long>(elements.size())}},
+      elements_(std::move(elements)) {}
 
-Long VariantArray::UBound() const {
-    return static_cast<Long>(std::int64_t{lowerBound_} + static_cast<std::int64_t>(elements_.size()) - 1);
+VariantArray::VariantArray(VarType elementType, std::vector<ArrayBound> bounds)
+    : elementType_(elementType), bounds_(std::move(bounds)) {
+    if (bounds_.empty()) RaiseRuntimeError(SubscriptOutOfRange);
+    std::size_t total = 1;
+    for (const ArrayBound& bound : bounds_) {
+        if (bound.count < 0) RaiseRuntimeError(SubscriptOutOfRange);
+        if (bound.count != 0 && total > kMaxElements / static_cast<std::size_t>(bound.count)) {
+            RaiseRuntimeError(OutOfMemory);
+        }
+        total *= static_cast<std::size_t>(bound.count);
+    }
+    elements_.assign(total, ZeroOf(elementType));
 }
 
-std::size_t VariantArray::Offset(Long index) const {
-    const std::int64_t offset = std::int64_t{index} - lowerBound_;
-    if (offset < 0 || offset >= static_cast<std::int64_t>(elements_.size())) RaiseRuntimeError(SubscriptOutOfRange);
-    return static_cast<std::size_t>(offset);
+const ArrayBound& VariantArray::Bound(Long dimension) const {
+    if (dimension < 1 || dimension > Dimensions()) RaiseRuntimeError(SubscriptOutOfRange);
+    return bounds_[static_cast<std::size_t>(dimension - 1)];
 }
 
-const Variant& VariantArray::Item(Long index) const { return elements_[Offset(index)]; }
+Long VariantArray::LBound(Long dimension) const { return Bound(dimension).lower; }
 
-Variant& VariantArray::Item(Long index) { return elements_[Offset(index)]; }
+Long VariantArray::UBound(Long dimension) const {
+    const ArrayBound& bound = Bound(dimension);
+    return static_cast<Long>(std::int64_t{bound.lower} + bound.count - 1);
+}
+
+std::size_t VariantArray::Offset(std::span<const Long> indexes) const {
+    if (indexes.size() != bounds_.size()) RaiseRuntimeError(SubscriptOutOfRange);
+    std::size_t offset = 0;
+    std::size_t stride = 1;
+    for (std::size_t d = 0; d < bounds_.size(); ++d) {
+        const std::int64_t position = std::int64_t{indexes[d]} - bounds_[d].lower;
+        if (position < 0 || position >= bounds_[d].count) RaiseRuntimeError(SubscriptOutOfRange);
+        offset += static_cast<std::size_t>(position) * stride;
+        stride *= static_cast<std::size_t>(bounds_[d].count);
+    }
+    return offset;
+}
+
+const Variant& VariantArray::Item(Long index) const { return elements_[Offset(std::span<const Long>(&index, 1))]; }
+
+Variant& VariantArray::Item(Long index) { return elements_[Offset(std::span<const Long>(&index, 1))]; }
+
+const Variant& VariantArray::Item(std::span<const Long> indexes) const { return elements_[Offset(indexes)]; }
+
+Variant& VariantArray::Item(std::span<const Long> indexes) { return elements_[Offset(indexes)]; }
 
 Variant Variant::Null() {
     Variant null;

@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -32,25 +33,45 @@ enum VarType : Long {
 
 class Variant;
 
-// An array as the automation language has it: an element type, a lower bound and the elements.
-// Elements are reached by their automation index, LBound() to UBound().
+// The bounds of one dimension of an array: its lower bound and its number of elements.
+struct ArrayBound {
+    Long lower;
+    Long count;
+};
+
+// An array as the automation language has it: an element type and, per dimension, a lower
+// bound and a size. Elements are reached by their automation indexes, LBound to UBound of
+// each dimension; the one-index members read the first dimension.
 class VariantArray {
 public:
+    // One dimension holding the given elements.
     VariantArray(VarType elementType, Long lowerBound, std::vector<Variant> elements);
+    // Any number of dimensions (at least one), each element the element type's zero: 0,
+    // False, "" or the zero date, Empty for variants and objects. Raises run-time error 9
+    // for a negative size or no dimension, 7 for more elements than memory can hold.
+    VariantArray(VarType elementType, std::vector<ArrayBound> bounds);
 
     VarType ElementType() const { return elementType_; }
-    Long LBound() const { return lowerBound_; }
-    // LBound() - 1 when the array has no element.
-    Long UBound() const;
-    // Raises run-time error 9 outside LBound() to UBound().
+    Long Dimensions() const { return static_cast<Long>(bounds_.size()); }
+    // Of the dimension counted from 1; raises run-time error 9 for a dimension it lacks.
+    Long LBound(Long dimension = 1) const;
+    // LBound - 1 when the dimension has no element.
+    Long UBound(Long dimension = 1) const;
+    // Raises run-time error 9 outside LBound() to UBound(), or when the array has more
+    // than one dimension.
     const Variant& Item(Long index) const;
     Variant& Item(Long index);
+    // One index per dimension; raises run-time error 9 for a wrong count or an index outside.
+    const Variant& Item(std::span<const Long> indexes) const;
+    Variant& Item(std::span<const Long> indexes);
 
 private:
-    std::size_t Offset(Long index) const;
+    std::size_t Offset(std::span<const Long> indexes) const;
+    const ArrayBound& Bound(Long dimension) const;
 
     VarType elementType_;
-    Long lowerBound_;
+    std::vector<ArrayBound> bounds_;
+    // The first dimension varies fastest.
     std::vector<Variant> elements_;
 };
 
@@ -95,4 +116,4 @@ private:
         value_;
 };
 
-}  // namespace tesl
+}  // namespace TESL_API

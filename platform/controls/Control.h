@@ -12,8 +12,8 @@ namespace tesl TESL_API {
 // input, and the form it sits on. Nothing is drawn: the user's actions are members that a
 // test calls in the user's place, and they do nothing on a hidden or disabled control.
 // Events are handlers the form sets; code that changes a property fires them as the user's
-// action would.
-class Control : public ControlBounds {
+// action would. A control is an object a caller may hold, like any other.
+class Control : public ControlBounds, public IObject {
 public:
     using ControlBounds::ControlBounds;
 

@@ -20,9 +20,7 @@ bool IsMainProgram(const link_map* object) {
     return found;
 }
 
-}  // namespace
-
-Text FolderOfLoadedObject(const void* address) {
+std::filesystem::path LoadedObjectFile(const void* address) {
     Dl_info info{};
     link_map* object = nullptr;
     if (dladdr1(address, &info, reinterpret_cast<void**>(&object), RTLD_DL_LINKMAP) == 0 ||
@@ -35,7 +33,13 @@ Text FolderOfLoadedObject(const void* address) {
     if (file.is_relative() && IsMainProgram(object)) file = "/proc/self/exe";
     std::error_code failed;
     const std::filesystem::path canonical = std::filesystem::canonical(file, failed);
-    return (failed ? file : canonical).parent_path().string();
+    return failed ? file : canonical;
 }
+
+}  // namespace
+
+Text FolderOfLoadedObject(const void* address) { return LoadedObjectFile(address).parent_path().string(); }
+
+Text FileOfLoadedObject(const void* address) { return LoadedObjectFile(address).string(); }
 
 }  // namespace tesl

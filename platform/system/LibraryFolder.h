@@ -10,4 +10,7 @@ namespace tesl TESL_API {
 // holds the address.
 Text FolderOfLoadedObject(const void* address);
 
+// The absolute file name of that shared object.
+Text FileOfLoadedObject(const void* address);
+
 }  // namespace tesl

@@ -30,3 +30,14 @@ if grep -q 'has invalid value' <<<"$report"; then
     exit 1
 fi
 echo "installed host read the example survey"
+
+# The C program registers the server in the registry of the empty home, then uses the
+# classes through the C entry point.
+"$scratch/consumer/c_consumer" "$examples/AMT2107.qj"
+registry=$HOME/.config/tessaline/registry
+if ! grep -qxF "[HKEY_CLASSES_ROOT\\Tesl.SurveyFactory\\CLSID]" "$registry" ||
+    ! grep -q "^@=REG_SZ:$prefix/lib.*/libtessaline" "$registry"; then
+    echo "self-registration did not name the installed library" >&2
+    exit 1
+fi
+echo "the C program used the installed package"

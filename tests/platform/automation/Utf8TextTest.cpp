@@ -65,5 +65,29 @@ TEST(Utf8Text, ConvertsEveryByteAndKeepsValidUtf8WhereAsked) {
     }
 }
 
+TEST(Utf8Text, EveryByteOfTheCodePageComesBackFromItsUtf8) {
+    for (int byte = 1; byte < 256; ++byte) {
+        SCOPED_TRACE(byte);
+        const Text one(1, static_cast<char>(byte));
+        EXPECT_EQ(Utf8ToWindows1252(Windows1252ToUtf8(one)), one);
+    }
+}
+
+TEST(Utf8Text, CharactersOutsideTheCodePageAndInvalidBytesBecomeQuestionMarks) {
+    const struct {
+        const char* name;
+        Text utf8;
+        Text windows1252;
+    } cases[] = {
+        {"outside the code page", "\xE2\x9C\x93 \xF0\x9F\x8C\x8A \xC4\x80", "? ? ?"},
+        {"invalid bytes", "a\xC3" "b\xFF\xED\xA0\x80", "a?b????"},
+        {"kept zeros", Text("a\0b", 3), Text("a\0b", 3)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Utf8ToWindows1252(c.utf8), c.windows1252);
+    }
+}
+
 }  // namespace
 }  // namespace tesl

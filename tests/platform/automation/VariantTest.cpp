@@ -1,5 +1,6 @@
 #include <tessaline/platform/automation/Variant.h>
 
+#include <array>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -106,6 +107,53 @@ TEST(VariantArray, CopiesWithItsVariantAsAValue) {
     Variant copy = original;
     copy.AsArray().Item(0) = Variant("b");
     EXPECT_EQ(original.AsArray().Item(0).AsText(), "a");
+}
+
+TEST(VariantArray, KeepsEachDimensionsBoundsAndTheElementTypesZero) {
+    VariantArray array(vbDouble, {{-1, 3}, {1, 4}});
+    EXPECT_EQ(array.Dimensions(), 2);
+    EXPECT_EQ(array.LBound(1), -1);
+    EXPECT_EQ(array.UBound(1), 1);
+    EXPECT_EQ(array.LBound(2), 1);
+    EXPECT_EQ(array.UBound(2), 4);
+    EXPECT_EQ(array.Item(std::array<Long, 2>{1, 4}).AsDouble(), 0.0);
+    // Cells are apart: writing one changes no other.
+    array.Item(std::array<Long, 2>{0, 2}) = Variant(7.5);
+    EXPECT_EQ(array.Item(std::array<Long, 2>{0, 2}).AsDouble(), 7.5);
+    EXPECT_EQ(array.Item(std::array<Long, 2>{1, 2}).AsDouble(), 0.0);
+    EXPECT_EQ(array.Item(std::array<Long, 2>{0, 3}).AsDouble(), 0.0);
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+    };
+    const Case failures[] = {
+        {"below the first dimension", [&] { array.Item(std::array<Long, 2>{-2, 1}); }},
+        {"past the second dimension", [&] { array.Item(std::array<Long, 2>{0, 5}); }},
+        {"one index for two dimensions", [&] { array.Item(0); }},
+        {"a third dimension's bound", [&] { array.LBound(3); }},
+        {"dimension 0", [&] { array.UBound(0); }},
+        {"a negative size", [] { VariantArray(vbDouble, {{0, -1}}); }},
+        {"no dimension", [] { VariantArray(vbDouble, std::vector<ArrayBound>{}); }},
+    };
+    for (const Case& c : failures) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ErrorNumberOf(c.call), 9);
+    }
+}
+
+TEST(VariantArray, NewElementsAreTheirTypesZero) {
+    struct Case {
+        VarType type;
+        VarType elementValue;
+    };
+    const Case cases[] = {
+        {vbLong, vbLong},       {vbDouble, vbDouble}, {vbString, vbString}, {vbBoolean, vbBoolean},
+        {vbDate, vbDate},       {vbVariant, vbEmpty}, {vbObject, vbEmpty},  {vbByte, vbLong},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        EXPECT_EQ(VariantArray(c.type, {{0, 1}}).Item(0).Type(), c.elementValue);
+    }
 }
 
 }  // namespace
