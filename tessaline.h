@@ -74,6 +74,7 @@
 #include <tessaline/platform/automation/Utf8Text.h>
 #include <tessaline/platform/automation/Variant.h>
 #include <tessaline/platform/system/ErrorDialog.h>
+#include <tessaline/platform/system/FileSteps.h>
 #include <tessaline/platform/system/FileSystem.h>
 #include <tessaline/platform/system/IErrorDialog.h>
 #include <tessaline/platform/system/MessageBoxStyle.h>
