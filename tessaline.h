@@ -154,6 +154,7 @@
 #include <tessaline/platform/geometry/Vertex.h>
 #include <tessaline/platform/geometry/Wkt.h>
 #include <tessaline/platform/system/ErrorDialog.h>
+#include <tessaline/platform/system/FileSteps.h>
 #include <tessaline/platform/system/FileSystem.h>
 #include <tessaline/platform/system/IArray.h>
 #include <tessaline/platform/system/IErrorDialog.h>

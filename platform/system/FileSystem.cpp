@@ -86,31 +86,44 @@ Boolean FileSystem::IsWritable(const Text& path) {
            (status.st_mode & kWriteBits) != 0;
 }
 
-Text FileSystem::ReadTextFile(const Text& path) { return OpenRegularFileForReading(path).ReadToEnd(); }
+Text FileSystem::ReadTextFile(const Text& path) {
+    steps_.Step(FileNotFound);
+    const FileDescriptor input = OpenRegularFileForReading(path);
+    steps_.Step(PathFileAccessError);
+    return input.ReadToEnd();
+}
 
 void FileSystem::WriteTextFile(const Text& path, const Text& bytes) {
+    steps_.Step(PathNotFound);
     const std::optional<mode_t> mode = ReplaceableMode(path, true);
-    TemporaryFile file(path);
+    TemporaryFile file(path, steps_);
     file.Write(bytes);
     file.Commit(mode, true);
 }
 
 void FileSystem::CopyFile(const Text& source, const Text& target, Boolean overwrite) {
     struct stat status;
+    steps_.Step(FileNotFound);
     const FileDescriptor input = OpenRegularFileForReading(source, &status);
+    steps_.Step(PathNotFound);
     ReplaceableMode(target, overwrite);
-    TemporaryFile file(target);
-    file.Write(input.ReadToEnd());
+    steps_.Step(PathFileAccessError);
+    const Text bytes = input.ReadToEnd();
+    TemporaryFile file(target, steps_);
+    file.Write(bytes);
     file.Commit(status.st_mode & kPermissionBits, overwrite);
 }
 
 void FileSystem::MoveFile(const Text& source, const Text& target) {
+    steps_.Step(FileNotFound);
     ExistingFile(source);
-    RenameFile(source, target, false);
+    RenameFile(source, target, false, steps_);
 }
 
 void FileSystem::DeleteFile(const Text& path) {
+    steps_.Step(FileNotFound);
     if ((ExistingFile(path).st_mode & kWriteBits) == 0) RaiseRuntimeError(PermissionDenied);
+    steps_.Step(FileNotFound);
     if (::unlink(path.c_str()) != 0) RaiseFileError(errno, FileNotFound);
 }
 

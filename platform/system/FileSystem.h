@@ -4,11 +4,12 @@
 
 #include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/Types.h>
+#include <tessaline/platform/system/FileSteps.h>
 
 namespace tesl TESL_API {
 
 // The file system as the library uses it, the real one behind every member; a test overrides
-// a member to make it fail. A "file" is a regular file: a folder, a FIFO or a device is none,
+// a member to make it fail, or makes any single step of the work fail through Steps(). A "file" is a regular file: a folder, a FIFO or a device is none,
 // and none of them is ever opened in a way that could wait.
 //
 // Members that raise use the run-time errors of the scripting file-system object: 52 a path
@@ -54,6 +55,12 @@ public:
 
     // Removes a file; a read-only one is refused (70).
     virtual void DeleteFile(const Text& path);
+
+    // The steps of the reading and writing members above, for a test to fail one.
+    FileSteps& Steps() noexcept { return steps_; }
+
+private:
+    FileSteps steps_;
 };
 
 }  // namespace tesl

@@ -34,9 +34,10 @@ void SyncFolderOf(const Text& path) {
 
 }  // namespace
 
-TemporaryFile::TemporaryFile(const Text& target) : target_(target) {
+TemporaryFile::TemporaryFile(const Text& target, FileSteps& steps) : steps_(steps), target_(target) {
     SystemPath(target);
     if (target.back() == kPathSeparator) RaiseRuntimeError(PathFileAccessError);
+    steps_.Step(PathNotFound);
     const Text prefix = Text(FolderPart(target)) + ".tessaline-" + std::to_string(::getpid()) + "-";
     for (int attempt = 0; attempt < 100; ++attempt) {
         Text candidate = prefix + std::to_string(temporaryCount++) + ".tmp";
@@ -58,11 +59,21 @@ TemporaryFile::~TemporaryFile() {
     ::unlink(path_.c_str());
 }
 
+void TemporaryFile::Write(std::string_view bytes) {
+    steps_.Step(PathFileAccessError);
+    file_.WriteAll(bytes);
+}
+
 void TemporaryFile::Commit(std::optional<mode_t> mode, bool replace) {
-    if (mode && ::fchmod(file_.Get(), *mode) != 0) RaiseFileError(errno, PathFileAccessError);
+    if (mode) {
+        steps_.Step(PathFileAccessError);
+        if (::fchmod(file_.Get(), *mode) != 0) RaiseFileError(errno, PathFileAccessError);
+    }
+    steps_.Step(PathFileAccessError);
     if (::fsync(file_.Get()) != 0) RaiseFileError(errno, PathFileAccessError);
+    steps_.Step(PathFileAccessError);
     if (const int error = file_.Close()) RaiseFileError(error, PathFileAccessError);
-    RenameFile(path_, target_, replace);
+    RenameFile(path_, target_, replace, steps_);
     committed_ = true;
     SyncFolderOf(target_);
 }

@@ -7,27 +7,30 @@
 #include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/Types.h>
 #include <tessaline/platform/system/FileDescriptor.h>
+#include <tessaline/platform/system/FileSteps.h>
 
 namespace tesl TESL_API {
 
 // A new file beside the one it will become: written whole, then renamed over its target in
-// one step, so the target is either untouched or complete. Removed if never committed.
+// one step, so the target is either untouched or complete. Removed if never committed. Its
+// creation, its writes and each system call of its commit are steps of the file system.
 class TemporaryFile {
 public:
     // Creates the file in the target's folder with the permission bits a new file gets.
     // Raises 76 when the folder does not exist, else as RaiseFileError does.
-    explicit TemporaryFile(const Text& target);
+    TemporaryFile(const Text& target, FileSteps& steps);
     ~TemporaryFile();
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
-    void Write(std::string_view bytes) const { file_.WriteAll(bytes); }
+    void Write(std::string_view bytes);
 
     // Gives the file `mode`'s permission bits when given, puts it on the disk and renames it
     // to the target, replacing an existing file only when `replace` is set (else 58).
     void Commit(std::optional<mode_t> mode, bool replace);
 
 private:
+    FileSteps& steps_;
     Text target_;
     Text path_;
     FileDescriptor file_;

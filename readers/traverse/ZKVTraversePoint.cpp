@@ -47,6 +47,7 @@ void ZKVTraversePoint::ReadGroupLine(Long groupLine, const Text& line, const Ref
             break;
         case 2:
             stationText_ = GetFixedField(line, 1, 13);
+            stationLine_ = monitor->LineNumber();
             adjustedAngle_ = ParseAngle(monitor, FixedColumns(line, 16, 11), "");
             adjustedDistance_ = ParseDouble(monitor, FixedColumns(line, 30, 14), "");
             forwardGeodeticAzimuth_ = ParseAngle(monitor, FixedColumns(line, 47, 18), "");
@@ -74,7 +75,18 @@ Double ZKVTraversePoint::Station() {
         if (c == '+' || c == '=') continue;
         digits += c == ' ' ? '0' : c;
     }
-    return ParseDouble(Ref<IMonitor>(monitor_.lock()), digits.substr(0, 15), "");
+    const Ref<IMonitor> monitor(monitor_.lock());
+    if (!monitor) return ParseDouble(monitor, digits.substr(0, 15), "");
+    // Read long after the file, the station is still reported at its own line, never at the
+    // one the reader stopped after; the reader's line stays as it was.
+    const Long readerLine = monitor->LineNumber();
+    monitor->put_LineNumber(stationLine_);
+    struct Restore {
+        const Ref<IMonitor>& monitor;
+        Long line;
+        ~Restore() { monitor->put_LineNumber(line); }
+    } restore{monitor, readerLine};
+    return ParseDouble(monitor, digits.substr(0, 15), "");
 }
 
 Text ZKVTraversePoint::StationName() {

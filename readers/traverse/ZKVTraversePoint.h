@@ -50,6 +50,8 @@ private:
     Long traversePointId_ = 0;
     Text altName_;
     Text stationText_;
+    // The line the station text came from, which its messages name.
+    Long stationLine_ = 0;
     Double backGeodeticAzimuth_ = 0;
     Double scaleFactor_ = 0;
     Double convergence_ = 0;

@@ -39,7 +39,8 @@ TEST_F(TraverseReport, OpeningErrorsPrecedeThePointsAndGetterErrorsFollowThem) {
               (std::vector<Text>{"  30 1 Invalid Numeric Value : 0A2",
                                  "  30 1 : No value specified for angular attribute.",
                                  "  30 1 Invalid Numeric Value :            SF?"}));
-    EXPECT_EQ(lines.at(later + 1), "  38 1 Invalid Numeric Value : PI01250");
+    // The station is reported at its own line.
+    EXPECT_EQ(lines.at(later + 1), "  31 1 Invalid Numeric Value : PI01250");
     EXPECT_EQ(lines.at(later + 2), "Reports: 0");
 }
 

@@ -97,12 +97,14 @@ TEST(ZKVTraversePointStation, AnUnreadableStationIsReportedOnEveryRead) {
     EXPECT_EQ(point->Station(), UndefinedValue);
     EXPECT_EQ(point->Station(), UndefinedValue);
     EXPECT_EQ(point->StationName(), "PI 12+50");
-    // At the line the reader holds once the file is read: the one after its last line.
+    // At the station's own line, not at the one after the file's last line, where the reader
+    // stopped; the reader's line stays.
     const std::vector<QueuedError> expected = {
-        {38, "Invalid Numeric Value : PI01250"},
-        {38, "Invalid Numeric Value : PI01250"},
+        {31, "Invalid Numeric Value : PI01250"},
+        {31, "Invalid Numeric Value : PI01250"},
     };
     EXPECT_EQ(DrainErrors(traverse->Errors()), expected);
+    EXPECT_EQ(traverse->LineNumber(), 38);
 }
 
 TEST(ZKVTraversePointLifetime, ReleasingTheTraverseFreesItAndItsPoints) {

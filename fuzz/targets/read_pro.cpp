@@ -1,0 +1,10 @@
+// Reads a PRO survey and its code list, as `tessaline-host read` does.
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz/support/ReaderTarget.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    tesl::fuzz::ReadInput(data, size, "survey.pro", {"CODES.DAT"});
+    return 0;
+}
