@@ -13,6 +13,7 @@
 #include <tessaline/platform/automation/RuntimeErrors.h>
 #include <tessaline/platform/system/Registry.h>
 #include <tessaline/platform/system/RegistryFormat.h>
+#include <tessaline/platform/system/Services.h>
 #include <tessaline/platform/system/TemporaryFile.h>
 
 namespace tesl {
@@ -61,7 +62,8 @@ Long ErrorCodeOf(const ComError& error) {
 Long WriteLines(const Text& path, const RegistryLines& file) {
     if (file.mode && (*file.mode & 0222) == 0) return kRegistryAccessDenied;
     try {
-        TemporaryFile written(path);
+        // A step of the thread's file system, so a failure of any one of them can be tried.
+        TemporaryFile written(path, CurrentServices().Steps());
         Text text;
         for (const Text& line : file.lines) text += line + file.lineEnd;
         written.Write(text);
