@@ -2,7 +2,6 @@
 // is the union of every class's shapes, walked once per dataset object.
 #include <tessaline/datasource/SvyDatasetHelper.h>
 
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -41,32 +40,21 @@ Variant WantNoField(Long fieldCount) {
     return VariantArray(vbLong, 0, std::vector<Variant>(static_cast<size_t>(fieldCount), Variant(Long{-1})));
 }
 
-// The extent of every non-empty shape the cursor walks, none when it has none. Starts from the
+// The extent of every non-empty shape the cursor walks, none when it has none. Grows from the
 // first shape, so coordinates of any size give their true extent.
 std::optional<Ref<IEnvelope>> ExtentOfShapes(IPlugInCursorHelper& cursor, const Ref<IGeometry>& shape) {
-    constexpr Double kInfinity = std::numeric_limits<Double>::infinity();
-    Double xMin = kInfinity, yMin = kInfinity, xMax = -kInfinity, yMax = -kInfinity;
-    bool any = false;
+    Ref<Envelope> extent = Envelope::Create();
     while (!cursor.IsFinished()) {
         cursor.QueryShape(shape);
-        if (!shape->IsEmpty()) {
-            const Ref<IEnvelope> bounds = shape->Extent();
-            if (bounds->XMin() < xMin) xMin = bounds->XMin();
-            if (bounds->YMin() < yMin) yMin = bounds->YMin();
-            if (bounds->XMax() > xMax) xMax = bounds->XMax();
-            if (bounds->YMax() > yMax) yMax = bounds->YMax();
-            any = true;
-        }
+        if (!shape->IsEmpty()) extent->Union(shape->Extent());
         try {
             cursor.NextRecord();
         } catch (const ComError&) {
             // The end of the records is signalled this way.
         }
     }
-    if (!any) return std::nullopt;
-    Ref<Envelope> extent = Envelope::Create();
+    if (extent->IsEmpty()) return std::nullopt;
     extent->put_SpatialReference(CreateUndefinedSpatialReference());
-    extent->PutCoords(xMin, yMin, xMax, yMax);
     return Ref<IEnvelope>(extent);
 }
 
