@@ -30,6 +30,7 @@ void CursorCore::SetCSID(Long csid) {
 void CursorCore::SetFieldMap(const Variant& value) {
     guarded(Handler(class_.fieldMapProcedure), [&] {
         fieldMap_ = value;
+        plan_.Drop();
         if (value.Type() != vbArray + vbLong) Raise("Unexepected situation: FieldMap received not an array of longs");
         if (value.AsArray().LBound() != 0) Raise("Unexepected situation: FieldMap array not based on zero");
     });

@@ -4,6 +4,8 @@
 
 #include <tessaline/core/errors/Guarded.h>
 #include <tessaline/datasource/cursors/CursorClass.h>
+#include <tessaline/datasource/cursors/FieldTable.h>
+#include <tessaline/datasource/cursors/RowPlan.h>
 #include <tessaline/platform/automation/Variant.h>
 #include <tessaline/platform/geodatabase/IRowBuffer.h>
 #include <tessaline/platform/geometry/IEnvelope.h>
@@ -38,12 +40,17 @@ protected:
     // One more record counted; raises run-time error 6 past the largest object id.
     static void CountOn(Long& count);
 
-    // The row loop of QueryValues: checks the field map against the row's fields, then calls
-    // write(name) for each field the map wants that is neither the object id nor the shape,
-    // and puts what it answers into the row unless it answers Empty (a name the class's field
-    // table lacks).
-    template <class Write>
-    void WriteRow(const Ref<IRowBuffer>& row, Write&& write) const;
+    // The row loop of QueryValues: checks the field map against the row's fields, then puts
+    // into the row, in field order, the table's value of each field the map wants that is
+    // neither the object id nor the shape, unless the value is Empty. A name the table lacks is
+    // left unwritten, or given to unknown(name) where the class reports it.
+    template <class Current, class Unknown>
+    void WriteRow(const Ref<IRowBuffer>& row, const FieldTable<Current>& table, const Current& current,
+                  Unknown&& unknown) const;
+    template <class Current>
+    void WriteRow(const Ref<IRowBuffer>& row, const FieldTable<Current>& table, const Current& current) const {
+        WriteRow(row, table, current, [](const Text&) {});
+    }
 
     // With a query envelope, moves on until the current record's shape meets it: draw(scratch)
     // fills the scratch shape with the current record, next() stands on the following record
@@ -58,6 +65,9 @@ protected:
     Ref<ISpatialReference> spatialReference_;
 
 private:
+    // Made again for another field collection or field map.
+    mutable RowPlan plan_;
+
     Ref<IGeometry> NewScratch() const;
     bool Meets(const Ref<IGeometry>& scratch) const;
     void CheckFieldCount(Long fieldCount) const;
@@ -68,20 +78,27 @@ inline void CursorCore::CountOn(Long& count) {
     ++count;
 }
 
-template <class Write>
-void CursorCore::WriteRow(const Ref<IRowBuffer>& row, Write&& write) const {
+template <class Current, class Unknown>
+void CursorCore::WriteRow(const Ref<IRowBuffer>& row, const FieldTable<Current>& table, const Current& current,
+                          Unknown&& unknown) const {
     Ref<IFields> fields = row->Fields();
     const Long count = fields->FieldCount();
     CheckFieldCount(count);
-    const VariantArray& map = fieldMap_.AsArray();
-    for (Long i = 0; i < count; ++i) {
-        // Compared as a number: a map of doubles, reported when it was set, still serves.
-        const bool unwanted = map.Item(i).AsDouble() == -1;
-        Ref<IField> field = fields->Field(i);
-        const FieldType type = field->Type();
-        if (type == FieldTypeOID || type == FieldTypeGeometry || unwanted) continue;
-        Variant value = write(field->Name());
-        if (!value.IsEmpty()) row->put_Value(i, value);
+    if (!plan_.Serves(fields, count)) {
+        plan_.Make(fields, count, fieldMap_.AsArray());
+        for (RowPlan::Field& field : plan_.Fields()) field.slot = table.Find(field.name);
+    }
+    for (const RowPlan::Field& field : plan_.Fields()) {
+        if (field.badMapElement) {
+            fieldMap_.AsArray().Item(field.index).AsDouble();
+            continue;
+        }
+        if (field.slot == RowPlan::kNoSlot) {
+            unknown(field.name);
+            continue;
+        }
+        Variant value = table.ValueAt(field.slot, current);
+        if (!value.IsEmpty()) row->put_Value(field.index, value);
     }
 }
 

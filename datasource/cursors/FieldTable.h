@@ -2,6 +2,7 @@
 #include <initializer_list>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include <tessaline/platform/automation/Variant.h>
 
@@ -19,18 +20,26 @@ public:
         Value value;
     };
 
-    FieldTable(std::initializer_list<Entry> entries) {
-        for (const Entry& entry : entries) byName_.emplace(entry.name, entry.value);
+    FieldTable(std::initializer_list<Entry> entries) : entries_(entries) {
+        for (std::size_t slot = 0; slot < entries_.size(); ++slot) {
+            slotOf_.emplace(entries_[slot].name, static_cast<int>(slot));
+        }
     }
 
-    // The field's value; Empty for a name the table lacks, which is then left unwritten.
-    Variant ValueOf(std::string_view name, const Current& current) const {
-        const auto found = byName_.find(name);
-        return found == byName_.end() ? Variant() : found->second(current);
+    // The name's entry, or -1 for a name the table lacks.
+    int Find(std::string_view name) const {
+        const auto found = slotOf_.find(name);
+        return found == slotOf_.end() ? -1 : found->second;
+    }
+
+    // The value of the entry Find gave.
+    Variant ValueAt(int slot, const Current& current) const {
+        return entries_[static_cast<std::size_t>(slot)].value(current);
     }
 
 private:
-    std::unordered_map<std::string_view, Value> byName_;
+    std::vector<Entry> entries_;
+    std::unordered_map<std::string_view, int> slotOf_;
 };
 
 }  // namespace tesl

@@ -48,7 +48,7 @@ public:
         return guarded(Handler("IPlugInCursorHelper_QueryValues"), Long{0}, [&] {
             if (!parent_) return Long{-1};
             const PointRecord record{point_, parentIndex_};
-            WriteRow(row, [&](const Text& name) { return fields_.ValueOf(name, record); });
+            WriteRow(row, fields_, record);
             return oid_;
         });
     }

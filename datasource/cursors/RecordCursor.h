@@ -37,7 +37,7 @@ public:
     Long QueryValues(const Ref<IRowBuffer>& row) final {
         return guarded(Handler("IPlugInCursorHelper_QueryValues"), Long{0}, [&] {
             if (!current_) return Long{-1};
-            WriteRow(row, [&](const Text& name) { return fields_.ValueOf(name, current_); });
+            WriteRow(row, fields_, current_);
             return oid_;
         });
     }

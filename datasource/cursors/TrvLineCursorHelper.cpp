@@ -72,11 +72,8 @@ Boolean TrvLineCursorHelper::IsFinished() { return !traverse_ || oid_ >= recordC
 Long TrvLineCursorHelper::QueryValues(const Ref<IRowBuffer>& row) {
     return guarded(Handler("IPlugInCursorHelper_QueryValues"), Long{0}, [&] {
         if (!HasRecord()) return Long{-1};
-        WriteRow(row, [&](const Text& name) {
-            Variant value = kFields.ValueOf(name, traverse_);
-            if (value.IsEmpty()) Raise(("Unrecognized Field Name : " + name).c_str());
-            return value;
-        });
+        WriteRow(row, kFields, traverse_,
+                 [&](const Text& name) { Raise(("Unrecognized Field Name : " + name).c_str()); });
         return oid_;
     });
 }

@@ -79,7 +79,7 @@ void TrvPointCursorHelper::NextRecord() {
 Long TrvPointCursorHelper::QueryValues(const Ref<IRowBuffer>& row) {
     return guarded(Handler("IPlugInCursorHelper_QueryValues"), Long{0}, [&] {
         if (!current_ || !traverse_) return Long{-1};
-        WriteRow(row, [&](const Text& name) { return kFields.ValueOf(name, current_); });
+        WriteRow(row, kFields, current_);
         return oid_;
     });
 }

@@ -148,15 +148,6 @@ Double ToDouble(std::string_view text) {
     return *value;
 }
 
-Double RoundHalfEven(Double value) {
-    if (!std::isfinite(value)) return value;
-    Double below = std::floor(value);
-    Double fraction = value - below;  // exact: the fraction's bits are those of the value
-    if (fraction < 0.5) return below;
-    if (fraction > 0.5) return below + 1.0;
-    return std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
-}
-
 Double RoundDecimals(Double value, int decimals) {
     if (decimals < 0) RaiseRuntimeError(InvalidProcedureCall);
     Double scale = 1.0;

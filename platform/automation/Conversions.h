@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -26,8 +27,15 @@ std::optional<Double> TryToDouble(std::string_view text);
 // overflows a double.
 Double ToDouble(std::string_view text);
 
-// Rounds to the nearest integer, halves to even.
-Double RoundHalfEven(Double value);
+// Rounds to the nearest integer, halves to even. Inline: every lateral offset is rounded.
+inline Double RoundHalfEven(Double value) {
+    if (!std::isfinite(value)) return value;
+    const Double below = std::floor(value);
+    const Double fraction = value - below;  // exact: the fraction's bits are those of the value
+    if (fraction < 0.5) return below;
+    if (fraction > 0.5) return below + 1.0;
+    return std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
+}
 
 // Rounds to the given number of decimals (0 or more): scaled by 10^decimals, rounded halves to
 // even and scaled back. Raises run-time error 5 for a negative count.

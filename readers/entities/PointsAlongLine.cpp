@@ -62,17 +62,29 @@ std::vector<SortItem<Long>> Project(const QJSurveyPointIterator::List& points, D
     return records;
 }
 
-}  // namespace
-
-std::shared_ptr<QJSurveyPointIterator::List> SortedAlongLine(const QJSurveyPointIterator::List& points,
-                                                             Double startX, Double startY, Double stopX,
-                                                             Double stopY) {
-    std::vector<SortItem<Long>> records = Project(points, startX, startY, stopX, stopY);
+// The points in the order of their sort records.
+std::shared_ptr<QJSurveyPointIterator::List> InRecordOrder(const QJSurveyPointIterator::List& points,
+                                                           std::vector<SortItem<Long>> records) {
     SortByKey(records, kSortLowerBound);
     auto sorted = std::make_shared<QJSurveyPointIterator::List>();
     sorted->reserve(records.size());
     for (const SortItem<Long>& record : records) sorted->push_back(points[static_cast<std::size_t>(record.Item)]);
     return sorted;
+}
+
+}  // namespace
+
+std::shared_ptr<QJSurveyPointIterator::List> SortedAlongLine(const QJSurveyPointIterator::List& points,
+                                                             Double startX, Double startY, Double stopX,
+                                                             Double stopY) {
+    return InRecordOrder(points, Project(points, startX, startY, stopX, stopY));
+}
+
+std::shared_ptr<QJSurveyPointIterator::List> SortedByWrittenStation(const QJSurveyPointIterator::List& points) {
+    std::vector<SortItem<Long>> records;
+    records.reserve(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) records.push_back({points[i]->Station(), static_cast<Long>(i)});
+    return InRecordOrder(points, std::move(records));
 }
 
 void ProjectAlongLine(const QJSurveyPointIterator::List& points, Double startX, Double startY, Double stopX,

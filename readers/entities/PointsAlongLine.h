@@ -14,6 +14,10 @@ std::shared_ptr<QJSurveyPointIterator::List> SortedAlongLine(const QJSurveyPoint
                                                              Double startX, Double startY, Double stopX,
                                                              Double stopY);
 
+// The order SortedAlongLine gave when it last wrote these points' stations, from the stations
+// as written: for points and a line unchanged since, the same list without projecting again.
+std::shared_ptr<QJSurveyPointIterator::List> SortedByWrittenStation(const QJSurveyPointIterator::List& points);
+
 // The writing of SortedAlongLine without the sort: each point's Station and LateralOffset,
 // with the same failures.
 void ProjectAlongLine(const QJSurveyPointIterator::List& points, Double startX, Double startY, Double stopX,

@@ -13,13 +13,16 @@ Ref<QJCrossSection> QJCrossSection::Create() { return MakeRef<QJCrossSection>();
 Ref<ISurveyPointIterator> QJCrossSection::Points() {
     auto points = QJSurveyPointIterator::Create();
     if (RangeLineHasNoLength() || points_.size() < 2) return points;
-    points->InitPoints(SortedAlongLine(points_, startX_, startY_, stopX_, stopY_));
+    points->InitPoints(stationsWritten_ ? SortedByWrittenStation(points_)
+                                        : SortedAlongLine(points_, startX_, startY_, stopX_, stopY_));
+    stationsWritten_ = true;
     return points;
 }
 
 std::size_t QJCrossSection::ShownPointCount() {
     if (RangeLineHasNoLength() || points_.size() < 2) return 0;
-    ProjectAlongLine(points_, startX_, startY_, stopX_, stopY_);
+    if (!stationsWritten_) ProjectAlongLine(points_, startX_, startY_, stopX_, stopY_);
+    stationsWritten_ = true;
     return points_.size();
 }
 
@@ -44,6 +47,7 @@ void QJCrossSection::Initialize(Double startX, Double startY, Double stopX, Doub
     surveyDate_ = surveyDate;
     station_ = station;
     altName_ = altName;
+    stationsWritten_ = false;
     gridAzimuth_ = RoundDecimals(CalculateAzimuth(startX, startY, stopX, stopY), 3);
     if (RangeLineHasNoLength()) {
         Ref<IMonitor>(monitor_.lock())
@@ -57,6 +61,7 @@ void QJCrossSection::AddPoint(const Ref<QJSurveyPoint>& point) {
         return;
     }
     points_.push_back(point->Clone());
+    stationsWritten_ = false;
 }
 
 void QJCrossSection::put_WaterSurfaceElevation(Double value) {

@@ -12,7 +12,7 @@ namespace tesl {
 
 // A range line with the points measured across it and the water-surface, benchmark, gage
 // and field-book values of its survey. It keeps clones of the points it is given and, on
-// every request, orders them along the range line, writing their stations and offsets.
+// every request, orders them along the range line by their stations and offsets.
 class QJCrossSection final : public ICrossSection {
 public:
     static Ref<QJCrossSection> Create();
@@ -22,6 +22,9 @@ public:
     Ref<ISurveyPointIterator> Points() override;
     // The number of points Points would give, with the same writing of stations and offsets
     // and the same failures, but no list made.
+    // The stations and offsets are worked out the first time either is asked for after the
+    // line or the points changed; later requests find them written and the same, so they only
+    // sort (Points) or count (ShownPointCount). A failed projection is tried again next time.
     std::size_t ShownPointCount();
     Double StartX() override { return startX_; }
     Double StartY() override { return startY_; }
@@ -74,6 +77,7 @@ private:
 
     std::weak_ptr<IMonitor> monitor_;
     QJSurveyPointIterator::List points_;
+    bool stationsWritten_ = false;
     Double startX_ = 0;
     Double startY_ = 0;
     Double stopX_ = 0;

@@ -215,6 +215,51 @@ TEST_F(CursorContractTest, OnlyWantedFieldsOfTheTableAreWritten) {
     EXPECT_TRUE(Dialog().empty());
 }
 
+// The fields a cursor writes are worked out once for a field collection and a field map: a row
+// of another collection, or a new map, must be written by its own fields, and a map element that
+// is not a number must fail at its field on every row, after the fields before it.
+TEST_F(CursorContractTest, RowsFollowTheirOwnFieldsAndTheLatestFieldMap) {
+    const Ref<Fields> tagFirst =
+        MakeFields({{"OBJECTID", FieldTypeOID}, {"PointTag", FieldTypeString}, {"AltName", FieldTypeString}});
+    const Ref<Fields> tagLast =
+        MakeFields({{"AltName", FieldTypeString}, {"PointTag", FieldTypeString}, {"OBJECTID", FieldTypeOID}});
+    for (const Subject& s : kSubjects) {
+        SCOPED_TRACE(s.name);
+        FreshServices();
+        const Text tag = s.pointCursor ? "\"1\"" : "-";
+        const Text altName = s.pointCursor ? "-" : "\"\"";
+        Ref<IPlugInCursorHelper> cursor = s.create();
+        s.fieldMap(*cursor, FieldMap({0, 0, 0}));
+        s.initialize(*cursor, TwoLines());
+
+        Ref<RowBuffer> row = RowBuffer::Create(tagFirst);
+        cursor->QueryValues(row);
+        EXPECT_EQ(Shown(*row), (std::vector<Text>{"-", tag, altName}));
+        row = RowBuffer::Create(tagLast);
+        cursor->QueryValues(row);
+        EXPECT_EQ(Shown(*row), (std::vector<Text>{altName, tag, "-"}));
+
+        s.fieldMap(*cursor, FieldMap({-1, 0, 0}));
+        row = RowBuffer::Create(tagLast);
+        cursor->QueryValues(row);
+        EXPECT_EQ(Shown(*row), (std::vector<Text>{"-", tag, "-"}));
+
+        s.fieldMap(*cursor, VariantArray(vbVariant, 0, {Variant(Long{0}), Variant(Text("x")), Variant(Long{0})}));
+        for (int again = 0; again < 2; ++again) {
+            row = RowBuffer::Create(tagFirst);
+            EXPECT_EQ(cursor->QueryValues(row), 0);
+            EXPECT_EQ(Shown(*row), (std::vector<Text>{"-", "-", "-"}));
+            row = RowBuffer::Create(tagLast);
+            EXPECT_EQ(cursor->QueryValues(row), 0);
+            EXPECT_EQ(Shown(*row), (std::vector<Text>{altName, "-", "-"}));
+        }
+        const Text mismatch = Reported("IPlugInCursorHelper_QueryValues", s.name, "13", "Type mismatch");
+        const Text notLongs = Reported("Let FieldMap", s.name, "-200010",
+                                       "Unexepected situation: FieldMap received not an array of longs");
+        EXPECT_EQ(Dialog(), (std::vector<Text>{notLongs, mismatch, mismatch, mismatch, mismatch}));
+    }
+}
+
 TEST_F(CursorContractTest, SettingTheObjectIdMovesOnOrRestartsAndPastTheEndLeavesTheCursorFinished) {
     for (const Subject& s : kSubjects) {
         SCOPED_TRACE(s.name);

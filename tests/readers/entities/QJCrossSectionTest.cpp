@@ -55,7 +55,9 @@ TEST_F(QJCrossSectionTest, NewSectionHoldsItsStartingValues) {
     EXPECT_EQ(section->Points()->Size(), 0);
 }
 
-TEST_F(QJCrossSectionTest, PointsComeSortedAlongTheRangeLineAndAreStationedOnEveryCall) {
+// Stations are worked out when the line or the points have changed since they were last
+// written; in between, every request shows the same points with the same values.
+TEST_F(QJCrossSectionTest, PointsComeSortedAlongTheRangeLineAndAreStationedAfterEveryChange) {
     section->Initialize(0, 0, 100, 0, surveyDay, 1250, "XS-3");
     section->AddPoint(PointAt("A", 30, 2));
     section->AddPoint(PointAt("B", -5, -1));
@@ -67,10 +69,20 @@ TEST_F(QJCrossSectionTest, PointsComeSortedAlongTheRangeLineAndAreStationedOnEve
     EXPECT_EQ(first->Station(), -5.0);
     EXPECT_EQ(first->LateralOffset(), 1.0);
 
-    query<QJSurveyPoint>(first)->put_Station(999);
+    EXPECT_EQ(section->ShownPointCount(), 3u);
     auto again = section->Points();
+    EXPECT_EQ(TagsInOrder(again), (std::vector<Text>{"B", "C", "A"}));
     EXPECT_TRUE(again->GetItem(0).Is(first));
     EXPECT_EQ(first->Station(), -5.0);
+
+    section->Initialize(100, 0, 0, 0, surveyDay, 1250, "XS-3");
+    EXPECT_EQ(section->ShownPointCount(), 3u);
+    EXPECT_EQ(first->Station(), 105.0);
+    EXPECT_EQ(TagsInOrder(section->Points()), (std::vector<Text>{"A", "C", "B"}));
+
+    section->AddPoint(PointAt("D", 101, 0));
+    EXPECT_EQ(TagsInOrder(section->Points()), (std::vector<Text>{"D", "A", "C", "B"}));
+    EXPECT_EQ(first->Station(), 105.0);
 }
 
 // The points of a section as they come, with the station and offset each was given.
