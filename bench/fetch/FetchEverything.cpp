@@ -7,64 +7,11 @@
 #include <vector>
 
 #include <tessaline/datasource/SvyWorkspaceFactoryHelper.h>
-#include <tessaline/platform/automation/ComError.h>
 #include <tessaline/platform/geodatabase/DatasetType.h>
-#include <tessaline/platform/geodatabase/IField.h>
-#include <tessaline/platform/geodatabase/IGeometryDef.h>
-#include <tessaline/platform/geodatabase/IPlugInCursorHelper.h>
 #include <tessaline/platform/geodatabase/IPlugInDatasetHelper.h>
 #include <tessaline/platform/geodatabase/IPlugInWorkspaceHelper.h>
-#include <tessaline/platform/geodatabase/RowBuffer.h>
-#include <tessaline/platform/geometry/Point.h>
-#include <tessaline/platform/geometry/Polygon.h>
-#include <tessaline/platform/geometry/Polyline.h>
 #include <tessaline/platform/system/IArray.h>
-
-namespace tesl {
-namespace {
-
-// A shape of the class's geometry type for the cursor to fill.
-Ref<IGeometry> ShapeTemplate(IPlugInDatasetHelper& dataset, Long classIndex, const Ref<IFields>& fields) {
-    const Long shapeField = dataset.ShapeFieldIndex(classIndex);
-    if (shapeField < 0) return nullptr;
-    switch (fields->Field(shapeField)->GeometryDef()->GeometryType()) {
-        case GeometryPolyline:
-            return Polyline::Create();
-        case GeometryPolygon:
-            return Polygon::Create();
-        default:
-            return Point::Create();
-    }
-}
-
-// A field map that wants every field, each in its own place.
-Variant EveryField(Long count) {
-    std::vector<Variant> elements;
-    for (Long i = 0; i < count; ++i) elements.emplace_back(i);
-    return VariantArray(vbLong, 0, std::move(elements));
-}
-
-long FetchClass(IPlugInDatasetHelper& dataset, Long classIndex) {
-    const Ref<IFields> fields = dataset.Fields(classIndex);
-    const Ref<IPlugInCursorHelper> cursor = dataset.FetchAll(classIndex, "", EveryField(fields->FieldCount()));
-    if (!cursor) return -1;
-    const Ref<IGeometry> shape = ShapeTemplate(dataset, classIndex, fields);
-    long rows = 0;
-    try {
-        while (!cursor->IsFinished()) {
-            cursor->QueryValues(RowBuffer::Create(fields));
-            if (shape) cursor->QueryShape(shape);
-            ++rows;
-            cursor->NextRecord();
-        }
-    } catch (const ComError&) {
-        // The end of the records is signalled by NextRecord raising.
-    }
-    return rows;
-}
-
-}  // namespace
-}  // namespace tesl
+#include "bench/fetch/FetchRows.h"
 
 int main(int argc, char** argv) {
     using namespace tesl;
@@ -82,7 +29,7 @@ int main(int argc, char** argv) {
     long total = 0;
     for (const Ref<IPlugInDatasetHelper>& dataset : datasets) {
         for (Long c = 0; c < dataset->ClassCount(); ++c) {
-            const long rows = FetchClass(*dataset, c);
+            const long rows = FetchEveryRow(*dataset, c);
             std::cout << dataset->ClassName(c) << ": " << (rows < 0 ? "no cursor" : std::to_string(rows)) << "\n";
             if (rows > 0) total += rows;
         }

@@ -25,6 +25,11 @@ void HandleProcedureFailure(const Procedure& procedure, const std::exception& fa
     HandleFailure(ProcedureText(procedure), procedure.topLevel, procedure.displayMode, failure);
 }
 
+void HandleProcedureFailure(const ProcedureSite& procedure, const std::exception& failure) {
+    HandleProcedureFailure(Procedure{procedure.name, procedure.module, procedure.topLevel, procedure.displayMode},
+                           failure);
+}
+
 void HandleProcedureFailure(const ProcedureWithText& procedure, const std::exception& failure) {
     HandleFailure(procedure.text, procedure.topLevel, procedure.displayMode, failure);
 }

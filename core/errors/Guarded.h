@@ -1,4 +1,5 @@
 #pragma once
+#include <concepts>
 #include <exception>
 #include <utility>
 
@@ -25,6 +26,15 @@ struct ProcedureWithText {
     Long displayMode;
 };
 
+// A procedure named by texts that outlive every call, as literals do: nothing is copied unless
+// the procedure fails, for members called once per row.
+struct ProcedureSite {
+    const char* name;
+    const char* module;
+    Boolean topLevel;
+    Long displayMode;
+};
+
 // Name, module and line text, blank-separated; the line is never known, so it ends with a blank.
 Text ProcedureText(const Procedure& procedure);
 
@@ -34,6 +44,7 @@ Text ProcedureText(const Procedure& procedure);
 // not handled but raised again as it is: it ends the reading.
 void HandleProcedureFailure(const Procedure& procedure, const std::exception& failure);
 void HandleProcedureFailure(const ProcedureWithText& procedure, const std::exception& failure);
+void HandleProcedureFailure(const ProcedureSite& procedure, const std::exception& failure);
 
 namespace detail {
 
@@ -67,6 +78,12 @@ template <class Body>
 void guarded(const ProcedureWithText& procedure, Body&& body) {
     detail::GuardedBody(procedure, std::forward<Body>(body));
 }
+// A template on the procedure's type, so that a braced procedure never means this one.
+template <class P, class Body>
+    requires std::same_as<P, ProcedureSite>
+void guarded(const P& procedure, Body&& body) {
+    detail::GuardedBody(procedure, std::forward<Body>(body));
+}
 
 // Returns what the body returns; a top-level procedure that failed returns the fallback.
 template <class R, class Body>
@@ -75,6 +92,11 @@ R guarded(const Procedure& procedure, R fallback, Body&& body) {
 }
 template <class R, class Body>
 R guarded(const ProcedureWithText& procedure, R fallback, Body&& body) {
+    return detail::GuardedResult(procedure, std::move(fallback), std::forward<Body>(body));
+}
+template <class R, class P, class Body>
+    requires std::same_as<P, ProcedureSite>
+R guarded(const P& procedure, R fallback, Body&& body) {
     return detail::GuardedResult(procedure, std::move(fallback), std::forward<Body>(body));
 }
 

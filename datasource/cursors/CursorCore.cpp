@@ -13,7 +13,7 @@ namespace tesl {
 
 void CursorCore::Raise(const char* text) const { throw ComError(kErrOperationFailed, class_.name, text); }
 
-Procedure CursorCore::Handler(const char* procedure) const {
+ProcedureSite CursorCore::Handler(const char* procedure) const {
     return {procedure, class_.name, TopLevel, class_.display};
 }
 

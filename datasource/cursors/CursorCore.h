@@ -27,7 +27,7 @@ protected:
     // Raises -200010 with the text, the class name as source.
     [[noreturn]] void Raise(const char* text) const;
     // The common handler of a member, top level, where the class reports.
-    Procedure Handler(const char* procedure) const;
+    ProcedureSite Handler(const char* procedure) const;
 
     void SetCSID(Long csid);
     void SetFieldMap(const Variant& value);

@@ -1,0 +1,64 @@
+// Opens the QJ surveys of the read benchmark as the GIS host does (workspace factory,
+// workspace of the folder, dataset by name) and fetches every row of every class with every
+// field. Reported per size: points/s and the peak memory per point and per byte of the file
+// of one opening and fetch in a fresh process. Compared with the QJ reading of the same size,
+// the time tells what fetching costs beyond reading.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <map>
+
+#include "bench/FactoryReading.h"
+#include "bench/PeakMemory.h"
+#include "bench/SurveyFiles.h"
+#include "bench/SyntheticSurvey.h"
+#include "bench/fetch/FetchRows.h"
+#include <tessaline/datasource/SvyWorkspaceFactoryHelper.h>
+#include <tessaline/platform/geodatabase/IPlugInWorkspaceHelper.h>
+#include <tessaline/readers/SurveyFactory.h>
+
+namespace tesl {
+namespace {
+
+// One opening and fetch; the rows of every class.
+long OpenAndFetch(const SyntheticSurvey& survey) {
+    const std::filesystem::path path(survey.path);
+    const Ref<IPlugInDatasetHelper> dataset = SvyWorkspaceFactoryHelper::Create()
+                                                  ->OpenWorkspace(path.parent_path().string())
+                                                  ->OpenDataset(path.filename().string());
+    long rows = 0;
+    for (Long c = 0; c < dataset->ClassCount(); ++c) rows += FetchEveryRow(*dataset, c);
+    return rows;
+}
+
+// Measured once per survey: the framework may call a benchmark several times.
+double PeakBytesPerPoint(const SyntheticSurvey& survey) {
+    static std::map<Text, double> measured;
+    auto found = measured.find(survey.path);
+    if (found == measured.end()) {
+        const long rise = PeakMemoryRise([&] { benchmark::DoNotOptimize(OpenAndFetch(survey)); });
+        found = measured.emplace(survey.path, static_cast<double>(rise) / survey.points).first;
+    }
+    return found->second;
+}
+
+void BM_OpenAndFetch(benchmark::State& state) {
+    const SyntheticSurvey& survey = Files<SyntheticSurvey>().Get(WriteSyntheticQJ, static_cast<Long>(state.range(0)));
+    if (const Text fault = ReadingFault(*SurveyFactory::Create(), survey); !fault.empty()) {
+        state.SkipWithError(fault.c_str());
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(OpenAndFetch(survey));
+    // After the timing, as for reading: the child it forks would make the next writes slower.
+    const double peakPerPoint = PeakBytesPerPoint(survey);
+    using benchmark::Counter;
+    state.counters["points/s"] = Counter(survey.points, Counter::kIsIterationInvariantRate);
+    state.counters["peak_B/point"] = Counter(peakPerPoint);
+    state.counters["peak_B/byte"] = Counter(peakPerPoint * survey.points / static_cast<double>(survey.bytes));
+    state.counters["file_MB"] = Counter(static_cast<double>(survey.bytes) / 1e6);
+}
+
+BENCHMARK(BM_OpenAndFetch)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tesl
