@@ -45,21 +45,19 @@ Double ProjectOntoLine(QJSurveyPoint& point, const LineTerms& line) {
     return station;
 }
 
-// The sort records of the points: each one's station, written as it is worked out, and its
-// position in the list.
-std::vector<SortItem<Long>> Project(const QJSurveyPointIterator::List& points, Double startX, Double startY,
-                                    Double stopX, Double stopY) {
+// Writes every point's station and offset, in list order, handing each station and the point's
+// position to take(station, position).
+template <class Take>
+void Project(const QJSurveyPointIterator::List& points, Double startX, Double startY, Double stopX, Double stopY,
+             Take&& take) {
     if (points.empty()) RaiseRuntimeError(SubscriptOutOfRange);
     const LineTerms line = TermsOf({startX, startY}, {stopX, stopY});
-    std::vector<SortItem<Long>> records;
-    records.reserve(points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Ref<ISurveyPoint>& point = points[i];
         // The class is final: comparing the exact type answers what a query would, for less.
         if (!point || typeid(*point) != typeid(QJSurveyPoint)) RaiseRuntimeError(TypeMismatch);
-        records.push_back({ProjectOntoLine(static_cast<QJSurveyPoint&>(*point), line), static_cast<Long>(i)});
+        take(ProjectOntoLine(static_cast<QJSurveyPoint&>(*point), line), static_cast<Long>(i));
     }
-    return records;
 }
 
 // The points in the order of their sort records.
@@ -77,7 +75,12 @@ std::shared_ptr<QJSurveyPointIterator::List> InRecordOrder(const QJSurveyPointIt
 std::shared_ptr<QJSurveyPointIterator::List> SortedAlongLine(const QJSurveyPointIterator::List& points,
                                                              Double startX, Double startY, Double stopX,
                                                              Double stopY) {
-    return InRecordOrder(points, Project(points, startX, startY, stopX, stopY));
+    // The sort records: each point's station, written as it is worked out, and its position.
+    std::vector<SortItem<Long>> records;
+    records.reserve(points.size());
+    Project(points, startX, startY, stopX, stopY,
+            [&](Double station, Long position) { records.push_back({station, position}); });
+    return InRecordOrder(points, std::move(records));
 }
 
 std::shared_ptr<QJSurveyPointIterator::List> SortedByWrittenStation(const QJSurveyPointIterator::List& points) {
@@ -89,7 +92,7 @@ std::shared_ptr<QJSurveyPointIterator::List> SortedByWrittenStation(const QJSurv
 
 void ProjectAlongLine(const QJSurveyPointIterator::List& points, Double startX, Double startY, Double stopX,
                       Double stopY) {
-    Project(points, startX, startY, stopX, stopY);
+    Project(points, startX, startY, stopX, stopY, [](Double, Long) {});
 }
 
 }  // namespace tesl
