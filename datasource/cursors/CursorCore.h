@@ -4,6 +4,7 @@
 
 #include <tessaline/core/errors/Guarded.h>
 #include <tessaline/datasource/cursors/CursorClass.h>
+#include <tessaline/datasource/cursors/CursorShapes.h>
 #include <tessaline/datasource/cursors/FieldTable.h>
 #include <tessaline/datasource/cursors/RowPlan.h>
 #include <tessaline/platform/automation/Variant.h>
@@ -52,6 +53,9 @@ protected:
         WriteRow(row, table, current, [](const Text&) {});
     }
 
+    // The shape as a point, as the free AsPoint answers, remembered for the next row.
+    Ref<IPoint> AsPoint(const Ref<IGeometry>& geometry) const { return pointShapes_.AsPoint(geometry); }
+
     // With a query envelope, moves on until the current record's shape meets it: draw(scratch)
     // fills the scratch shape with the current record, next() stands on the following record
     // (raising the end signal when there is none). The current record is tested first.
@@ -67,6 +71,7 @@ protected:
 private:
     // Made again for another field collection or field map.
     mutable RowPlan plan_;
+    mutable PointShapes pointShapes_;
 
     Ref<IGeometry> NewScratch() const;
     bool Meets(const Ref<IGeometry>& scratch) const;

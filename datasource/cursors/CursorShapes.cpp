@@ -12,6 +12,14 @@ Ref<IPoint> AsPoint(const Ref<IGeometry>& geometry) {
     return point;
 }
 
+Ref<IPoint> PointShapes::AsPoint(const Ref<IGeometry>& geometry) {
+    if (!geometry_ || geometry.shared() != geometry_.shared()) {
+        point_ = tesl::AsPoint(geometry);
+        geometry_ = geometry;
+    }
+    return point_;
+}
+
 void PlaceAt(IPoint& shape, ISurveyPoint& point) {
     shape.put_X(point.X());
     shape.put_Y(point.Y());

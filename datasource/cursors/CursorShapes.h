@@ -9,6 +9,19 @@ namespace tesl {
 // The geometry as a point; raises run-time error 13 when it is another shape.
 Ref<IPoint> AsPoint(const Ref<IGeometry>& geometry);
 
+// The host hands a cursor the same shape object row after row: the shape is asked for its point
+// interface once per shape object rather than once per row. The shape is held while it is
+// remembered, so no other shape can take its address.
+class PointShapes {
+public:
+    // As the free AsPoint.
+    Ref<IPoint> AsPoint(const Ref<IGeometry>& geometry);
+
+private:
+    Ref<IGeometry> geometry_;
+    Ref<IPoint> point_;
+};
+
 // Gives the point shape the survey point's X, Y and Z (Z with its vertical adjustment).
 void PlaceAt(IPoint& shape, ISurveyPoint& point);
 

@@ -218,5 +218,22 @@ TEST_F(MiscShotPointCursorTest, AShotWithoutAPointOrAShapeOfAnotherKindIsReporte
             Reported("IPlugInCursorHelper_QueryShape", module, "13", "Type mismatch")}));
 }
 
+// A cursor remembers the last shape it drew into; a shape of another kind between two points
+// is refused each time, and a new point object is drawn as the first was.
+TEST_F(MiscShotPointCursorTest, EveryShapeObjectIsTakenForWhatItIs) {
+    Ref<SvyMiscShotPointCursorHelper> cursor = Started(Shots({ShotAt(1, {5, 6, 7})}), fields);
+    Ref<Point> first = Point::Create();
+    cursor->QueryShape(first);
+    cursor->QueryShape(Polyline::Create());
+    Ref<Point> second = Point::Create();
+    cursor->QueryShape(second);
+    cursor->QueryShape(first);
+    EXPECT_EQ(first->X(), 5.0);
+    EXPECT_EQ(second->X(), 5.0);
+    EXPECT_EQ(second->Y(), 6.0);
+    EXPECT_EQ(Dialog(), (std::vector<Text>{Reported("IPlugInCursorHelper_QueryShape", "SvyMiscShotPointCursorHelper",
+                                                    "13", "Type mismatch")}));
+}
+
 }  // namespace
 }  // namespace tesl
