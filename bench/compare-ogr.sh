@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Times opening a survey through the data source and fetching every row of every class with
 # every field, against GDAL's ogr2ogr loading the same points from CSV into memory. Both run
-# as whole processes under /usr/bin/time; the script prints both times, both peak memories
-# and the ratio. GDAL is only the yardstick here: the script installs gdal-bin (and time) when
+# as whole processes under /usr/bin/time, in turn, ROUNDS times (3 by default); the script
+# prints every run, then each side's fastest time, both peak memories and the ratio. GDAL is only the yardstick here: the script installs gdal-bin (and time) when
 # they are missing; the library never uses it.
 #
 #   bench/compare-ogr.sh BUILD_DIR [POINTS]
@@ -55,19 +55,34 @@ measure() {
     peak_kib=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$folder/time.txt")
 }
 
-measure "$fetcher" "$folder/survey" "$(basename "$survey")"
-ours_seconds=$seconds
-ours_kib=$peak_kib
-rows=$(sed -n 's/^rows: //p' "$folder/output.txt")
-classes=$(grep -c -v '^rows: ' "$folder/output.txt" || true)
+# One run of each in turn, ROUNDS times (3 by default): a shared machine's load comes and goes,
+# so each side's fastest run is compared, and every run is printed.
+rounds=${ROUNDS:-3}
+ours_seconds=""
+gdal_seconds=""
+for ((round = 1; round <= rounds; ++round)); do
+    measure "$fetcher" "$folder/survey" "$(basename "$survey")"
+    echo "round $round: open and fetch $seconds s, peak $peak_kib KiB"
+    if [ -z "$ours_seconds" ] || awk -v a="$seconds" -v b="$ours_seconds" 'BEGIN { exit !(a < b) }'; then
+        ours_seconds=$seconds
+    fi
+    ours_kib=$peak_kib
+    rows=$(sed -n 's/^rows: //p' "$folder/output.txt")
+    classes=$(grep -c -v '^rows: ' "$folder/output.txt" || true)
 
-measure ogr2ogr -f Memory "$folder/loaded" "$csv"
-gdal_seconds=$seconds
-gdal_kib=$peak_kib
+    rm -rf "$folder/loaded"
+    measure ogr2ogr -f Memory "$folder/loaded" "$csv"
+    echo "round $round: ogr2ogr $seconds s, peak $peak_kib KiB"
+    if [ -z "$gdal_seconds" ] || awk -v a="$seconds" -v b="$gdal_seconds" 'BEGIN { exit !(a < b) }'; then
+        gdal_seconds=$seconds
+    fi
+    gdal_kib=$peak_kib
+done
 
-awk -v points="$points" -v sb="$survey_bytes" -v cb="$csv_bytes" -v rows="$rows" -v classes="$classes" \
+awk -v rounds="$rounds" -v points="$points" -v sb="$survey_bytes" -v cb="$csv_bytes" -v rows="$rows" -v classes="$classes" \
     -v os="$ours_seconds" -v ok="$ours_kib" -v gs="$gdal_seconds" -v gk="$gdal_kib" 'BEGIN {
     printf "points: %d; survey file %.1f MB, CSV %.1f MB\n", points, sb / 1e6, cb / 1e6
+    printf "fastest of %d rounds each\n", rounds
     printf "open and fetch (%d rows in %d classes): %.2f s, peak %.1f MiB (%.2f bytes per byte of survey file)\n",
            rows, classes, os, ok / 1024, ok * 1024 / sb
     printf "ogr2ogr -f Memory (CSV): %.2f s, peak %.1f MiB\n", gs, gk / 1024
