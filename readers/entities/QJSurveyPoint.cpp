@@ -50,7 +50,18 @@ void QJSurveyPoint::Initialize(std::string_view idText, Double x, Double y, Doub
 Ref<QJSurveyPoint> QJSurveyPoint::Clone() {
     PointArena* const arena = PointArena::Current();
     auto clone = arena ? arena->Make() : Create();
-    clone->Initialize(pointTag_.view(), x_, y_, z_, verticalAdjustment_, code_, station_, baselineOffset_);
+    QJSurveyPoint& copy = *clone;
+    // The Id is a function of the tag alone, so the clone takes it rather than reading the tag
+    // again.
+    copy.id_ = id_;
+    copy.pointTag_ = pointTag_;
+    copy.x_ = x_;
+    copy.y_ = y_;
+    copy.z_ = z_;
+    copy.verticalAdjustment_ = verticalAdjustment_;
+    copy.code_ = code_;
+    copy.station_ = station_;
+    copy.baselineOffset_ = baselineOffset_;
     return clone;
 }
 

@@ -41,7 +41,7 @@ public:
     void put_LateralOffset(Double value) { lateralOffset_ = value; }
     void put_BaselineOffset(Double value) { baselineOffset_ = value; }
 
-    // A new point made from this one's stored values: the Id is derived again from the tag and
+    // A new point made from this one's stored values, its Id (derived from the tag) included;
     // the lateral offset starts at 0. Made in the current point arena, if there is one.
     Ref<QJSurveyPoint> Clone();
 
