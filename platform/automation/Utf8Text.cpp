@@ -28,6 +28,11 @@ void AppendWindows1252(Text& out, std::uint8_t byte) {
     }
 }
 
+// Plain ASCII, which most texts are, reads the same in UTF-8 and in the code page.
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<std::uint8_t>(c) < 0x80; });
+}
+
 // The length of the valid UTF-8 multi-byte sequence that the text starts with; 0 when it
 // starts with none (an ASCII byte, a stray continuation byte, an overlong form, a surrogate,
 // a code point beyond U+10FFFF or a sequence cut short).
@@ -95,10 +100,7 @@ Text Utf8ToWindows1252(std::string_view text) {
 }
 
 Text Windows1252ToUtf8(std::string_view text) {
-    // Plain ASCII, which most texts are, reads the same in both.
-    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<std::uint8_t>(c) < 0x80; })) {
-        return Text(text);
-    }
+    if (IsAscii(text)) return Text(text);
     Text out;
     out.reserve(text.size());
     for (const char c : text) AppendWindows1252(out, static_cast<std::uint8_t>(c));
@@ -106,6 +108,7 @@ Text Windows1252ToUtf8(std::string_view text) {
 }
 
 Text MixedTextToUtf8(std::string_view text) {
+    if (IsAscii(text)) return Text(text);
     Text out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {

@@ -40,11 +40,16 @@ Ref<ISpatialReference> CreateSpatialReferenceFromPrjFile(const Text& path) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) Raise("Cannot read the projection file: " + path);
     std::ifstream file(path, std::ios::binary);
-    Text text(static_cast<std::size_t>(kLargestPrjFile) + 1, '\0');
-    file.read(text.data(), kLargestPrjFile + 1);
-    if (file.bad() || (!file.eof() && file.gcount() == 0)) Raise("Cannot read the projection file: " + path);
-    if (!file.eof()) Raise("Projection file too large: " + path);
-    text.resize(static_cast<std::size_t>(file.gcount()));
+    if (!file) Raise("Cannot read the projection file: " + path);
+    // Read as it comes rather than into a buffer of the largest size: the file is read on
+    // every fetch, and filling a megabyte each time costs more than the rest of the fetch.
+    Text text;
+    char chunk[4096];
+    while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
+        text.append(chunk, static_cast<std::size_t>(file.gcount()));
+        if (text.size() > static_cast<std::size_t>(kLargestPrjFile)) Raise("Projection file too large: " + path);
+    }
+    if (file.bad()) Raise("Cannot read the projection file: " + path);
     const std::optional<CrsDescription> crs = DescribeWkt(text);
     if (!crs) Raise("No coordinate system in the projection file: " + path);
     return Make(*crs);
