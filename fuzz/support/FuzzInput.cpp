@@ -1,6 +1,10 @@
 #include "fuzz/support/FuzzInput.h"
 
 #include <algorithm>
+#include <climits>
+
+#include <tessaline/core/files/SurveyFileTypes.h>
+#include <tessaline/platform/system/FilePaths.h>
 
 namespace tesl::fuzz {
 
@@ -16,6 +20,15 @@ std::vector<Text> SplitFiles(const std::uint8_t* data, std::size_t size) {
     }
     files.emplace_back(input.substr(start));
     return files;
+}
+
+std::optional<Text> SurveyFileName(const std::vector<Text>& files, std::size_t extensionIndex) {
+    const bool given = extensionIndex < files.size() && !files[extensionIndex].empty();
+    const Text name = "survey." + (given ? files[extensionIndex] : Text("qj"));
+    constexpr std::size_t kCompanionSuffix = 4;  // ".xml"
+    if (name.size() + kCompanionSuffix > NAME_MAX) return std::nullopt;
+    if (!IsPlainFileName(name) || !IsValidSurveyFile(name)) return std::nullopt;
+    return name;
 }
 
 Long LineCountOf(std::string_view bytes) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,11 @@ inline constexpr std::string_view kFileSeparator = "\n#FUZZ-FILE\n";
 
 // The input's files, at least one.
 std::vector<Text> SplitFiles(const std::uint8_t* data, std::size_t size);
+
+// "survey." and the extension the input's file at that index gives ("qj" when there is none):
+// nothing unless it is a survey file's plain name that the scratch folder can hold, together
+// with its ".xml" companion. A longer name would fail the harness, not the data source.
+std::optional<Text> SurveyFileName(const std::vector<Text>& files, std::size_t extensionIndex);
 
 // An upper bound of the file's line numbers: its line ends plus one.
 Long LineCountOf(std::string_view bytes);

@@ -3,6 +3,7 @@
 // file's extension ("qj" without one), so every format serves.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <tessaline/core/files/SurveyFileTypes.h>
@@ -11,7 +12,6 @@
 #include <tessaline/platform/automation/Conversions.h>
 #include <tessaline/platform/geodatabase/IPlugInCursorHelper.h>
 #include <tessaline/platform/geodatabase/RowBuffer.h>
-#include <tessaline/platform/system/FilePaths.h>
 #include "fuzz/support/Check.h"
 #include "fuzz/support/FreshState.h"
 #include "fuzz/support/FuzzInput.h"
@@ -44,12 +44,12 @@ void FetchEveryRow(SvyDatasetHelper& dataset, Long classIndex) {
 
 void FetchEveryClass(const std::uint8_t* data, std::size_t size) {
     const std::vector<Text> files = SplitFiles(data, size);
-    const Text extension = files.size() > 1 && !files[1].empty() ? files[1] : Text("qj");
-    const Text name = "survey." + extension;
     const ScratchFiles& scratch = ScratchFiles::Instance();
     scratch.Clear();
     StartFreshState();
-    if (!IsPlainFileName(name) || !IsValidSurveyFile(name)) return;
+    const std::optional<Text> surveyName = SurveyFileName(files, 1);
+    if (!surveyName) return;
+    const Text& name = *surveyName;
     scratch.Write(name, files[0]);
     const Ref<SvyDatasetHelper> dataset = SvyDatasetHelper::Create();
     dataset->put_WorkspacePath(scratch.Folder());

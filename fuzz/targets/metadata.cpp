@@ -3,11 +3,10 @@
 // overlay and the save must give back the same document, so that saving twice changes nothing.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
-#include <tessaline/core/files/SurveyFileTypes.h>
 #include <tessaline/datasource/SvyWorkspaceHelper.h>
-#include <tessaline/platform/system/FilePaths.h>
 #include <tessaline/platform/system/IXmlPropertySet.h>
 #include "fuzz/support/Check.h"
 #include "fuzz/support/FreshState.h"
@@ -22,8 +21,9 @@ void OverlayAndSave(const std::uint8_t* data, std::size_t size) {
     const ScratchFiles& scratch = ScratchFiles::Instance();
     scratch.Clear();
     StartFreshState();
-    const Text name = "survey." + (files.size() > 2 && !files[2].empty() ? files[2] : Text("qj"));
-    if (!IsPlainFileName(name) || !IsValidSurveyFile(name)) return;
+    const std::optional<Text> surveyName = SurveyFileName(files, 2);
+    if (!surveyName) return;
+    const Text& name = *surveyName;
     if (!files[0].empty()) scratch.Write(name + ".xml", files[0]);
     scratch.Write(name, files.size() > 1 ? files[1] : Text());
     const Ref<SvyWorkspaceHelper> workspace = SvyWorkspaceHelper::Create();
