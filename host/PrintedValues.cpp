@@ -10,11 +10,14 @@
 namespace tesl {
 namespace {
 
-void AppendHexEscape(Text& out, std::uint8_t byte) {
+// "\\xHH" of a byte, written into the caller's buffer.
+std::string_view HexEscape(std::uint8_t byte, char (&buffer)[4]) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
-    out += "\\x";
-    out += kDigits[byte >> 4];
-    out += kDigits[byte & 0x0F];
+    buffer[0] = '\\';
+    buffer[1] = 'x';
+    buffer[2] = kDigits[byte >> 4];
+    buffer[3] = kDigits[byte & 0x0F];
+    return {buffer, sizeof buffer};
 }
 
 // The two-character escape of a byte that has one; empty for the others.
@@ -36,25 +39,42 @@ bool IsC1Control(std::string_view utf8, std::size_t at) {
            static_cast<std::uint8_t>(utf8[at + 1]) >= 0x80 && static_cast<std::uint8_t>(utf8[at + 1]) < 0xA0;
 }
 
+// A byte that may start an escape; every other byte is copied as it stands, a run at a time.
+bool MayNeedEscape(char c, bool quoted) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    return byte < 0x20 || byte == 0x7F || byte == 0xC2 || c == '\\' || (quoted && c == '"');
+}
+
 Text Escaped(std::string_view text, bool quoted) {
     const Text utf8 = MixedTextToUtf8(text);
     Text out;
     out.reserve(utf8.size());
+    std::size_t runStart = 0;
+    char hex[4];
     for (std::size_t i = 0; i < utf8.size(); ++i) {
         const char c = utf8[i];
-        const auto byte = static_cast<std::uint8_t>(c);
-        const std::string_view escape = ShortEscape(c, quoted);
-        if (!escape.empty()) {
-            out += escape;
-        } else if (byte < 0x20 || byte == 0x7F) {
-            AppendHexEscape(out, byte);
-        } else if (IsC1Control(utf8, i)) {
-            ++i;
-            AppendHexEscape(out, static_cast<std::uint8_t>(utf8[i]));
-        } else {
-            out += c;
+        if (!MayNeedEscape(c, quoted)) {
+            continue;
         }
+        const auto byte = static_cast<std::uint8_t>(c);
+        std::string_view escape = ShortEscape(c, quoted);
+        std::size_t width = 1;
+        if (escape.empty()) {
+            if (byte < 0x20 || byte == 0x7F) {
+                escape = HexEscape(byte, hex);
+            } else if (IsC1Control(utf8, i)) {
+                escape = HexEscape(static_cast<std::uint8_t>(utf8[i + 1]), hex);
+                width = 2;
+            } else {
+                continue;
+            }
+        }
+        out.append(utf8, runStart, i - runStart);
+        out += escape;
+        i += width - 1;
+        runStart = i + 1;
     }
+    out.append(utf8, runStart, utf8.size() - runStart);
     return out;
 }
 
