@@ -6,7 +6,7 @@
 #include <vector>
 
 #include <tessaline/host/DataSourceEntry.h>
-#include <tessaline/host/FolderWorkspace.h>
+#include <tessaline/platform/geodatabase/FolderWorkspace.h>
 #include <tessaline/host/PrintedValues.h>
 #include <tessaline/platform/automation/RuntimeErrors.h>
 #include <tessaline/platform/geodatabase/IPlugInFileOperations.h>

@@ -55,8 +55,10 @@ void Project(const QJSurveyPointIterator::List& points, Double startX, Double st
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Ref<ISurveyPoint>& point = points[i];
         // The class is final: comparing the exact type answers what a query would, for less.
-        if (!point || typeid(*point) != typeid(QJSurveyPoint)) RaiseRuntimeError(TypeMismatch);
-        take(ProjectOntoLine(static_cast<QJSurveyPoint&>(*point), line), static_cast<Long>(i));
+        if (!point) RaiseRuntimeError(TypeMismatch);
+        ISurveyPoint& object = *point;
+        if (typeid(object) != typeid(QJSurveyPoint)) RaiseRuntimeError(TypeMismatch);
+        take(ProjectOntoLine(static_cast<QJSurveyPoint&>(object), line), static_cast<Long>(i));
     }
 }
 

@@ -14,8 +14,9 @@ void QJCrossSectionIterator::InitCrossSections(const std::vector<Ref<ICrossSecti
     auto shown = std::make_shared<List>();
     for (const Ref<ICrossSection>& crossSection : crossSections) {
         // A reader's own section counts its points without making their list.
-        const bool own = typeid(*crossSection) == typeid(QJCrossSection);
-        const std::size_t count = own ? static_cast<QJCrossSection&>(*crossSection).ShownPointCount()
+        ICrossSection& object = *crossSection;
+        const bool own = typeid(object) == typeid(QJCrossSection);
+        const std::size_t count = own ? static_cast<QJCrossSection&>(object).ShownPointCount()
                                       : static_cast<std::size_t>(crossSection->Points()->Size());
         if (count >= 1) shown->push_back(crossSection);
     }

@@ -9,6 +9,7 @@
 
 #include <tessaline/datasource/SvyDatasetHelper.h>
 #include <tessaline/datasource/SvyWorkspaceHelper.h>
+#include <tessaline/platform/geodatabase/FolderWorkspace.h>
 #include <tessaline/platform/system/XmlPropertySet.h>
 #include "tests/datasource/DatasourceFixture.h"
 #include "tests/platform/system/FolderSnapshot.h"
@@ -19,15 +20,6 @@ namespace {
 
 constexpr const char* kSurvey = "#H00 QJ09\r\n#H01 A.QJ\r\n#X01 0 0 10 0 0+00 ONLY\r\n1,0,0,5,GS\r\n";
 constexpr const char* kMetadata = "<metadata>\n  <idinfo>old</idinfo>\n</metadata>\n";
-
-class FolderWorkspace final : public IWorkspace {
-public:
-    explicit FolderWorkspace(Text path) : path_(std::move(path)) {}
-    Text PathName() override { return path_; }
-
-private:
-    Text path_;
-};
 
 // The operation's run over a folder holding the dataset a.qj and its metadata a.qj.xml, the
 // folder it leaves when it succeeds, and what else a failure may leave.

@@ -15,21 +15,13 @@
 #include <tessaline/platform/catalog/GxApplication.h>
 #include <tessaline/platform/catalog/GxObject.h>
 #include <tessaline/platform/catalog/RunningApplications.h>
+#include <tessaline/platform/geodatabase/FolderWorkspace.h>
 #include <tessaline/platform/system/ErrorDialog.h>
 #include "tests/datasource/DatasourceFixture.h"
 #include "tests/platform/system/ScratchFolder.h"
 
 namespace tesl {
 namespace {
-
-class FolderWorkspace final : public IWorkspace {
-public:
-    explicit FolderWorkspace(Text path) : path_(std::move(path)) {}
-    Text PathName() override { return path_; }
-
-private:
-    Text path_;
-};
 
 // Services whose copies and moves of one file fail, as a full disk or a lost network share
 // would make them; the rest is the real file system.

@@ -5,7 +5,7 @@
 
 namespace tesl {
 
-// The host's workspace of a folder, as a dataset copy is given its target.
+// A workspace of a folder, as the host gives a dataset copy its target.
 class FolderWorkspace final : public IWorkspace {
 public:
     explicit FolderWorkspace(Text path) : path_(std::move(path)) {}
