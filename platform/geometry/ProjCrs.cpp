@@ -1,11 +1,12 @@
 #include <tessaline/platform/geometry/ProjCrs.h>
 
-#include <proj.h>
-
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <unordered_map>
+
+#include <tessaline/platform/geometry/ProjLibrary.h>
 
 namespace tesl {
 
@@ -15,49 +16,53 @@ namespace {
 // no messages on the standard error stream (a failure is an answer of its own here).
 class ProjContext {
 public:
-    ProjContext() : context_(proj_context_create()) {
-        proj_log_level(context_, PJ_LOG_NONE);
-        proj_context_set_enable_network(context_, 0);
+    explicit ProjContext(const ProjLibrary& proj) : proj_(proj), context_(proj.proj_context_create()) {
+        proj_.proj_log_level(context_, PJ_LOG_NONE);
+        proj_.proj_context_set_enable_network(context_, 0);
     }
-    ~ProjContext() { proj_context_destroy(context_); }
+    ~ProjContext() { proj_.proj_context_destroy(context_); }
     ProjContext(const ProjContext&) = delete;
     ProjContext& operator=(const ProjContext&) = delete;
 
     PJ_CONTEXT* Get() const { return context_; }
 
 private:
+    const ProjLibrary& proj_;
     PJ_CONTEXT* context_;
 };
 
-PJ_CONTEXT* ThreadContext() {
-    thread_local ProjContext context;
+PJ_CONTEXT* ThreadContext(const ProjLibrary& proj) {
+    thread_local ProjContext context(proj);
     return context.Get();
 }
 
 struct ObjectDeleter {
-    void operator()(PJ* object) const { proj_destroy(object); }
+    const ProjLibrary* proj;
+    void operator()(PJ* object) const { proj->proj_destroy(object); }
 };
 using Object = std::unique_ptr<PJ, ObjectDeleter>;
+
+Object Own(const ProjLibrary& proj, PJ* object) { return Object(object, ObjectDeleter{&proj}); }
 
 Text TextOr(const char* text, const char* otherwise) { return text ? Text(text) : Text(otherwise); }
 
 // The authority and code the object names itself, else those of the one entry of PROJ's
 // database that it matches with full confidence.
-void Identify(PJ* crs, CrsDescription& description) {
-    const char* authority = proj_get_id_auth_name(crs, 0);
-    const char* code = proj_get_id_code(crs, 0);
-    Object match;
+void Identify(const ProjLibrary& proj, PJ* crs, CrsDescription& description) {
+    const char* authority = proj.proj_get_id_auth_name(crs, 0);
+    const char* code = proj.proj_get_id_code(crs, 0);
+    Object match = Own(proj, nullptr);
     if (!authority || !code) {
         int* confidence = nullptr;
-        PJ_OBJ_LIST* candidates = proj_identify(ThreadContext(), crs, nullptr, nullptr, &confidence);
-        if (candidates && proj_list_get_count(candidates) > 0 && confidence[0] == 100) {
-            match.reset(proj_list_get(ThreadContext(), candidates, 0));
+        PJ_OBJ_LIST* candidates = proj.proj_identify(ThreadContext(proj), crs, nullptr, nullptr, &confidence);
+        if (candidates && proj.proj_list_get_count(candidates) > 0 && confidence[0] == 100) {
+            match.reset(proj.proj_list_get(ThreadContext(proj), candidates, 0));
         }
-        proj_int_list_destroy(confidence);
-        proj_list_destroy(candidates);
+        proj.proj_int_list_destroy(confidence);
+        proj.proj_list_destroy(candidates);
         if (!match) return;
-        authority = proj_get_id_auth_name(match.get(), 0);
-        code = proj_get_id_code(match.get(), 0);
+        authority = proj.proj_get_id_auth_name(match.get(), 0);
+        code = proj.proj_get_id_code(match.get(), 0);
         if (!authority || !code) return;
     }
     char* end = nullptr;
@@ -67,22 +72,23 @@ void Identify(PJ* crs, CrsDescription& description) {
     description.factoryCode = static_cast<Long>(number);
 }
 
-std::optional<CrsDescription> Describe(Object crs, Text definition) {
-    if (!crs || !proj_is_crs(crs.get())) return std::nullopt;
-    CrsDescription description{std::move(definition), TextOr(proj_get_name(crs.get()), ""), "", 0};
-    Identify(crs.get(), description);
+std::optional<CrsDescription> Describe(const ProjLibrary& proj, Object crs, Text definition) {
+    if (!crs || !proj.proj_is_crs(crs.get())) return std::nullopt;
+    CrsDescription description{std::move(definition), TextOr(proj.proj_get_name(crs.get()), ""), "", 0};
+    Identify(proj, crs.get(), description);
     return description;
 }
 
 std::optional<CrsDescription> ReadWkt(const Text& wkt) {
-    if (wkt.find('\0') != Text::npos) return std::nullopt;
+    const ProjLibrary* proj = Proj();
+    if (!proj || wkt.find('\0') != Text::npos) return std::nullopt;
     const char* const options[] = {"STRICT=NO", nullptr};
     PROJ_STRING_LIST warnings = nullptr;
     PROJ_STRING_LIST errors = nullptr;
-    Object crs(proj_create_from_wkt(ThreadContext(), wkt.c_str(), options, &warnings, &errors));
-    proj_string_list_destroy(warnings);
-    proj_string_list_destroy(errors);
-    return Describe(std::move(crs), wkt);
+    Object crs = Own(*proj, proj->proj_create_from_wkt(ThreadContext(*proj), wkt.c_str(), options, &warnings, &errors));
+    proj->proj_string_list_destroy(warnings);
+    proj->proj_string_list_destroy(errors);
+    return Describe(*proj, std::move(crs), wkt);
 }
 
 }  // namespace
@@ -102,34 +108,40 @@ std::optional<CrsDescription> DescribeWkt(const Text& wkt) {
 }
 
 std::optional<CrsDescription> DescribeCode(Long code) {
-    if (code <= 0) return std::nullopt;
+    const ProjLibrary* proj = Proj();
+    if (!proj || code <= 0) return std::nullopt;
     const std::string number = std::to_string(code);
     for (const char* authority : {"EPSG", "ESRI"}) {
-        Object crs(proj_create_from_database(ThreadContext(), authority, number.c_str(), PJ_CATEGORY_CRS, 0, nullptr));
-        if (crs) return Describe(std::move(crs), Text(authority) + ":" + number);
+        Object crs = Own(*proj, proj->proj_create_from_database(ThreadContext(*proj), authority, number.c_str(),
+                                                               PJ_CATEGORY_CRS, 0, nullptr));
+        if (crs) return Describe(*proj, std::move(crs), Text(authority) + ":" + number);
     }
     return std::nullopt;
 }
 
 std::optional<PlanarBounds> ProjectBounds(const Text& sourceDefinition, const Text& targetDefinition,
                                           const PlanarBounds& bounds) {
-    PJ_CONTEXT* context = ThreadContext();
-    const Object source(proj_create(context, sourceDefinition.c_str()));
-    const Object target(proj_create(context, targetDefinition.c_str()));
+    const ProjLibrary* proj = Proj();
+    if (!proj) return std::nullopt;
+    PJ_CONTEXT* context = ThreadContext(*proj);
+    const Object source = Own(*proj, proj->proj_create(context, sourceDefinition.c_str()));
+    const Object target = Own(*proj, proj->proj_create(context, targetDefinition.c_str()));
     if (!source || !target) return std::nullopt;
     // The bounds are longitude first whatever order the systems declare, so that order is no
     // difference here.
     constexpr PJ_COMPARISON_CRITERION kSameSystem = PJ_COMP_EQUIVALENT_EXCEPT_AXIS_ORDER_GEOGCRS;
-    if (proj_is_equivalent_to_with_ctx(context, source.get(), target.get(), kSameSystem)) return bounds;
-    const Object operation(proj_create_crs_to_crs_from_pj(context, source.get(), target.get(), nullptr, nullptr));
+    if (proj->proj_is_equivalent_to_with_ctx(context, source.get(), target.get(), kSameSystem)) return bounds;
+    const Object operation =
+        Own(*proj, proj->proj_create_crs_to_crs_from_pj(context, source.get(), target.get(), nullptr, nullptr));
     if (!operation) return std::nullopt;
     // Longitude or easting first, whatever axis order the coordinate systems declare.
-    const Object normalized(proj_normalize_for_visualization(context, operation.get()));
+    const Object normalized = Own(*proj, proj->proj_normalize_for_visualization(context, operation.get()));
     if (!normalized) return std::nullopt;
     PlanarBounds result{};
     constexpr int kDensifyPoints = 21;
-    if (!proj_trans_bounds(context, normalized.get(), PJ_FWD, bounds.xMin, bounds.yMin, bounds.xMax, bounds.yMax,
-                           &result.xMin, &result.yMin, &result.xMax, &result.yMax, kDensifyPoints)) {
+    if (!proj->proj_trans_bounds(context, normalized.get(), PJ_FWD, bounds.xMin, bounds.yMin, bounds.xMax,
+                                 bounds.yMax, &result.xMin, &result.yMin, &result.xMax, &result.yMax,
+                                 kDensifyPoints)) {
         return std::nullopt;
     }
     if (!std::isfinite(result.xMin) || !std::isfinite(result.yMin) || !std::isfinite(result.xMax) ||
