@@ -30,7 +30,7 @@ void QJSurveyPoint::Initialize(std::string_view idText, Double x, Double y, Doub
                                const Text& code, const SharedText& codeDescription, Double station,
                                Double baselineOffset) {
     SharedPointCode shared;
-    if (!code.empty() || !codeDescription.empty()) shared = std::make_shared<const PointCode>(PointCode{code, codeDescription});
+    if (!code.empty() || !codeDescription.empty()) shared = SharedPointCode::Make(PointCode{code, codeDescription});
     Initialize(idText, x, y, z, verticalAdjustment, std::move(shared), station, baselineOffset);
 }
 

@@ -15,8 +15,8 @@ SharedPointCode PointCodes::Find(std::string_view code, const CodeDictionary& co
     } else if (std::optional<Text> value = FindInDomain("CODE", text)) {
         description = SharedText(std::move(*value));
     }
-    if (!description) return std::make_shared<const PointCode>(PointCode{text, LookupDomain("CODE", text)});
-    auto made = std::make_shared<const PointCode>(PointCode{text, std::move(*description)});
+    if (!description) return SharedPointCode::Make(PointCode{text, LookupDomain("CODE", text)});
+    SharedPointCode made = SharedPointCode::Make(PointCode{text, std::move(*description)});
     known_.emplace(text, made);
     return made;
 }
