@@ -103,7 +103,7 @@ void CursorCore::WriteRow(const Ref<IRowBuffer>& row, const FieldTable<Current>&
             continue;
         }
         Variant value = table.ValueAt(field.slot, current);
-        if (!value.IsEmpty()) row->put_Value(field.index, value);
+        if (!value.IsEmpty()) row->put_Value(field.index, std::move(value));
     }
 }
 

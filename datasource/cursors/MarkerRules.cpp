@@ -1,5 +1,7 @@
 #include <tessaline/datasource/cursors/MarkerRules.h>
 
+#include <utility>
+
 #include <tessaline/core/parse/NoValue.h>
 #include <tessaline/platform/automation/Utf8Text.h>
 
@@ -9,7 +11,8 @@ Variant NullIfUndefined(Double value) { return value == UndefinedValue ? Variant
 
 Variant NullIfUndefinedDate(Date value) { return value == UndefinedDate ? Variant::Null() : Variant(value); }
 
-Variant TextOf(const Text& value) { return Variant(Windows1252ToUtf8(value)); }
+// A plain ASCII text, which most are, is the value as it stands, without a copy.
+Variant TextOf(Text value) { return IsAscii(value) ? Variant(std::move(value)) : Variant(Windows1252ToUtf8(value)); }
 
 Variant NameOf(const Ref<IVerticalControl>& benchmark) {
     return benchmark ? TextOf(benchmark->Name()) : Variant::Null();

@@ -18,7 +18,7 @@ Variant NullIfUndefined(Double value);
 Variant NullIfUndefinedDate(Date value);
 
 // A text leaves the library as UTF-8.
-Variant TextOf(const Text& value);
+Variant TextOf(Text value);
 
 // The name of the related benchmark or gage; Null when there is none, so a row buffer that
 // the host reuses never keeps the previous record's name.

@@ -28,11 +28,6 @@ void AppendWindows1252(Text& out, std::uint8_t byte) {
     }
 }
 
-// Plain ASCII, which most texts are, reads the same in UTF-8 and in the code page.
-bool IsAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<std::uint8_t>(c) < 0x80; });
-}
-
 // The length of the valid UTF-8 multi-byte sequence that the text starts with; 0 when it
 // starts with none (an ASCII byte, a stray continuation byte, an overlong form, a surrogate,
 // a code point beyond U+10FFFF or a sequence cut short).
@@ -82,6 +77,10 @@ char Windows1252ByteOf(char32_t code) {
 }
 
 }  // namespace
+
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<std::uint8_t>(c) < 0x80; });
+}
 
 Text Utf8ToWindows1252(std::string_view text) {
     Text out;

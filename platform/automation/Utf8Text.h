@@ -10,6 +10,9 @@ namespace tesl TESL_API {
 // The five bytes the code page leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the C1
 // control characters of the same number (U+0081 ...), so no byte is lost.
 
+// Plain ASCII, which most texts are, reads the same in UTF-8 and in the code page.
+bool IsAscii(std::string_view text);
+
 // Every byte read as Windows-1252.
 Text Windows1252ToUtf8(std::string_view text);
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <utility>
+
 #include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/IObject.h>
 #include <tessaline/platform/automation/Ref.h>
@@ -20,6 +22,8 @@ struct IRowBuffer : virtual IObject {
     // Both raise run-time error 9 outside the fields.
     virtual Variant Value(const Long& index) = 0;
     virtual void put_Value(const Long& index, const Variant& value) = 0;
+    // The same, taking the value over rather than copying it.
+    virtual void put_Value(const Long& index, Variant&& value) { put_Value(index, std::as_const(value)); }
 };
 
 }  // namespace tesl

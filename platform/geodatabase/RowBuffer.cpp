@@ -1,5 +1,7 @@
 #include <tessaline/platform/geodatabase/RowBuffer.h>
 
+#include <utility>
+
 #include <tessaline/platform/automation/RuntimeErrors.h>
 
 namespace tesl {
@@ -12,6 +14,8 @@ RowBuffer::RowBuffer(const Ref<IFields>& fields)
 Variant RowBuffer::Value(const Long& index) { return values_[Offset(index)]; }
 
 void RowBuffer::put_Value(const Long& index, const Variant& value) { values_[Offset(index)] = value; }
+
+void RowBuffer::put_Value(const Long& index, Variant&& value) { values_[Offset(index)] = std::move(value); }
 
 std::size_t RowBuffer::Offset(Long index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= values_.size()) RaiseRuntimeError(SubscriptOutOfRange);

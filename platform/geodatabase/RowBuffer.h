@@ -16,6 +16,7 @@ public:
     Ref<IFields> Fields() override { return fields_; }
     Variant Value(const Long& index) override;
     void put_Value(const Long& index, const Variant& value) override;
+    void put_Value(const Long& index, Variant&& value) override;
 
 private:
     std::size_t Offset(Long index) const;
