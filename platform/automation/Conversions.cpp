@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include <tessaline/platform/automation/RuntimeErrors.h>
@@ -51,6 +52,24 @@ std::optional<NumericParts> Scan(std::string_view text) {
 // The most digits of a plain decimal read without normalising: far from any limit of a double.
 constexpr std::size_t kPlainDigits = 40;
 
+// A decimal of at most 15 digits without an exponent, which is what survey files hold: its
+// digits make an integer below 2^53 and 10^k is exact for these k, so one division of two
+// exact doubles is correctly rounded and gives the value any correct reading gives.
+constexpr std::size_t kExactDigits = 15;
+constexpr std::array<Double, kExactDigits + 1> kPowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                                1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+std::optional<Double> ExactDecimal(const NumericParts& parts) {
+    if (!parts.expDigits.empty() || parts.intDigits.size() + parts.fracDigits.size() > kExactDigits) {
+        return std::nullopt;
+    }
+    std::uint64_t digits = 0;
+    for (const char c : parts.intDigits) digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+    for (const char c : parts.fracDigits) digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+    const Double value = static_cast<Double>(digits) / kPowersOfTen[parts.fracDigits.size()];
+    return parts.negative ? -value : value;
+}
+
 // Far beyond the double range either way, so saturating here changes no result.
 constexpr long long kExponentLimit = 100000;
 
@@ -87,6 +106,7 @@ bool IsNumeric(std::string_view text) { return Scan(text).has_value(); }
 std::optional<Double> TryToDouble(std::string_view text) {
     auto parts = Scan(text);
     if (!parts) return std::nullopt;
+    if (const std::optional<Double> exact = ExactDecimal(*parts)) return exact;
     const Double zero = parts->negative ? -0.0 : 0.0;
 
     // A plain decimal ("-12.5", "7") of few digits is a text from_chars reads as it stands,

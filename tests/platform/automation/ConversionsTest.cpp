@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include <tessaline/platform/automation/RuntimeErrors.h>
 
@@ -66,6 +68,28 @@ TEST(Conversions, ValueOfNumericText) {
         EXPECT_EQ(ToDouble(c.text), c.value);
     }
     EXPECT_TRUE(std::signbit(ToDouble("-0")));
+}
+
+// Short decimals, which take a quicker way than long ones, read to the same correctly rounded
+// value as the standard library's reading, at every length, sign and place of the point.
+TEST(Conversions, ShortDecimalsReadAsTheStandardLibraryReadsThem) {
+    std::mt19937_64 random(20261217);
+    for (int round = 0; round < 200000; ++round) {
+        const int digits = 1 + static_cast<int>(random() % 17);
+        Text text = random() % 2 ? "-" : "";
+        const int point = static_cast<int>(random() % static_cast<unsigned>(digits + 1));
+        for (int i = 0; i < digits; ++i) {
+            if (i == point) text += '.';
+            text += static_cast<char>('0' + random() % 10);
+        }
+        Double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        SCOPED_TRACE(text);
+        const std::optional<Double> read = TryToDouble(text);
+        ASSERT_TRUE(read);
+        ASSERT_EQ(*read, expected);
+        ASSERT_EQ(std::signbit(*read), std::signbit(expected));
+    }
 }
 
 TEST(Conversions, ToDoubleRaisesTypeMismatchOrOverflow) {
