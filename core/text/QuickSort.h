@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <bit>
 #include <climits>
 #include <cstddef>
@@ -106,6 +107,11 @@ void SortRange(std::vector<SortItem<T>>& items, Index base, Index lo, Index hi, 
 // which records with equal keys come out depends on it and is part of the behaviour.
 template <class T>
 void SortByKey(std::vector<SortItem<T>>& items, Long lowerBound) {
+    // Keys already strictly ascending, as the points of a range line mostly come, are in the
+    // one order any sort leaves distinct keys in. Ties, minus zero beside zero and NaN fail the
+    // test and take the partition steps, which decide their order.
+    const auto notBelow = [](const SortItem<T>& a, const SortItem<T>& b) { return !(a.Key < b.Key); };
+    if (std::adjacent_find(items.begin(), items.end(), notBelow) == items.end()) return;
     quicksort_detail::SortRange(items, lowerBound, 0, static_cast<quicksort_detail::Index>(items.size()) - 1,
                                 quicksort_detail::DepthLimit(items.size()));
 }

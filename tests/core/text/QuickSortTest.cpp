@@ -95,6 +95,7 @@ TEST(SortByKey, OrdersByKeyAndEqualKeysByThePartitionSteps) {
         {{5, 5}, 0, {1, 0}},  // pivot index 0 (the first record)
         {{5, 5}, -1, {0, 1}},  // (-1 + 0) / 2 goes to 0, the second record
         {{-0.0, 0.0, -1}, 0, {2, 0, 1}},  // minus zero ties with zero
+        {{1, 2, 3, 4}, 0, {0, 1, 2, 3}},  // already ascending
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Describe(c.keys, c.lowerBound));
