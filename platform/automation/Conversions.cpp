@@ -103,25 +103,26 @@ std::string_view TrimBlanks(std::string_view text) {
 
 bool IsNumeric(std::string_view text) { return Scan(text).has_value(); }
 
-std::optional<Double> TryToDouble(std::string_view text) {
-    auto parts = Scan(text);
-    if (!parts) return std::nullopt;
-    if (const std::optional<Double> exact = ExactDecimal(*parts)) return exact;
-    const Double zero = parts->negative ? -0.0 : 0.0;
+namespace {
+
+// The value of a text scanned as numeric; nothing when it overflows a double.
+std::optional<Double> ValueOf(std::string_view text, const NumericParts& parts) {
+    if (const std::optional<Double> exact = ExactDecimal(parts)) return exact;
+    const Double zero = parts.negative ? -0.0 : 0.0;
 
     // A plain decimal ("-12.5", "7") of few digits is a text from_chars reads as it stands,
     // to the same correctly rounded value as the normal form below, and without its limits.
     const std::string_view plain = TrimBlanks(text);
-    if (parts->expDigits.empty() && !parts->intDigits.empty() && plain.front() != '+' && plain.back() != '.' &&
-        parts->intDigits.size() + parts->fracDigits.size() <= kPlainDigits) {
+    if (parts.expDigits.empty() && !parts.intDigits.empty() && plain.front() != '+' && plain.back() != '.' &&
+        parts.intDigits.size() + parts.fracDigits.size() <= kPlainDigits) {
         Double value = 0.0;
         std::from_chars(plain.data(), plain.data() + plain.size(), value);
         return value;
     }
 
     // The digits read as one run: the integer digits, then the fraction digits.
-    const std::string_view intDigits = parts->intDigits;
-    const std::string_view fracDigits = parts->fracDigits;
+    const std::string_view intDigits = parts.intDigits;
+    const std::string_view fracDigits = parts.fracDigits;
     const std::size_t digitCount = intDigits.size() + fracDigits.size();
     const auto digit = [&](std::size_t k) { return k < intDigits.size() ? intDigits[k] : fracDigits[k - intDigits.size()]; };
     std::size_t first = 0;
@@ -132,7 +133,7 @@ std::optional<Double> TryToDouble(std::string_view text) {
 
     // Decimal exponent of the first significant digit.
     long long exponent = static_cast<long long>(intDigits.size()) - static_cast<long long>(first) - 1 +
-                         SaturatedExponent(*parts);
+                         SaturatedExponent(parts);
     if (exponent > 400) return std::nullopt;
     if (exponent < -400) return zero;
 
@@ -144,7 +145,7 @@ std::optional<Double> TryToDouble(std::string_view text) {
     Text onHeap;
     char* const normal = length <= onStack.size() ? onStack.data() : (onHeap.resize(length), onHeap.data());
     char* end = normal;
-    if (parts->negative) *end++ = '-';
+    if (parts.negative) *end++ = '-';
     *end++ = digit(first);
     *end++ = '.';
     for (std::size_t k = first + 1; k <= last; ++k) *end++ = digit(k);
@@ -161,11 +162,21 @@ std::optional<Double> TryToDouble(std::string_view text) {
     return value;
 }
 
+}  // namespace
+
+NumericText ReadNumeric(std::string_view text) {
+    const std::optional<NumericParts> parts = Scan(text);
+    if (!parts) return {false, std::nullopt};
+    return {true, ValueOf(text, *parts)};
+}
+
+std::optional<Double> TryToDouble(std::string_view text) { return ReadNumeric(text).value; }
+
 Double ToDouble(std::string_view text) {
-    if (!IsNumeric(text)) RaiseRuntimeError(TypeMismatch);
-    auto value = TryToDouble(text);
-    if (!value) RaiseRuntimeError(Overflow);
-    return *value;
+    const NumericText number = ReadNumeric(text);
+    if (!number.numeric) RaiseRuntimeError(TypeMismatch);
+    if (!number.value) RaiseRuntimeError(Overflow);
+    return *number.value;
 }
 
 Double RoundDecimals(Double value, int decimals) {

@@ -19,6 +19,15 @@ std::string_view TrimBlanks(std::string_view text);
 // an optional sign, digits).
 bool IsNumeric(std::string_view text);
 
+// What a text reads as: whether it is numeric and, when it is, its value, which is nothing when
+// it overflows a double (a value too small for a double becomes zero). One reading serves a
+// caller that needs both.
+struct NumericText {
+    bool numeric;
+    std::optional<Double> value;
+};
+NumericText ReadNumeric(std::string_view text);
+
 // The value of a numeric text; nothing when the text is not numeric or overflows a double.
 // A value too small for a double becomes zero.
 std::optional<Double> TryToDouble(std::string_view text);

@@ -79,8 +79,10 @@ Ref<QJSurveyPoint> ReadPoint(const QJRecordContext& context, std::string_view li
     const char* const nonNumeric[] = {"Non-Numeric Northing Value in Coordinate:",
                                       "Non-Numeric Easting Value in Coordinate:",
                                       "Non-Numeric Elevation Value in Coordinate:"};
+    NumericText numbers[kPointValues];
     for (std::size_t i = 1; i < kPointValues; ++i) {
-        if (!IsNumeric(values[i])) {
+        numbers[i] = ReadNumeric(values[i]);
+        if (!numbers[i].numeric) {
             Report(context, nonNumeric[i - 1] + QuoteLine(line));
             return nullptr;
         }
@@ -88,9 +90,13 @@ Ref<QJSurveyPoint> ReadPoint(const QJRecordContext& context, std::string_view li
     QJSurveyState& state = context.state;
     const SharedPointCode code = split.count > kPointValues ? state.pointCodes.Find(split.code, state.codes) : nullptr;
     const Ref<IMonitor>& monitor = context.monitor;
-    const Double x = ParseDouble(monitor, values[2], "Invalid Data Record X Coordinate");
-    const Double y = ParseDouble(monitor, values[1], "Invalid Data Record Y Coordinate");
-    const Double z = ParseDouble(monitor, values[3], "Invalid Data Record Z Coordinate");
+    // A numeric value read already; one beyond a double's range is parsed again for its report.
+    const auto coordinate = [&](std::size_t i, std::string_view label) {
+        return numbers[i].value ? *numbers[i].value : ParseDouble(monitor, values[i], label);
+    };
+    const Double x = coordinate(2, "Invalid Data Record X Coordinate");
+    const Double y = coordinate(1, "Invalid Data Record Y Coordinate");
+    const Double z = coordinate(3, "Invalid Data Record Z Coordinate");
     auto point = QJSurveyPoint::Create();
     point->Initialize(values[0], x, y, z, state.verticalAdjustment, code, UndefinedValue, UndefinedValue);
     return point;
