@@ -92,6 +92,13 @@ std::shared_ptr<QJSurveyPointIterator::List> SortedByWrittenStation(const QJSurv
     return InRecordOrder(points, std::move(records));
 }
 
+bool InStationOrder(const QJSurveyPointIterator::List& points) {
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        if (!(points[i - 1]->Station() < points[i]->Station())) return false;
+    }
+    return true;
+}
+
 void ProjectAlongLine(const QJSurveyPointIterator::List& points, Double startX, Double startY, Double stopX,
                       Double stopY) {
     Project(points, startX, startY, stopX, stopY, [](Double, Long) {});

@@ -18,6 +18,10 @@ std::shared_ptr<QJSurveyPointIterator::List> SortedAlongLine(const QJSurveyPoint
 // as written: for points and a line unchanged since, the same list without projecting again.
 std::shared_ptr<QJSurveyPointIterator::List> SortedByWrittenStation(const QJSurveyPointIterator::List& points);
 
+// Whether the stations as written ascend strictly in the list's order, which is then the order
+// any sort gives them.
+bool InStationOrder(const QJSurveyPointIterator::List& points);
+
 // The writing of SortedAlongLine without the sort: each point's Station and LateralOffset,
 // with the same failures.
 void ProjectAlongLine(const QJSurveyPointIterator::List& points, Double startX, Double startY, Double stopX,

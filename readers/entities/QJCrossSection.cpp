@@ -12,18 +12,18 @@ Ref<QJCrossSection> QJCrossSection::Create() { return MakeRef<QJCrossSection>();
 
 Ref<ISurveyPointIterator> QJCrossSection::Points() {
     auto points = QJSurveyPointIterator::Create();
-    if (RangeLineHasNoLength() || points_.size() < 2) return points;
-    points->InitPoints(stationsWritten_ ? SortedByWrittenStation(points_)
-                                        : SortedAlongLine(points_, startX_, startY_, stopX_, stopY_));
-    stationsWritten_ = true;
+    if (ShownPointCount() == 0) return points;
+    // Points already in order along the line, as they mostly come, are handed out as the
+    // section keeps them: AddPoint copies the list before changing one that is out.
+    points->InitPoints(InStationOrder(*points_) ? points_ : SortedByWrittenStation(*points_));
     return points;
 }
 
 std::size_t QJCrossSection::ShownPointCount() {
-    if (RangeLineHasNoLength() || points_.size() < 2) return 0;
-    if (!stationsWritten_) ProjectAlongLine(points_, startX_, startY_, stopX_, stopY_);
+    if (RangeLineHasNoLength() || points_->size() < 2) return 0;
+    if (!stationsWritten_) ProjectAlongLine(*points_, startX_, startY_, stopX_, stopY_);
     stationsWritten_ = true;
-    return points_.size();
+    return points_->size();
 }
 
 Ref<IGage> QJCrossSection::Gage() { return explicitWaterSurface_ ? Ref<IGage>() : gage_; }
@@ -60,7 +60,8 @@ void QJCrossSection::AddPoint(const Ref<QJSurveyPoint>& point) {
         point->Z() == UndefinedValue) {
         return;
     }
-    points_.push_back(point->Clone());
+    if (points_.use_count() > 1) points_ = std::make_shared<QJSurveyPointIterator::List>(*points_);
+    points_->push_back(point->Clone());
     stationsWritten_ = false;
 }
 

@@ -57,8 +57,8 @@ public:
     // Stores a clone of the point, unless its Id, X, Y or adjusted Z is the no-value marker.
     void AddPoint(const Ref<QJSurveyPoint>& point);
     // Room for that many stored points ahead of their adding, and how many are stored.
-    void ReservePoints(std::size_t count) { points_.reserve(count); }
-    std::size_t StoredPointCount() const { return points_.size(); }
+    void ReservePoints(std::size_t count) { points_->reserve(count); }
+    std::size_t StoredPointCount() const { return points_->size(); }
 
     void put_Benchmark(const Ref<IVerticalControl>& value) { benchmark_ = value; }
     void put_BaselineIntersectX(Double value) { baselineIntersectX_ = value; }
@@ -76,7 +76,9 @@ private:
     bool RangeLineHasNoLength() const { return startX_ == stopX_ && startY_ == stopY_; }
 
     std::weak_ptr<IMonitor> monitor_;
-    QJSurveyPointIterator::List points_;
+    // Shared with the iterators Points hands out while the order along the line is the stored
+    // one.
+    std::shared_ptr<QJSurveyPointIterator::List> points_ = std::make_shared<QJSurveyPointIterator::List>();
     bool stationsWritten_ = false;
     Double startX_ = 0;
     Double startY_ = 0;

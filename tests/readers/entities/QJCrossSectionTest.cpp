@@ -85,6 +85,19 @@ TEST_F(QJCrossSectionTest, PointsComeSortedAlongTheRangeLineAndAreStationedAfter
     EXPECT_EQ(first->Station(), 105.0);
 }
 
+// Points already in order along the line are handed out as the section keeps them; a point
+// added later must not show in a list handed out before.
+TEST_F(QJCrossSectionTest, AListHandedOutStaysAsItWasWhenPointsAreAdded) {
+    section->Initialize(0, 0, 100, 0, surveyDay, 0, "XS-4");
+    section->AddPoint(PointAt("A", 10, 0));
+    section->AddPoint(PointAt("B", 20, 0));
+    auto held = section->Points();
+    section->AddPoint(PointAt("C", 30, 0));
+    section->AddPoint(PointAt("D", 5, 0));
+    EXPECT_EQ(TagsInOrder(held), (std::vector<Text>{"A", "B"}));
+    EXPECT_EQ(TagsInOrder(section->Points()), (std::vector<Text>{"D", "A", "B", "C"}));
+}
+
 // The points of a section as they come, with the station and offset each was given.
 struct ShownPoint {
     Text tag;
