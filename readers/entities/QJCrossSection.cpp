@@ -15,13 +15,16 @@ Ref<ISurveyPointIterator> QJCrossSection::Points() {
     if (ShownPointCount() == 0) return points;
     // Points already in order along the line, as they mostly come, are handed out as the
     // section keeps them: AddPoint copies the list before changing one that is out.
-    points->InitPoints(InStationOrder(*points_) ? points_ : SortedByWrittenStation(*points_));
+    points->InitPoints(inStationOrder_ ? points_ : SortedByWrittenStation(*points_));
     return points;
 }
 
 std::size_t QJCrossSection::ShownPointCount() {
     if (RangeLineHasNoLength() || points_->size() < 2) return 0;
-    if (!stationsWritten_) ProjectAlongLine(*points_, startX_, startY_, stopX_, stopY_);
+    if (!stationsWritten_) {
+        ProjectAlongLine(*points_, startX_, startY_, stopX_, stopY_);
+        inStationOrder_ = InStationOrder(*points_);
+    }
     stationsWritten_ = true;
     return points_->size();
 }

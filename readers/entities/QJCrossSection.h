@@ -80,6 +80,8 @@ private:
     // one.
     std::shared_ptr<QJSurveyPointIterator::List> points_ = std::make_shared<QJSurveyPointIterator::List>();
     bool stationsWritten_ = false;
+    // Whether the stations as last written ascend in the stored order.
+    bool inStationOrder_ = false;
     Double startX_ = 0;
     Double startY_ = 0;
     Double stopX_ = 0;
