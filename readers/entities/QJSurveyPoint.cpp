@@ -1,5 +1,6 @@
 #include <tessaline/readers/entities/QJSurveyPoint.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -15,6 +16,13 @@ namespace {
 // 0: such ids are kept only as the tag, and a read never ends on one.
 Long IdFromText(std::string_view idText) {
     if (idText.size() > 10) return 0;
+    // Up to nine plain digits, as ids mostly are, read as the number they are.
+    if (!idText.empty() && idText.size() <= 9 &&
+        std::all_of(idText.begin(), idText.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        Long id = 0;
+        for (const char c : idText) id = id * 10 + (c - '0');
+        return id;
+    }
     const std::optional<Double> value = TryToDouble(idText);
     if (!value) return 0;
     return TryToLong(*value).value_or(0);

@@ -38,6 +38,9 @@ TEST(QJSurveyPoint, IdComesFromShortNumericTextsThatFit32Bits) {
         {"-5", -5},
         {"12.5", 12},   // halves go to the even neighbour
         {"13.5", 14},
+        {"999999999", 999999999},
+        {"000000000", 0},
+        {" 17", 17},
         {"2147483647", 2147483647},
         {"PT17", 0},
         {"", 0},
