@@ -1,6 +1,7 @@
 #include <tessaline/platform/geometry/SpatialReferenceFactory.h>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "tests/platform/automation/ErrorNumberOf.h"
 #include "tests/platform/system/ScratchFolder.h"
@@ -79,10 +80,30 @@ TEST(SpatialReference, FromProjectionFile) {
     const Ref<ISpatialReference> reference = CreateSpatialReferenceFromPrjFile(folder.Write("26915.prj", kEsriUtm15));
     EXPECT_EQ(reference->FactoryCode(), 26915);
 
-    const Text cases[] = {folder.Path("missing.prj"), folder.Path(), folder.Write("empty.prj", ""),
-                          folder.Write("large.prj", Text(2 << 20, ' '))};
-    for (const Text& path : cases) {
-        EXPECT_EQ(ErrorNumberOf([&] { CreateSpatialReferenceFromPrjFile(path); }), kSpatialReferenceError) << path;
+    const Text fifo = folder.Path("pipe.prj");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        Text path;
+        const char* description;
+    };
+    const Case cases[] = {
+        {folder.Path("missing.prj"), "Cannot read the projection file: "},
+        {folder.Path(), "Cannot read the projection file: "},
+        {fifo, "Cannot read the projection file: "},
+        {folder.Write("empty.prj", ""), "No coordinate system in the projection file: "},
+        {folder.Write("largest.prj", Text(1 << 20, ' ')), "No coordinate system in the projection file: "},
+        {folder.Write("large.prj", Text((1 << 20) + 1, ' ')), "Projection file too large: "},
+        {folder.Write("larger.prj", Text(2 << 20, ' ')), "Projection file too large: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        try {
+            CreateSpatialReferenceFromPrjFile(c.path);
+            ADD_FAILURE() << "no error raised";
+        } catch (const ComError& error) {
+            EXPECT_EQ(error.Number(), kSpatialReferenceError);
+            EXPECT_EQ(error.Description(), c.description + c.path);
+        }
     }
 }
 
