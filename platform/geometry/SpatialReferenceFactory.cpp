@@ -1,14 +1,13 @@
 #include <tessaline/platform/geometry/SpatialReferenceFactory.h>
 
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <system_error>
+#include <cstddef>
 #include <optional>
+#include <string>
 
 #include <tessaline/platform/automation/ComError.h>
 #include <tessaline/platform/geometry/ProjCrs.h>
 #include <tessaline/platform/geometry/SpatialReference.h>
+#include <tessaline/platform/system/FileDescriptor.h>
 
 namespace tesl {
 
@@ -17,7 +16,7 @@ const char* const kSpatialReferenceFactorySource = "SpatialReferenceFactory";
 namespace {
 
 // A projection file is a few hundred bytes; anything this large is not one.
-constexpr std::streamsize kLargestPrjFile = 1 << 20;
+constexpr std::size_t kLargestPrjFile = std::size_t{1} << 20;
 
 [[noreturn]] void Raise(const Text& description) {
     throw ComError(kSpatialReferenceError, kSpatialReferenceFactorySource, description);
@@ -37,19 +36,15 @@ Ref<ISpatialReference> CreateSpatialReferenceFromPrjText(const Text& text) {
 
 Ref<ISpatialReference> CreateSpatialReferenceFromPrjFile(const Text& path) {
     // Only a regular file is opened: a pipe or device of that name must not block the caller.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) Raise("Cannot read the projection file: " + path);
-    std::ifstream file(path, std::ios::binary);
-    if (!file) Raise("Cannot read the projection file: " + path);
-    // Read as it comes rather than into a buffer of the largest size: the file is read on
-    // every fetch, and filling a megabyte each time costs more than the rest of the fetch.
+    // The file is read on every fetch, so it is read as it comes, and no further than the first
+    // bytes past the largest projection file.
     Text text;
-    char chunk[4096];
-    while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
-        text.append(chunk, static_cast<std::size_t>(file.gcount()));
-        if (text.size() > static_cast<std::size_t>(kLargestPrjFile)) Raise("Projection file too large: " + path);
+    try {
+        text = OpenRegularFileForReading(path).ReadToEnd(kLargestPrjFile);
+    } catch (const ComError&) {
+        Raise("Cannot read the projection file: " + path);
     }
-    if (file.bad()) Raise("Cannot read the projection file: " + path);
+    if (text.size() > kLargestPrjFile) Raise("Projection file too large: " + path);
     const std::optional<CrsDescription> crs = DescribeWkt(text);
     if (!crs) Raise("No coordinate system in the projection file: " + path);
     return Make(*crs);

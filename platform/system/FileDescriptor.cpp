@@ -29,18 +29,19 @@ int FileDescriptor::Close() noexcept {
     return result == 0 ? 0 : errno;
 }
 
-Text FileDescriptor::ReadToEnd() const {
+Text FileDescriptor::ReadToEnd(std::size_t most) const {
     Text bytes;
     char buffer[65536];
-    for (;;) {
+    while (bytes.size() <= most) {
         const ssize_t count = ::read(fd_, buffer, sizeof buffer);
-        if (count == 0) return bytes;
+        if (count == 0) break;
         if (count < 0) {
             if (errno == EINTR) continue;
             RaiseRuntimeError(PathFileAccessError);
         }
         bytes.append(buffer, static_cast<std::size_t>(count));
     }
+    return bytes;
 }
 
 void FileDescriptor::WriteAll(std::string_view bytes) const {

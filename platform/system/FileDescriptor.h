@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <limits>
 #include <string_view>
 
 #include <sys/stat.h>
@@ -23,8 +25,9 @@ public:
     // Closes now; the system's error number, or 0.
     int Close() noexcept;
 
-    // Everything from the current position to the end. Raises 75 when reading fails.
-    Text ReadToEnd() const;
+    // Everything from the current position to the end, or, when there is more than `most`,
+    // the first bytes past it. Raises 75 when reading fails.
+    Text ReadToEnd(std::size_t most = std::numeric_limits<std::size_t>::max()) const;
     // Writes every byte. Raises as RaiseFileError does.
     void WriteAll(std::string_view bytes) const;
 
