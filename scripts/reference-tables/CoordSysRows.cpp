@@ -34,7 +34,9 @@ std::vector<CoordSysRow> BuildCoordSysRows(const std::vector<System>& systems,
         }
     }
     std::map<std::string, std::set<int>> codesOf;
-    for (const CoordSysRow& row : rows) codesOf[CompositeKey(row.zone, row.datum, row.epoch, row.units)].insert(row.code);
+    for (const CoordSysRow& row : rows) {
+        codesOf[CompositeKey(row.zone, row.datum, row.epoch, row.units)].insert(row.code);
+    }
     std::vector<CoordSysRow> kept;
     std::set<int> boxed;
     for (CoordSysRow& row : rows) {

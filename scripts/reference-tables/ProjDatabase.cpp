@@ -7,13 +7,12 @@ namespace tables {
 ProjDatabase::ProjDatabase() : context_(proj_context_create()) {
     proj_context_set_enable_network(context_, 0);
     const char* path = proj_context_get_database_path(context_);
-    if (!path) throw std::runtime_error("PROJ has no database");
-    if (sqlite3_open_v2(path, &database_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        const std::string message = sqlite3_errmsg(database_);
-        sqlite3_close(database_);
-        proj_context_destroy(context_);
-        throw std::runtime_error(std::string("cannot open ") + path + ": " + message);
-    }
+    if (path && sqlite3_open_v2(path, &database_, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) return;
+    const std::string message = path ? std::string("cannot open ") + path + ": " + sqlite3_errmsg(database_)
+                                     : std::string("PROJ has no database");
+    sqlite3_close(database_);
+    proj_context_destroy(context_);
+    throw std::runtime_error(message);
 }
 
 ProjDatabase::~ProjDatabase() {

@@ -25,7 +25,8 @@ std::string FipsCode(const std::string& alias) {
     const auto at = alias.find("_FIPS_");
     if (at == std::string::npos) return {};
     const std::string code = alias.substr(at + 6, 4);
-    const bool digits = code.size() == 4 && std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool digits =
+        code.size() == 4 && std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; });
     const auto after = at + 10;
     if (!digits || (after < alias.size() && alias[after] != '_')) return {};
     return code;

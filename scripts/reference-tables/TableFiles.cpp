@@ -41,8 +41,8 @@ void WriteCoordSys(const std::filesystem::path& file, const std::vector<CoordSys
     for (const CoordSysRow& row : rows) {
         text += row.zone + "," + row.datum + "," + row.epoch + "," + row.units + ",";
         if (row.box) {
-            text += NumberText(row.box->minX) + "," + NumberText(row.box->minY) + "," + NumberText(row.box->maxX) + "," +
-                    NumberText(row.box->maxY);
+            text += NumberText(row.box->minX) + "," + NumberText(row.box->minY) + "," +
+                    NumberText(row.box->maxX) + "," + NumberText(row.box->maxY);
         } else {
             text += ",,,";
         }

@@ -11,13 +11,14 @@ void AddUtmKeys(const std::string& value, KeyTable& keys) {
     const int number = std::stoi(value.substr(3));
     std::vector<std::string> numbers = {std::to_string(number)};
     if (number < 10) numbers.push_back("0" + std::to_string(number));
-    const char* const northForms[] = {"UTM #", "UTM#", "UTM ZONE #", "UTM ZONE #N", "UTM #N", "UTM#N",
-                                      "UTM # N", "UTM ZONE # N", "UTM # NORTH", "UTM ZONE # NORTH"};
-    const char* const southForms[] = {"UTM #S", "UTM#S", "UTM # S", "UTM ZONE #S", "UTM ZONE # S", "UTM # SOUTH",
-                                      "UTM ZONE # SOUTH"};
+    // '#' stands for the zone's number.
+    static const std::vector<const char*> northForms = {
+        "UTM #", "UTM#", "UTM ZONE #", "UTM ZONE #N", "UTM #N", "UTM#N", "UTM # N", "UTM ZONE # N", "UTM # NORTH",
+        "UTM ZONE # NORTH"};
+    static const std::vector<const char*> southForms = {
+        "UTM #S", "UTM#S", "UTM # S", "UTM ZONE #S", "UTM ZONE # S", "UTM # SOUTH", "UTM ZONE # SOUTH"};
     for (const std::string& n : numbers) {
-        for (const char* form : south ? std::vector<const char*>(std::begin(southForms), std::end(southForms))
-                                      : std::vector<const char*>(std::begin(northForms), std::end(northForms))) {
+        for (const char* form : south ? southForms : northForms) {
             std::string key = form;
             key.replace(key.find('#'), 1, n);
             keys.Add("PROJECTION", key, value);

@@ -69,7 +69,8 @@ const State* StateOf(const std::string& name) {
     const State* found = nullptr;
     for (const State& state : kStates) {
         const std::string stateName = state.name;
-        const bool begins = name.starts_with(stateName) && (name.size() == stateName.size() || name[stateName.size()] == ' ');
+        const bool begins =
+            name.starts_with(stateName) && (name.size() == stateName.size() || name[stateName.size()] == ' ');
         if (begins && (!found || stateName.size() > std::string(found->name).size())) found = &state;
     }
     return found;

@@ -10,7 +10,7 @@
 #include <exception>
 #include <filesystem>
 #include <map>
-#include <set>
+#include <optional>
 #include <string>
 #include <vector>
 
