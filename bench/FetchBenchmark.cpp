@@ -5,7 +5,6 @@
 // the time tells what fetching costs beyond reading.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <map>
 
 #include "bench/FactoryReading.h"
@@ -13,30 +12,17 @@
 #include "bench/SurveyFiles.h"
 #include "bench/SyntheticSurvey.h"
 #include "bench/fetch/FetchRows.h"
-#include <tessaline/datasource/SvyWorkspaceFactoryHelper.h>
-#include <tessaline/platform/geodatabase/IPlugInWorkspaceHelper.h>
 #include <tessaline/readers/SurveyFactory.h>
 
 namespace tesl {
 namespace {
-
-// One opening and fetch; the rows of every class.
-long OpenAndFetch(const SyntheticSurvey& survey) {
-    const std::filesystem::path path(survey.path);
-    const Ref<IPlugInDatasetHelper> dataset = SvyWorkspaceFactoryHelper::Create()
-                                                  ->OpenWorkspace(path.parent_path().string())
-                                                  ->OpenDataset(path.filename().string());
-    long rows = 0;
-    for (Long c = 0; c < dataset->ClassCount(); ++c) rows += FetchEveryRow(*dataset, c);
-    return rows;
-}
 
 // Measured once per survey: the framework may call a benchmark several times.
 double PeakBytesPerPoint(const SyntheticSurvey& survey) {
     static std::map<Text, double> measured;
     auto found = measured.find(survey.path);
     if (found == measured.end()) {
-        const long rise = PeakMemoryRise([&] { benchmark::DoNotOptimize(OpenAndFetch(survey)); });
+        const long rise = PeakMemoryRise([&] { benchmark::DoNotOptimize(OpenAndFetchEveryRow(survey.path)); });
         found = measured.emplace(survey.path, static_cast<double>(rise) / survey.points).first;
     }
     return found->second;
@@ -48,7 +34,7 @@ void BM_OpenAndFetch(benchmark::State& state) {
         state.SkipWithError(fault.c_str());
         return;
     }
-    for (auto _ : state) benchmark::DoNotOptimize(OpenAndFetch(survey));
+    for (auto _ : state) benchmark::DoNotOptimize(OpenAndFetchEveryRow(survey.path));
     // After the timing, as for reading: the child it forks would make the next writes slower.
     const double peakPerPoint = PeakBytesPerPoint(survey);
     using benchmark::Counter;
