@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "bench/SurveyText.h"
+#include "bench/SyntheticBaseline.h"
 #include "bench/SyntheticSurvey.h"
 
 namespace tesl {
@@ -148,23 +149,13 @@ void WriteHeader(SurveyText& out, const Text& name) {
 
 // The baseline runs from before the first section to beyond the last, vertices evenly spaced.
 void WriteBaseline(const Text& path, Long sections) {
-    SurveyText out;
-    out.Add("#H00 QJ09");
-    out.Add("#H05 24-117");
     const double first = SectionNorthing(-1);
     const double step = (SectionNorthing(sections) - first) / (kBaselinePoints - 1);
-    double station = 0.0;
-    double lastX = 0.0;
-    double lastY = 0.0;
-    for (Long p = 0; p < kBaselinePoints; ++p) {
+    const auto vertex = [&](Long p) {
         const double y = first + step * p;
-        const double x = BaselineEasting(y);
-        if (p > 0) station += std::hypot(x - lastX, y - lastY);
-        out.Add("#B01 %.3f,%.3f,%.3f,BL %d", x, y, station, p);
-        lastX = x;
-        lastY = y;
-    }
-    out.WriteTo(path);
+        return BaselineVertex{BaselineEasting(y), y};
+    };
+    WriteBaselineFile(path, "24-117", kBaselinePoints, vertex, 3);
 }
 
 }  // namespace
