@@ -1,8 +1,9 @@
-// Opens the QJ surveys of the read benchmark as the GIS host does (workspace factory,
-// workspace of the folder, dataset by name) and fetches every row of every class with every
-// field. Reported per size: points/s and the peak memory per point and per byte of the file
-// of one opening and fetch in a fresh process. Compared with the QJ reading of the same size,
-// the time tells what fetching costs beyond reading.
+// Opens QJ surveys as the GIS host does (workspace factory, workspace of the folder, dataset
+// by name) and fetches every row of every class with every field: the read benchmark's own
+// surveys, and surveys written as river crews write theirs. Reported per size: points/s and
+// the peak memory per point and per byte of the file of one opening and fetch in a fresh
+// process. Compared with the QJ reading of the same size, the time tells what fetching costs
+// beyond reading.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -28,8 +29,8 @@ double PeakBytesPerPoint(const SyntheticSurvey& survey) {
     return found->second;
 }
 
-void BM_OpenAndFetch(benchmark::State& state) {
-    const SyntheticSurvey& survey = Files<SyntheticSurvey>().Get(WriteSyntheticQJ, static_cast<Long>(state.range(0)));
+void BM_OpenAndFetch(benchmark::State& state, SurveyFiles<SyntheticSurvey>::Writer writer) {
+    const SyntheticSurvey& survey = Files<SyntheticSurvey>().Get(writer, static_cast<Long>(state.range(0)));
     if (const Text fault = ReadingFault(*SurveyFactory::Create(), survey); !fault.empty()) {
         state.SkipWithError(fault.c_str());
         return;
@@ -44,7 +45,11 @@ void BM_OpenAndFetch(benchmark::State& state) {
     state.counters["file_MB"] = Counter(static_cast<double>(survey.bytes) / 1e6);
 }
 
-BENCHMARK(BM_OpenAndFetch)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+// The benchmark's own survey, and one written as river crews write theirs.
+BENCHMARK_CAPTURE(BM_OpenAndFetch, bench, WriteSyntheticQJ)
+    ->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenAndFetch, crew, WriteCrewQJ)
+    ->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tesl

@@ -74,7 +74,7 @@ enum class Tables { Shipped, Missing };
 void BM_OpenAndFetchTables(benchmark::State& state, Tables tables) {
     const SyntheticSurvey& survey =
         Files<SyntheticSurvey>().Get(WriteSyntheticQJWithoutCodes, static_cast<Long>(state.range(0)));
-    const Text folder = tables == Tables::Shipped ? Text(TESSALINE_EXAMPLES_DIR)
+    const Text folder = tables == Tables::Shipped ? Text(TESSALINE_SHIPPED_TABLES)
                                                   : std::filesystem::path(survey.path).parent_path().string() + "/none";
     const ConfiguredTables configured(folder);
     // Missing tables leave the survey's reading as it was: the lookups' failures go to the log.

@@ -180,7 +180,40 @@ std::optional<Double> ValueOf(std::string_view text, const NumericParts& parts) 
 
 }  // namespace
 
+namespace {
+
+// What survey files hold, read in one pass: blanks, an optional sign, at most 15 digits with at
+// most one '.' among them, blanks. The value is ExactDecimal's, from the same digits. Nothing
+// for any other text, which the full scan then reads.
+std::optional<Double> ReadShortDecimal(std::string_view text) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p != end && *p == ' ') ++p;
+    bool negative = false;
+    if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    std::uint64_t digits = 0;
+    const auto takeDigits = [&] {
+        const char* const first = p;
+        for (; p != end && IsDigit(*p); ++p) digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+        return static_cast<std::size_t>(p - first);
+    };
+    std::size_t count = takeDigits();
+    std::size_t fraction = 0;
+    if (p != end && *p == '.') {
+        ++p;
+        fraction = takeDigits();
+        count += fraction;
+    }
+    while (p != end && *p == ' ') ++p;
+    if (p != end || count == 0 || count > kExactDigits) return std::nullopt;
+    const Double value = static_cast<Double>(digits) / kPowersOfTen[fraction];
+    return negative ? -value : value;
+}
+
+}  // namespace
+
 NumericText ReadNumeric(std::string_view text) {
+    if (const std::optional<Double> value = ReadShortDecimal(text)) return {true, value};
     const std::optional<NumericParts> parts = Scan(text);
     if (!parts) return {false, std::nullopt};
     return {true, ValueOf(text, *parts)};

@@ -34,6 +34,7 @@ TEST(Conversions, NumericTest) {
         {"+", false},       {".", false},        {"-.", false},     {"e5", false},      {"\t5", false},
         {"5\t", false},     {"1 2", false},      {"- 5", false},    {"--5", false},     {"12+50", false},
         {"1,000", false},   {"5x", false},       {"1e5.5", false},  {"0x10", false},    {"1.5e 3", false},
+        {"1 .5", false},    {"1. 5", false},     {"5-", false},     {" +.5 ", true},    {"1234567890.12345", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -55,6 +56,9 @@ TEST(Conversions, ValueOfNumericText) {
         {"2.5D+3", 2500.0},
         {"0.1", 0.1},
         {"000123.4500", 123.45},
+        {" +.5 ", 0.5},
+        {"0000000000000012.5", 12.5},
+        {"3412000.12345678", 3412000.12345678},
         {"0.000001234e3", 0.001234},
         {"123456789012345678901234567890", 1.2345678901234568e29},
         {"1.7976931348623157e308", std::numeric_limits<Double>::max()},
