@@ -8,6 +8,7 @@
 
 #include "bench/FactoryReading.h"
 #include "bench/PeakMemory.h"
+#include "bench/ShippedTables.h"
 #include "bench/SurveyFiles.h"
 #include "bench/SurveyWalk.h"
 #include "bench/SyntheticSurvey.h"
@@ -68,4 +69,12 @@ BENCHMARK_CAPTURE(BM_ReadThroughFactory, pro, WriteSyntheticPro)
 }  // namespace
 }  // namespace tesl
 
-BENCHMARK_MAIN();
+// Every benchmark reads with the tables a user's install has.
+int main(int argc, char** argv) {
+    const tesl::ShippedTables tables;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -2,6 +2,7 @@
 #include <numbers>
 
 #include "bench/SurveyText.h"
+#include "bench/SyntheticBaseline.h"
 #include "bench/SyntheticField.h"
 #include "bench/SyntheticSurvey.h"
 
@@ -100,23 +101,12 @@ void WriteDay(SurveyText& out, Long day, Long& nextId) {
 }
 
 void WriteBaseline(const Text& path, Long sections) {
-    SurveyText out;
-    out.Add("#H00 QJ09");
-    out.Add("#H05 2024-001");
     const double first = kFirstNorthing - kSectionSpacing;
     const double step = (SectionNorthing(sections) - first) / (kBaselinePoints - 1);
-    double station = 0.0;
-    double lastX = 0.0;
-    double lastY = 0.0;
-    for (Long p = 0; p < kBaselinePoints; ++p) {
-        const double x = kBaselineEasting + (p % 2 ? 5.0 : -5.0);
-        const double y = first + step * p;
-        if (p > 0) station += std::hypot(x - lastX, y - lastY);
-        out.Add("#B01 %.2f,%.2f,%.2f,BL %d", x, y, station, p);
-        lastX = x;
-        lastY = y;
-    }
-    out.WriteTo(path);
+    const auto vertex = [&](Long p) {
+        return BaselineVertex{kBaselineEasting + (p % 2 ? 5.0 : -5.0), first + step * p};
+    };
+    WriteBaselineFile(path, "2024-001", kBaselinePoints, vertex, 2);
 }
 
 }  // namespace

@@ -25,6 +25,16 @@ struct SyntheticSurvey {
 // points, so the baseline work per section does not grow with the file.
 SyntheticSurvey WriteSyntheticQJ(const Text& folder, Long points);
 
+// A QJ survey written as river crews write theirs, with its baseline file and no "CODES.DAT":
+// its points' codes are described by the value-domain table's CODE domain, or not at all
+// (the crew's own codes). One day's date, crew, equipment and weather; an area with a hole;
+// then reaches of 40 cross sections of about 100 points each (the last takes what is left),
+// each reach with a temporary benchmark and a gage reading before it and a profile of 40
+// points and 10 miscellaneous shots after it. Coordinates have seven digits before the point
+// and three after; a baseline of 101 points bends up the middle of the reach and every section
+// crosses it. Written into the folder "crew" inside the given one.
+SyntheticSurvey WriteCrewQJ(const Text& folder, Long points);
+
 // A TXB830 survey of sections of 48, 50 or 52 points, 50 on average; points is a multiple
 // of 200. Each section block holds its section line, a reading of its own benchmark and of
 // the day's gage, and data lines of four points. The block closes with 9999999 in the slot

@@ -1,10 +1,11 @@
 #include <tessaline/catalogui/frmSearchReplace.h>
 
-#include <algorithm>
-#include <cstdint>
+#include <cstddef>
 #include <optional>
+#include <utility>
 
 #include <tessaline/catalogui/ArcCatalogNavigator.h>
+#include <tessaline/catalogui/ReplaceAllPass.h>
 #include <tessaline/catalogui/SvyViewSourceTab.h>
 #include <tessaline/catalogui/frmTextView.h>
 #include <tessaline/core/errors/Guarded.h>
@@ -111,46 +112,36 @@ void frmSearchReplace::SurveyTextReplace(const Text& findText, const Text& repla
     });
 }
 
-// One pass over the text as it stood at the start: from the caret to the end, then from the
-// start only the matches that begin before the first text the pass replaced or searched.
-// That place moves by each replacement made before it, so text that a replacement inserted is
-// never searched again.
+// A selection that is an occurrence is replaced first, after the edit-session question. The
+// rest of the pass is worked out in one scan and the new text set at once, so the time grows
+// with the text and the replacements, not with their product. While the user is asked, the
+// first occurrence it replaces is selected, as a search for it would leave it.
 void frmSearchReplace::SurveyTextReplaceAll(const Text& findText, const Text& replaceText) {
     guarded(Handler("SurveyTextReplaceAll"), [&] {
         const Ref<RichTextBox> box = TextBoxOfTab();
         Long count = 0;
-        const auto replaceSelection = [&] {
-            if (!InEditSession(*box)) return false;
-            box->put_SelText(replaceText);
-            ++count;
-            return true;
-        };
-
         std::optional<Long> replacedAt;
         if (box->SelLength() >= 1) {
             if (EqualString(box->SelText(), findText, options_)) {
+                if (!InEditSession(*box)) return;
                 replacedAt = box->SelStart();
-                if (!replaceSelection()) return;
+                box->put_SelText(replaceText);
+                count = 1;
             } else {
                 box->put_SelStart(box->SelStart() + box->SelLength());
             }
         }
 
-        Long start = replacedAt.value_or(box->SelStart());
-        while (box->Find(findText, box->SelStart(), static_cast<Long>(box->Text().size()), options_) >= 0) {
-            if (!replaceSelection()) return;
-        }
-        // A match that begins before the start ends at most this far in.
-        const auto beforeStart = [&] {
-            const auto end = static_cast<std::int64_t>(start) + static_cast<std::int64_t>(findText.size()) - 1;
-            return static_cast<Long>(std::clamp<std::int64_t>(end, 0, static_cast<std::int64_t>(box->Text().size())));
-        };
-        const auto shift = static_cast<Long>(replaceText.size()) - static_cast<Long>(findText.size());
-        Long from = 0;
-        while (box->Find(findText, from, beforeStart(), options_) >= 0) {
-            if (!replaceSelection()) return;
-            start += shift;
-            from = box->SelStart();
+        const auto caret = static_cast<std::size_t>(box->SelStart());
+        const auto start = static_cast<std::size_t>(replacedAt.value_or(box->SelStart()));
+        ReplaceAllOutcome outcome = ReplaceAllPass(box->Text(), caret, start, findText, replaceText, options_);
+        if (outcome.count > 0) {
+            box->put_SelStart(static_cast<Long>(outcome.first));
+            box->put_SelLength(static_cast<Long>(findText.size()));
+            if (!InEditSession(*box)) return;
+            box->put_Text(std::move(outcome.text));
+            box->put_SelStart(static_cast<Long>(outcome.caret));
+            count += outcome.count;
         }
 
         if (count == 0) {

@@ -3,34 +3,57 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <type_traits>
+
+#include <tessaline/platform/automation/Conversions.h>
 
 namespace tesl {
 namespace {
 
+[[noreturn]] void Refuse(std::string_view argument, std::string_view expected) {
+    throw CommandLineError(Text(argument) + ": " + Text(expected));
+}
+
 // The arguments in order: the positional ones and the options met, each option once.
 class ArgumentWalk {
 public:
-    explicit ArgumentWalk(const Arguments& arguments) : arguments_(arguments) {}
+    ArgumentWalk(std::string_view command, const Arguments& arguments) : command_(command), arguments_(arguments) {}
 
     bool AtEnd() const { return next_ == arguments_.size(); }
     bool AtOption() const { return !AtEnd() && arguments_[next_].starts_with("--"); }
     std::string_view Take() { return arguments_[next_++]; }
-    // The value after an option; none at the end.
-    std::optional<std::string_view> TakeValue() {
-        if (AtEnd()) return std::nullopt;
+
+    // The next option, which must not have been met before.
+    std::string_view TakeOption() {
+        const std::string_view option = Take();
+        if (std::find(seen_.begin(), seen_.end(), option) != seen_.end()) Refuse(option, "given twice");
+        seen_.push_back(option);
+        return option;
+    }
+    // The value after an option.
+    std::string_view TakeValue(std::string_view option, std::string_view what) {
+        if (AtEnd()) Refuse(option, "expected " + Text(what) + " after it");
         return Take();
     }
-    // False when the option was met before.
-    bool FirstTime(std::string_view option) {
-        for (std::string_view seen : seen_) {
-            if (seen == option) return false;
+    [[noreturn]] void UnknownOption(std::string_view option) const {
+        Refuse(option, "not an option of " + Text(command_));
+    }
+
+    // The positional arguments up to the first option: at least `least`, at most `most`, as
+    // the synopsis names them.
+    std::vector<Text> Positional(std::size_t least, std::size_t most, std::string_view synopsis) {
+        std::vector<Text> values;
+        while (!AtEnd() && !AtOption()) {
+            if (values.size() == most) Refuse(Take(), "unexpected; expected " + Text(command_) + " " + Text(synopsis));
+            values.emplace_back(Take());
         }
-        seen_.push_back(option);
-        return true;
+        if (values.size() < least) Refuse(command_, "expected " + Text(synopsis));
+        return values;
     }
 
 private:
+    std::string_view command_;
     const Arguments& arguments_;
     std::size_t next_ = 0;
     std::vector<std::string_view> seen_;
@@ -61,105 +84,91 @@ std::optional<std::array<Double, 4>> ParseEnvelope(std::string_view text) {
     return bounds;
 }
 
-// The positional arguments up to the first option: at least `least`, at most `most`.
-std::optional<std::vector<Text>> Positional(ArgumentWalk& walk, std::size_t least, std::size_t most) {
-    std::vector<Text> values;
-    while (!walk.AtEnd() && !walk.AtOption()) values.emplace_back(walk.Take());
-    if (values.size() < least || values.size() > most) return std::nullopt;
-    return values;
-}
+Text OptionAndValue(std::string_view option, std::string_view value) { return Text(option) + " " + Text(value); }
 
 }  // namespace
 
-std::optional<ShowRequest> ParseShow(const Arguments& arguments) {
-    ArgumentWalk walk(arguments);
-    const auto positional = Positional(walk, 1, 1);
-    if (!positional) return std::nullopt;
-    ShowRequest request{(*positional)[0], {}, {}, {}};
+ShowRequest ParseShow(const Arguments& arguments) {
+    ArgumentWalk walk("show", arguments);
+    ShowRequest request{walk.Positional(1, 1, "FOLDER")[0], {}, {}, {}};
     while (!walk.AtEnd()) {
-        const std::string_view option = walk.Take();
-        const auto value = walk.TakeValue();
-        if (!value || !walk.FirstTime(option)) return std::nullopt;
+        const std::string_view option = walk.TakeOption();
         if (option == "--class") {
-            request.className = Text(*value);
+            request.className = Text(walk.TakeValue(option, "a class name"));
         } else if (option == "--oid") {
-            request.oid = ParseNumber<Long>(*value);
-            if (!request.oid) return std::nullopt;
+            const std::string_view value = walk.TakeValue(option, "an object id");
+            request.oid = ParseNumber<Long>(value);
+            if (!request.oid || *request.oid < 0) {
+                Refuse(OptionAndValue(option, value), "expected an object id, a whole number from 0 to " +
+                                                          FormatLong(std::numeric_limits<Long>::max()));
+            }
         } else if (option == "--envelope") {
-            request.envelope = ParseEnvelope(*value);
-            if (!request.envelope) return std::nullopt;
+            const std::string_view value = walk.TakeValue(option, "XMIN,YMIN,XMAX,YMAX");
+            request.envelope = ParseEnvelope(value);
+            if (!request.envelope) Refuse(OptionAndValue(option, value), "expected four numbers XMIN,YMIN,XMAX,YMAX");
         } else {
-            return std::nullopt;
+            walk.UnknownOption(option);
+        }
+        if (request.oid && request.envelope) {
+            Refuse(option, option == "--oid" ? "not with --envelope: one fetch at a time" : "not with --oid: one fetch at a time");
         }
     }
-    if (request.oid && request.envelope) return std::nullopt;
     return request;
 }
 
-std::optional<MetadataRequest> ParseMetadata(const Arguments& arguments) {
-    ArgumentWalk walk(arguments);
-    const auto positional = Positional(walk, 2, 2);
-    if (!positional) return std::nullopt;
-    MetadataRequest request{(*positional)[0], (*positional)[1], false};
+MetadataRequest ParseMetadata(const Arguments& arguments) {
+    ArgumentWalk walk("metadata", arguments);
+    const std::vector<Text> positional = walk.Positional(2, 2, "FOLDER NAME [--save]");
+    MetadataRequest request{positional[0], positional[1], false};
     while (!walk.AtEnd()) {
-        const std::string_view option = walk.Take();
-        if (option != "--save" || !walk.FirstTime(option)) return std::nullopt;
+        const std::string_view option = walk.TakeOption();
+        if (option != "--save") walk.UnknownOption(option);
         request.save = true;
     }
     return request;
 }
 
-std::optional<ViewRequest> ParseView(const Arguments& arguments) {
-    ArgumentWalk walk(arguments);
-    const auto positional = Positional(walk, 1, 1);
-    if (!positional) return std::nullopt;
-    ViewRequest request{(*positional)[0], {}, {}, {}, false, false};
+ViewRequest ParseView(const Arguments& arguments) {
+    ArgumentWalk walk("view", arguments);
+    ViewRequest request{walk.Positional(1, 1, "FILE")[0], {}, {}, {}, false, false};
     while (!walk.AtEnd()) {
-        const std::string_view option = walk.Take();
-        if (!walk.FirstTime(option)) return std::nullopt;
+        const std::string_view option = walk.TakeOption();
         if (option == "--all") {
             request.all = true;
         } else if (option == "--save") {
             request.save = true;
-        } else if (option == "--line" || option == "--find" || option == "--replace") {
-            const auto value = walk.TakeValue();
-            if (!value) return std::nullopt;
-            if (option == "--line") {
-                request.line = ParseNumber<Long>(*value);
-                if (!request.line) return std::nullopt;
-            } else if (option == "--find") {
-                request.find = Text(*value);
-            } else {
-                request.replace = Text(*value);
-            }
+        } else if (option == "--line") {
+            const std::string_view value = walk.TakeValue(option, "a line number");
+            request.line = ParseNumber<Long>(value);
+            if (!request.line) Refuse(OptionAndValue(option, value), "expected a line number, a whole number");
+        } else if (option == "--find") {
+            request.find = Text(walk.TakeValue(option, "the text to find"));
+        } else if (option == "--replace") {
+            request.replace = Text(walk.TakeValue(option, "the replacement"));
         } else {
-            return std::nullopt;
+            walk.UnknownOption(option);
         }
     }
-    if ((request.replace && !request.find) || (request.all && !request.replace)) return std::nullopt;
+    if (request.replace && !request.find) Refuse("--replace", "needs --find");
+    if (request.all && !request.replace) Refuse("--all", "needs --replace");
     return request;
 }
 
-std::optional<FileOperationRequest> ParseFileOperation(std::string_view command, const Arguments& arguments) {
-    ArgumentWalk walk(arguments);
+FileOperationRequest ParseFileOperation(std::string_view command, const Arguments& arguments) {
+    ArgumentWalk walk(command, arguments);
+    FileOperationRequest request{};
     if (command == "copy") {
-        const auto positional = Positional(walk, 3, 4);
-        if (!positional || !walk.AtEnd()) return std::nullopt;
-        const std::vector<Text>& values = *positional;
-        return FileOperationRequest{FileOperation::Copy, values[0], values[1], values[2],
-                                    values.size() == 4 ? values[3] : values[1]};
+        const std::vector<Text> values = walk.Positional(3, 4, "FOLDER NAME TARGETFOLDER [COPYNAME]");
+        request = {FileOperation::Copy, values[0], values[1], values[2], values.size() == 4 ? values[3] : values[1]};
+    } else if (command == "rename") {
+        const std::vector<Text> values = walk.Positional(3, 3, "FOLDER NAME NEWNAME");
+        request = {FileOperation::Rename, values[0], values[1], {}, values[2]};
+    } else {
+        const std::vector<Text> values = walk.Positional(2, 2, "FOLDER NAME");
+        request = {FileOperation::Delete, values[0], values[1], {}, {}};
     }
-    if (command == "rename") {
-        const auto positional = Positional(walk, 3, 3);
-        if (!positional || !walk.AtEnd()) return std::nullopt;
-        return FileOperationRequest{FileOperation::Rename, (*positional)[0], (*positional)[1], {}, (*positional)[2]};
-    }
-    if (command == "delete") {
-        const auto positional = Positional(walk, 2, 2);
-        if (!positional || !walk.AtEnd()) return std::nullopt;
-        return FileOperationRequest{FileOperation::Delete, (*positional)[0], (*positional)[1], {}, {}};
-    }
-    return std::nullopt;
+    if (!walk.AtEnd()) walk.UnknownOption(walk.Take());
+    return request;
 }
 
 }  // namespace tesl

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -9,10 +10,17 @@
 namespace tesl {
 
 // The host's commands but `read`, as their command lines give them. Options may come in any
-// order, each once; a parse answers nothing for a command line of any other form.
+// order, each once; a command line of any other form raises CommandLineError.
+
+// What is wrong with a command line, in one line: the argument and what was expected
+// ("--oid abc: expected an object id, a whole number from 0 to 2147483647").
+class CommandLineError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // show FOLDER [--class NAME] [--oid N] [--envelope XMIN,YMIN,XMAX,YMAX]
-// --oid and --envelope choose the fetch and exclude each other.
+// --oid (0 or more) and --envelope choose the fetch and exclude each other.
 struct ShowRequest {
     Text folder;
     // A class's full name, or its name after the dataset's ("CrossSections").
@@ -54,9 +62,10 @@ struct FileOperationRequest {
 using Arguments = std::vector<std::string_view>;
 
 // Each takes the arguments after the command word.
-std::optional<ShowRequest> ParseShow(const Arguments& arguments);
-std::optional<MetadataRequest> ParseMetadata(const Arguments& arguments);
-std::optional<ViewRequest> ParseView(const Arguments& arguments);
-std::optional<FileOperationRequest> ParseFileOperation(std::string_view command, const Arguments& arguments);
+ShowRequest ParseShow(const Arguments& arguments);
+MetadataRequest ParseMetadata(const Arguments& arguments);
+ViewRequest ParseView(const Arguments& arguments);
+// `command` is "copy", "rename" or "delete".
+FileOperationRequest ParseFileOperation(std::string_view command, const Arguments& arguments);
 
 }  // namespace tesl

@@ -6,16 +6,16 @@
 #include <vector>
 
 #include <tessaline/host/DataSourceEntry.h>
-#include <tessaline/platform/geodatabase/FolderWorkspace.h>
 #include <tessaline/host/PrintedValues.h>
 #include <tessaline/platform/automation/RuntimeErrors.h>
+#include <tessaline/platform/geodatabase/FolderWorkspace.h>
 #include <tessaline/platform/geodatabase/IPlugInFileOperations.h>
 
 namespace tesl {
 namespace {
 
 // The folder's regular files, sorted by byte value.
-void PrintFolder(std::ostream& out, const Text& folder) {
+std::vector<Text> FolderFiles(const Text& folder) {
     std::vector<Text> names;
     std::error_code error;
     for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
@@ -23,22 +23,72 @@ void PrintFolder(std::ostream& out, const Text& folder) {
         if (entry->is_regular_file(error)) names.push_back(entry->path().filename().string());
     }
     std::sort(names.begin(), names.end());
+    return names;
+}
+
+void PrintFolder(std::ostream& out, const Text& folder) {
+    const std::vector<Text> names = FolderFiles(folder);
     out << "Folder: " << QuotedText(folder) << " Files: " << names.size() << '\n';
     for (const Text& name : names) out << QuotedText(name) << '\n';
 }
 
-const char* CanMember(FileOperation operation) {
+bool FileIsThere(const Text& folder, const Text& name) {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::path(folder) / name, error);
+}
+
+// The member that tells whether an operation is offered, and what the operation does.
+struct OperationWords {
+    const char* canMember;
+    const char* done;
+};
+
+OperationWords WordsOf(FileOperation operation) {
     switch (operation) {
-        case FileOperation::Copy: return "CanCopy";
-        case FileOperation::Rename: return "CanRename";
-        case FileOperation::Delete: return "CanDelete";
+        case FileOperation::Copy: return {"CanCopy", "copied"};
+        case FileOperation::Rename: return {"CanRename", "renamed"};
+        case FileOperation::Delete: return {"CanDelete", "deleted"};
     }
-    return "";
+    return {"", ""};
+}
+
+// Runs the operation; the reason it did not happen, none when it did. A report filed
+// meanwhile is the refusal the operation made; without one, the files tell.
+std::optional<Text> Operate(std::ostream& out, IPlugInFileOperations& files, const FileOperationRequest& request,
+                            const Outcome& outcome) {
+    const std::size_t mark = outcome.ReportMark();
+    bool done = false;
+    Text silent;
+    switch (request.operation) {
+        case FileOperation::Copy: {
+            const std::vector<Text> before = FolderFiles(request.targetFolder);
+            files.Copy(request.newName, MakeRef<FolderWorkspace>(request.targetFolder));
+            done = FolderFiles(request.targetFolder) != before;
+            silent = QuotedText(request.newName) + " and its copy name are both taken in " +
+                     QuotedText(request.targetFolder);
+            break;
+        }
+        case FileOperation::Rename: {
+            const Text answer = files.Rename(request.newName);
+            out << "Renamed: " << PrintableText(answer) << '\n';
+            done = answer == request.newName;
+            silent = "the dataset kept its name";
+            break;
+        }
+        case FileOperation::Delete:
+            files.Delete();
+            done = !FileIsThere(request.folder, request.name);
+            silent = "the survey file is still there";
+            break;
+    }
+    if (const std::optional<Text> reported = outcome.ReportedSince(mark)) return reported;
+    if (done) return std::nullopt;
+    return silent;
 }
 
 }  // namespace
 
-bool RunFileOperation(std::ostream& out, const FileOperationRequest& request) {
+void RunFileOperation(std::ostream& out, const FileOperationRequest& request, Outcome& outcome) {
     const Ref<IPlugInWorkspaceHelper> workspace = OpenWorkspace(request.folder);
     const Ref<IPlugInDatasetHelper> dataset = workspace->OpenDataset(request.name);
     const Ref<IPlugInFileOperations> files = query<IPlugInFileOperations>(dataset);
@@ -51,23 +101,18 @@ bool RunFileOperation(std::ostream& out, const FileOperationRequest& request) {
         case FileOperation::Rename: offered = files->CanRename(); break;
         case FileOperation::Delete: offered = files->CanDelete(); break;
     }
-    out << CanMember(request.operation) << ": " << BooleanText(offered) << '\n';
-    if (offered) {
-        switch (request.operation) {
-            case FileOperation::Copy:
-                files->Copy(request.newName, MakeRef<FolderWorkspace>(request.targetFolder));
-                break;
-            case FileOperation::Rename:
-                out << "Renamed: " << PrintableText(files->Rename(request.newName)) << '\n';
-                break;
-            case FileOperation::Delete: files->Delete(); break;
-        }
+    const OperationWords words = WordsOf(request.operation);
+    out << words.canMember << ": " << BooleanText(offered) << '\n';
+    const Text what = QuotedText(request.name) + " was not " + words.done;
+    if (!offered) {
+        outcome.Fail(what + ": the dataset does not offer it");
+    } else if (const std::optional<Text> reason = Operate(out, *files, request, outcome)) {
+        outcome.Fail(what + ": " + *reason);
     }
     PrintFolder(out, request.folder);
     if (request.operation == FileOperation::Copy && request.targetFolder != request.folder) {
         PrintFolder(out, request.targetFolder);
     }
-    return offered;
 }
 
 }  // namespace tesl

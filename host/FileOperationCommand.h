@@ -2,6 +2,7 @@
 #include <ostream>
 
 #include <tessaline/host/CommandLine.h>
+#include <tessaline/host/Outcome.h>
 
 namespace tesl {
 
@@ -13,10 +14,15 @@ namespace tesl {
 //   Dataset: <name> Classes: <n>
 //   CanCopy|CanRename|CanDelete: True|False
 //   Renamed: <the name Rename answers>            after a rename
+//   Failed: <reason>                              when the operation did not happen
 //   Folder: "<path>" Files: <n>                   the folder afterwards (for a copy, the
 //   "<file name>"                                 target folder too), its files in byte order
 //
-// The sections of ClosingSections follow. False when the operation is not offered.
-bool RunFileOperation(std::ostream& out, const FileOperationRequest& request);
+// The file operations report a refusal in the error dialog, or not at all, and return
+// normally, so the host tells what happened itself: a copy made a new file in the target
+// folder, a rename answered the new name, a delete left no survey file; and nothing was
+// reported meanwhile. A copy whose names are all taken is a refusal, as is an operation not
+// offered. The sections of ClosingSections follow.
+void RunFileOperation(std::ostream& out, const FileOperationRequest& request, Outcome& outcome);
 
 }  // namespace tesl

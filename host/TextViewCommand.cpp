@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include <tessaline/catalogui/ArcCatalogNavigator.h>
 #include <tessaline/catalogui/CatalogUIGuids.h>
 #include <tessaline/catalogui/SvyViewSourceTab.h>
 #include <tessaline/catalogui/frmSearchReplace.h>
+#include <tessaline/core/files/SurveyFileTypes.h>
 #include <tessaline/host/PrintedValues.h>
 #include <tessaline/platform/automation/ClassRegistry.h>
+#include <tessaline/platform/automation/Conversions.h>
 #include <tessaline/platform/catalog/GxApplication.h>
 #include <tessaline/platform/catalog/GxObject.h>
 #include <tessaline/platform/catalog/RunningApplications.h>
@@ -70,7 +73,7 @@ void StartEditing(frmTextView& form) {
     if (form.cmdStartEditing().Enabled()) form.cmdStartEditing().Click();
 }
 
-void FindAndReplace(SvyViewSourceTab& tab, const ViewRequest& request) {
+void Search(SvyViewSourceTab& tab, const ViewRequest& request) {
     frmTextView& form = *tab.Form();
     // Replacing needs the edit session; the user opens it before asking.
     if (request.replace) StartEditing(form);
@@ -91,6 +94,30 @@ void FindAndReplace(SvyViewSourceTab& tab, const ViewRequest& request) {
         // Replace takes the occurrence selected: find it first.
         window->cmdFindNext().Click();
         window->cmdReplace().Click();
+    }
+}
+
+// What the find window says when a find, a Replace or a Replace All finds nothing.
+constexpr std::string_view kNotFound = "Tessaline has finished searching the document.  The search item was not found";
+
+// What the user asked for happened unless the find window said it found nothing.
+void FindAndReplace(SvyViewSourceTab& tab, const ViewRequest& request, Outcome& outcome) {
+    const std::size_t mark = outcome.ReportMark();
+    Search(tab, request);
+    for (const FiledReport& report : outcome.ReportsSince(mark)) {
+        if (report.text != kNotFound) continue;
+        outcome.Fail(QuotedText(*request.find) + " was not found" + (request.replace ? ", nothing was replaced" : ""));
+        return;
+    }
+}
+
+// Save Edits; the tab reports a save that did not succeed and returns normally.
+void Save(SvyViewSourceTab& tab, Outcome& outcome) {
+    const std::size_t mark = outcome.ReportMark();
+    StartEditing(*tab.Form());
+    tab.Form()->cmdSaveEdits().Click();
+    if (const std::optional<Text> reported = outcome.ReportedSince(mark)) {
+        outcome.Fail("the text was not saved: " + *reported);
     }
 }
 
@@ -119,7 +146,8 @@ void PrintBox(std::ostream& out, SvyViewSourceTab& tab, GxApplication& applicati
 
 }  // namespace
 
-void ShowTextView(std::ostream& out, const ViewRequest& request) {
+void ShowTextView(std::ostream& out, const ViewRequest& request, Outcome& outcome) {
+    const std::size_t opening = outcome.ReportMark();
     HostCatalog catalog(request.file);
     if (request.line) {
         query<ArcCatalogNavigator>(CreateObject("Tesl.ArcCatalogNavigator"))->JumpToError(*request.line, catalog.FullName());
@@ -130,13 +158,21 @@ void ShowTextView(std::ostream& out, const ViewRequest& request) {
     const Ref<IGxView> view = catalog.Application()->View();
     out << "View: " << (view ? QuotedText(view->Name()) : Text("NONE")) << '\n';
     const Ref<SvyViewSourceTab> tab = query<SvyViewSourceTab>(view);
-    if (!tab) return;
-    tab->GetRichTextBox();
-    if (request.find) FindAndReplace(*tab, request);
-    if (request.save) {
-        StartEditing(*tab->Form());
-        tab->Form()->cmdSaveEdits().Click();
+    const Text notShown = QuotedText(catalog.FullName()) + " is not shown" +
+                          (request.line ? " at line " + FormatLong(*request.line) : Text());
+    if (!tab) {
+        outcome.Fail(notShown + ": the view tab \"Text\" did not open");
+        return;
     }
+    tab->GetRichTextBox();
+    if (const std::optional<Text> reported = outcome.ReportedSince(opening)) {
+        outcome.Fail(notShown + ": " + *reported);
+    } else if (!IsValidSurveyFile(catalog.FullName())) {
+        outcome.Fail(notShown + ": the view tab shows survey files only");
+    }
+    // The user may go on in the tab whatever it shows; each action tells its own outcome.
+    if (request.find) FindAndReplace(*tab, request, outcome);
+    if (request.save) Save(*tab, outcome);
     PrintBox(out, *tab, *catalog.Application());
 }
 

@@ -2,6 +2,7 @@
 #include <ostream>
 
 #include <tessaline/host/CommandLine.h>
+#include <tessaline/host/Outcome.h>
 
 namespace tesl {
 
@@ -22,7 +23,9 @@ namespace tesl {
 //   [>] <n> "<line>"                      the lines around the selection; ">" marks those
 //                                         the selection touches; each line with its break
 //
-// The sections of ClosingSections follow.
-void ShowTextView(std::ostream& out, const ViewRequest& request);
+// The sections of ClosingSections follow. Failed (Outcome): a file the tab does not show (no
+// survey file, or one it reported it could not read), a text the find window did not find
+// (nothing is replaced then), and a save the tab reported unsuccessful.
+void ShowTextView(std::ostream& out, const ViewRequest& request, Outcome& outcome);
 
 }  // namespace tesl

@@ -7,6 +7,7 @@
 #include <tessaline/host/RowSpill.h>
 #include <tessaline/host/ShownValues.h>
 #include <tessaline/platform/automation/ComError.h>
+#include <tessaline/platform/automation/Conversions.h>
 #include <tessaline/platform/geodatabase/IPlugInDatasetInfo.h>
 #include <tessaline/platform/geodatabase/RowBuffer.h>
 #include <tessaline/platform/geometry/Envelope.h>
@@ -53,15 +54,30 @@ Ref<IGeometryDef> ShapesOf(IPlugInDatasetHelper& dataset, Long index, const Ref<
     return fields->Field(shapeField)->GeometryDef();
 }
 
+// A row as `show` prints it: its object id, every field but the object id and the shape, and
+// the shape.
+Text RowLines(Long oid, IFields& fields, RowBuffer& row, const Ref<IGeometry>& shape) {
+    Text lines = "Row: " + FormatLong(oid) + '\n';
+    const Long fieldCount = fields.FieldCount();
+    for (Long i = 0; i < fieldCount; ++i) {
+        const Ref<IField> field = fields.Field(i);
+        if (field->Type() == FieldTypeOID || field->Type() == FieldTypeGeometry) continue;
+        lines += PrintableText(field->Name()) + "=" + RowValueText(row.Value(i)) + '\n';
+    }
+    lines += "Shape: " + GeometryToWkt(shape) + '\n';
+    return lines;
+}
+
 }  // namespace
 
-bool WorkspacePrinter::Print() {
+void WorkspacePrinter::Print() {
     const Ref<IPlugInWorkspaceFactoryHelper> factory = CreateWorkspaceFactory();
     const Boolean isWorkspace = factory->IsWorkspace(request_.folder);
     out_ << "Workspace: " << PrintableText(request_.folder) << " IsWorkspace: " << BooleanText(isWorkspace) << '\n';
     if (!isWorkspace) {
         out_ << "Datasets: 0\n";
-        return false;
+        outcome_.Fail(QuotedText(request_.folder) + " is no workspace: it holds no survey file");
+        return;
     }
     const Ref<IPlugInWorkspaceHelper> workspace = factory->OpenWorkspace(request_.folder);
     const Ref<IArray> datasets = workspace->DatasetNames(DatasetFeatureDataset);
@@ -71,7 +87,18 @@ bool WorkspacePrinter::Print() {
         const Ref<IPlugInDatasetInfo> info = query<IPlugInDatasetInfo>(datasets->Element(i));
         PrintDataset(*workspace, info->LocalDatasetName());
     }
-    return true;
+    if (request_.className && !classShown_) FailUnknownClass();
+}
+
+void WorkspacePrinter::FailUnknownClass() {
+    Text reason = "no class " + QuotedText(*request_.className) + " in " + QuotedText(request_.folder);
+    if (classNames_.empty()) {
+        reason += ", which has no classes";
+    } else {
+        reason += "; its classes are";
+        for (std::size_t i = 0; i < classNames_.size(); ++i) reason += (i == 0 ? " " : ", ") + QuotedText(classNames_[i]);
+    }
+    outcome_.Fail(reason);
 }
 
 void WorkspacePrinter::PrintDataset(IPlugInWorkspaceHelper& workspace, const Text& name) {
@@ -82,7 +109,10 @@ void WorkspacePrinter::PrintDataset(IPlugInWorkspaceHelper& workspace, const Tex
     out_ << "Extent: " << EnvelopeText(dataset->Bounds()) << '\n';
     for (Long index = 0; index < classCount; ++index) {
         const Text className = dataset->ClassName(index);
-        if (Wanted(className, name)) PrintClass(*dataset, index, className);
+        classNames_.push_back(className);
+        if (!Wanted(className, name)) continue;
+        classShown_ = true;
+        PrintClass(*dataset, index, className);
     }
 }
 
@@ -107,12 +137,15 @@ void WorkspacePrinter::PrintClass(IPlugInDatasetHelper& dataset, Long index, con
              << field->Length() << ' ' << field->Precision() << ' ' << field->Scale() << ' '
              << BooleanText(field->IsNullable()) << '\n';
     }
+    const std::size_t mark = outcome_.ReportMark();
     const Ref<IPlugInCursorHelper> cursor = fields ? Fetch(dataset, index, fieldCount, shapes) : nullptr;
     if (!cursor) {
         out_ << "Rows: 0\n";
+        const std::optional<Text> reported = outcome_.ReportedSince(mark);
+        outcome_.Fail(QuotedText(name) + " gave no cursor" + (reported ? ": " + *reported : Text()));
         return;
     }
-    PrintRows(*cursor, fields, shapes);
+    PrintRows(*cursor, name, fields, shapes);
 }
 
 Ref<IPlugInCursorHelper> WorkspacePrinter::Fetch(IPlugInDatasetHelper& dataset, Long index, Long fieldCount,
@@ -130,26 +163,20 @@ Ref<IPlugInCursorHelper> WorkspacePrinter::Fetch(IPlugInDatasetHelper& dataset, 
     return dataset.FetchAll(index, Text{}, fieldMap);
 }
 
-void WorkspacePrinter::PrintRows(IPlugInCursorHelper& cursor, const Ref<IFields>& fields,
+void WorkspacePrinter::PrintRows(IPlugInCursorHelper& cursor, const Text& className, const Ref<IFields>& fields,
                                  const Ref<IGeometryDef>& shapes) {
     RowSpill spill;
     Long rows = 0;
-    const Long fieldCount = fields->FieldCount();
-    Text lines;
     while (!cursor.IsFinished()) {
         const Ref<RowBuffer> row = RowBuffer::Create(fields);
         const Long oid = cursor.QueryValues(row);
+        // A fetch by id lands on a record, which is the row asked for only when it has that id.
+        if (request_.oid && oid != *request_.oid) break;
         const Ref<IGeometry> shape = NewShape(shapes);
         if (shape) cursor.QueryShape(shape);
-        lines = "Row: " + std::to_string(oid) + '\n';
-        for (Long i = 0; i < fieldCount; ++i) {
-            const Ref<IField> field = fields->Field(i);
-            if (field->Type() == FieldTypeOID || field->Type() == FieldTypeGeometry) continue;
-            lines += PrintableText(field->Name()) + "=" + RowValueText(row->Value(i)) + '\n';
-        }
-        lines += "Shape: " + GeometryToWkt(shape) + '\n';
-        spill.Append(lines);
+        spill.Append(RowLines(oid, *fields, *row, shape));
         ++rows;
+        if (request_.oid) break;
         try {
             cursor.NextRecord();
         } catch (const ComError&) {
@@ -159,6 +186,9 @@ void WorkspacePrinter::PrintRows(IPlugInCursorHelper& cursor, const Ref<IFields>
     }
     out_ << "Rows: " << rows << '\n';
     spill.CopyTo(out_);
+    if (request_.oid && rows == 0) {
+        outcome_.Fail(QuotedText(className) + " has no row with object id " + FormatLong(*request_.oid));
+    }
 }
 
 }  // namespace tesl

@@ -1,8 +1,10 @@
 #pragma once
 #include <ostream>
 #include <utility>
+#include <vector>
 
 #include <tessaline/host/CommandLine.h>
+#include <tessaline/host/Outcome.h>
 #include <tessaline/platform/geodatabase/IGeometryDef.h>
 #include <tessaline/platform/geodatabase/IPlugInDatasetHelper.h>
 #include <tessaline/platform/geodatabase/IPlugInWorkspaceHelper.h>
@@ -26,13 +28,20 @@ namespace tesl {
 //   Shape: <WKT>
 //
 // Every row is fetched with a new row buffer and a new shape, asking for every field, and
-// printed as it comes (kept on disk until its class's count is known).
+// printed as it comes (kept on disk until its class's count is known). With --oid the host
+// reads the one record the fetch lands on, and prints it only when its object id is the one
+// asked for; the cursor would walk on to the end.
+//
+// Failed (Outcome): a folder that is no workspace; a --class that names no class (the line
+// lists the classes there are); a class with no row of the --oid (after "Rows: 0"); a fetch
+// that gives no cursor. An --envelope that holds no row is no failure.
 class WorkspacePrinter {
 public:
-    WorkspacePrinter(std::ostream& out, ShowRequest request) : out_(out), request_(std::move(request)) {}
+    WorkspacePrinter(std::ostream& out, ShowRequest request, Outcome& outcome)
+        : out_(out), request_(std::move(request)), outcome_(outcome) {}
 
-    // False when the folder is no workspace. A workspace that cannot be opened raises.
-    bool Print();
+    // A workspace that cannot be opened raises.
+    void Print();
 
 private:
     void PrintDataset(IPlugInWorkspaceHelper& workspace, const Text& name);
@@ -40,10 +49,16 @@ private:
     void PrintClass(IPlugInDatasetHelper& dataset, Long index, const Text& name);
     Ref<IPlugInCursorHelper> Fetch(IPlugInDatasetHelper& dataset, Long index, Long fieldCount,
                                    const Ref<IGeometryDef>& shapes);
-    void PrintRows(IPlugInCursorHelper& cursor, const Ref<IFields>& fields, const Ref<IGeometryDef>& shapes);
+    void PrintRows(IPlugInCursorHelper& cursor, const Text& className, const Ref<IFields>& fields,
+                   const Ref<IGeometryDef>& shapes);
+    void FailUnknownClass();
 
     std::ostream& out_;
     ShowRequest request_;
+    Outcome& outcome_;
+    // Every class met, and whether --class named one of them.
+    std::vector<Text> classNames_;
+    bool classShown_ = false;
 };
 
 }  // namespace tesl

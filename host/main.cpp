@@ -15,13 +15,17 @@
 //
 // drive the data source and the catalog's text view (WorkspacePrinter, MetadataCommand,
 // TextViewCommand, FileOperationCommand), then print the error log and the reports
-// (ClosingSections). A call that fails to the host prints "Failed: " and its description; the
-// exit status is 1 then, and when the folder is no workspace, the dataset has no metadata or
-// the operation is not offered. A command line of any other form prints the usage and exits
-// with 2.
+// (ClosingSections).
+//
+// Exit status: 0 when every action asked for was done; 1 when any was refused or failed, each
+// with a line "Failed: <reason>" (see Outcome; `read` prints "OpenFailed:" or "PrintFailed:"
+// for its file instead); 2 for a command line of any other form, with one line on standard
+// error naming the argument and what was expected, then the usage. A survey read with
+// problems is data, not a failure, and so is the warning that the tables' default paths are
+// used. A --oid that no row has and a --find that finds nothing are failures: what was asked
+// for is not there. An --envelope that holds no row is no failure.
 #include <exception>
 #include <iostream>
-#include <optional>
 #include <string_view>
 
 #include <tessaline/core/state/ScopedLogFileName.h>
@@ -29,6 +33,7 @@
 #include <tessaline/host/CommandLine.h>
 #include <tessaline/host/FileOperationCommand.h>
 #include <tessaline/host/MetadataCommand.h>
+#include <tessaline/host/Outcome.h>
 #include <tessaline/host/PrintedValues.h>
 #include <tessaline/host/PrintingServices.h>
 #include <tessaline/host/SurveyPrinter.h>
@@ -83,55 +88,56 @@ int Read(int fileCount, char** fileNames, std::ostream& out) {
 }
 
 // Runs one data-source command with the host's services, then prints the closing sections.
-// The command answers whether it did what was asked.
 template <class Command>
 int Drive(std::ostream& out, Command&& command) {
     const auto services = PrintingServices::Install();
-    bool done = false;
+    Outcome outcome(out, *services);
     try {
-        done = command();
+        command(outcome);
     } catch (const std::exception& failure) {
-        out << "Failed: " << PrintableText(failure.what()) << '\n';
+        outcome.Fail(PrintableText(failure.what()));
     }
     PrintClosingSections(out, *services);
     out.flush();
-    return done ? 0 : 1;
+    return outcome.AllDone() ? 0 : 1;
 }
 
-// The exit status of a data-source command line; none when it has no such form.
-std::optional<int> RunCommand(std::string_view command, const Arguments& arguments, std::ostream& out) {
+// The exit status of a command line; raises CommandLineError for one of no such form.
+int RunCommand(int argc, char** argv, std::ostream& out) {
+    if (argc < 2) throw CommandLineError("expected a command: read, show, metadata, view, copy, rename or delete");
+    const std::string_view command = argv[1];
+    if (command == "read") {
+        if (argc < 3) throw CommandLineError("read: expected FILE...");
+        return Read(argc - 2, argv + 2, out);
+    }
+    const Arguments arguments(argv + 2, argv + argc);
     if (command == "show") {
-        const auto request = ParseShow(arguments);
-        if (!request) return std::nullopt;
-        return Drive(out, [&] { return WorkspacePrinter(out, *request).Print(); });
+        const ShowRequest request = ParseShow(arguments);
+        return Drive(out, [&](Outcome& outcome) { WorkspacePrinter(out, request, outcome).Print(); });
     }
     if (command == "metadata") {
-        const auto request = ParseMetadata(arguments);
-        if (!request) return std::nullopt;
-        return Drive(out, [&] { return PrintMetadata(out, *request); });
+        const MetadataRequest request = ParseMetadata(arguments);
+        return Drive(out, [&](Outcome& outcome) { PrintMetadata(out, request, outcome); });
     }
     if (command == "view") {
-        const auto request = ParseView(arguments);
-        if (!request) return std::nullopt;
-        return Drive(out, [&] {
-            ShowTextView(out, *request);
-            return true;
-        });
+        const ViewRequest request = ParseView(arguments);
+        return Drive(out, [&](Outcome& outcome) { ShowTextView(out, request, outcome); });
     }
-    const auto request = ParseFileOperation(command, arguments);
-    if (!request) return std::nullopt;
-    return Drive(out, [&] { return RunFileOperation(out, *request); });
+    if (command == "copy" || command == "rename" || command == "delete") {
+        const FileOperationRequest request = ParseFileOperation(command, arguments);
+        return Drive(out, [&](Outcome& outcome) { RunFileOperation(out, request, outcome); });
+    }
+    throw CommandLineError(Text(command) + ": not a command; expected read, show, metadata, view, copy, rename or delete");
 }
 
 }  // namespace
 }  // namespace tesl
 
 int main(int argc, char** argv) {
-    if (argc >= 3 && std::string_view(argv[1]) == "read") return tesl::Read(argc - 2, argv + 2, std::cout);
-    if (argc >= 2) {
-        const tesl::Arguments arguments(argv + 2, argv + argc);
-        if (const auto status = tesl::RunCommand(argv[1], arguments, std::cout)) return *status;
+    try {
+        return tesl::RunCommand(argc, argv, std::cout);
+    } catch (const tesl::CommandLineError& error) {
+        std::cerr << "tessaline-host: " << tesl::PrintableText(error.what()) << '\n' << tesl::kUsage;
+        return 2;
     }
-    std::cerr << tesl::kUsage;
-    return 2;
 }

@@ -35,10 +35,11 @@ constexpr const char* kSource = "Tesl.SurveyFactory.OpenSurveyFile";
 
 Ref<SurveyFactory> SurveyFactory::Create() { return MakeRef<SurveyFactory>(); }
 
-// Each opening runs as a reading: whatever fails on the way leaves it as a ComError.
+// Whatever fails on the way leaves an opening as a ComError. The reading of the file is the
+// reader's: the calls that lead to it are no readings of their own.
 
 Ref<ISurvey> SurveyFactory::OpenQJSurveyFile(const Text& Filename) {
-    return RunReading([&] {
+    return RaiseAsComError([&] {
         auto reader = QJSurvey::Create();
         reader->OpenSurvey(Filename);
         return Ref<ISurvey>(reader);
@@ -46,7 +47,7 @@ Ref<ISurvey> SurveyFactory::OpenQJSurveyFile(const Text& Filename) {
 }
 
 Ref<ISurvey> SurveyFactory::OpenTXB830SurveyFile(const Text& Filename) {
-    return RunReading([&] {
+    return RaiseAsComError([&] {
         auto reader = TXB830Survey::Create();
         reader->OpenSurvey(Filename);
         return Ref<ISurvey>(reader);
@@ -54,7 +55,7 @@ Ref<ISurvey> SurveyFactory::OpenTXB830SurveyFile(const Text& Filename) {
 }
 
 Ref<ISurvey> SurveyFactory::OpenProSurveyFile(const Text& Filename) {
-    return RunReading([&] {
+    return RaiseAsComError([&] {
         auto reader = ProSurvey::Create();
         reader->OpenSurvey(Filename);
         return Ref<ISurvey>(reader);
@@ -62,7 +63,7 @@ Ref<ISurvey> SurveyFactory::OpenProSurveyFile(const Text& Filename) {
 }
 
 Ref<ITraverse> SurveyFactory::OpenTraverseFile(const Text& Filename) {
-    return RunReading([&] {
+    return RaiseAsComError([&] {
         if (HasExtension(Filename, ".27") || HasExtension(Filename, ".83")) {
             auto reader = ZKVTraverse::Create();
             reader->OpenTraverse(Filename);
@@ -74,7 +75,7 @@ Ref<ITraverse> SurveyFactory::OpenTraverseFile(const Text& Filename) {
 }
 
 Ref<ITraverse> SurveyFactory::OpenBaselineFile(const Text& Filename) {
-    return RunReading([&] {
+    return RaiseAsComError([&] {
         auto reader = QJBaseline::Create();
         reader->OpenSurvey(Filename);
         return Ref<ITraverse>(reader);
@@ -82,7 +83,7 @@ Ref<ITraverse> SurveyFactory::OpenBaselineFile(const Text& Filename) {
 }
 
 Variant SurveyFactory::OpenSurveyFile(const Text& Filename) {
-    return RunReading([&]() -> Variant {
+    return RaiseAsComError([&]() -> Variant {
         if (HasExtension(Filename, ".qj") || HasExtension(Filename, ".cl")) return OpenQJSurveyFile(Filename);
         if (HasExtension(Filename, ".830")) return OpenTXB830SurveyFile(Filename);
         if (HasExtension(Filename, ".pro")) return OpenProSurveyFile(Filename);

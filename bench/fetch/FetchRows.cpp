@@ -1,11 +1,14 @@
 #include "bench/fetch/FetchRows.h"
 
+#include <filesystem>
 #include <vector>
 
+#include <tessaline/datasource/SvyWorkspaceFactoryHelper.h>
 #include <tessaline/platform/automation/ComError.h>
 #include <tessaline/platform/geodatabase/IField.h>
 #include <tessaline/platform/geodatabase/IGeometryDef.h>
 #include <tessaline/platform/geodatabase/IPlugInCursorHelper.h>
+#include <tessaline/platform/geodatabase/IPlugInWorkspaceHelper.h>
 #include <tessaline/platform/geodatabase/RowBuffer.h>
 #include <tessaline/platform/geometry/Point.h>
 #include <tessaline/platform/geometry/Polygon.h>
@@ -53,6 +56,16 @@ long FetchEveryRow(IPlugInDatasetHelper& dataset, Long classIndex) {
     } catch (const ComError&) {
         // The end of the records is signalled by NextRecord raising.
     }
+    return rows;
+}
+
+long OpenAndFetchEveryRow(const Text& surveyPath) {
+    const std::filesystem::path path(surveyPath);
+    const Ref<IPlugInDatasetHelper> dataset = SvyWorkspaceFactoryHelper::Create()
+                                                  ->OpenWorkspace(path.parent_path().string())
+                                                  ->OpenDataset(path.filename().string());
+    long rows = 0;
+    for (Long c = 0; c < dataset->ClassCount(); ++c) rows += FetchEveryRow(*dataset, c);
     return rows;
 }
 

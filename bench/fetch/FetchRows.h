@@ -8,4 +8,8 @@ namespace tesl {
 // when the class answers no cursor.
 long FetchEveryRow(IPlugInDatasetHelper& dataset, Long classIndex);
 
+// Opens the survey file as the host does (a new workspace factory, the workspace of its
+// folder, the dataset by its name) and fetches every row of every class: the rows fetched.
+long OpenAndFetchEveryRow(const Text& surveyPath);
+
 }  // namespace tesl

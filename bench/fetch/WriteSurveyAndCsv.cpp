@@ -1,7 +1,9 @@
-// Writes the comparison's input: the benchmark's synthetic QJ survey of the given number of
-// points (with its baseline and CODES.DAT) and, beside it, the same points as a CSV of
-// id,x,y,z,code, taken from the survey's data lines (x the easting, y the northing).
-//   tessaline_write_survey FOLDER POINTS
+// Writes the comparison's input: a synthetic QJ survey of the given number of points and,
+// beside it, the same points as a CSV of id,x,y,z,code, taken from the survey's data lines
+// (x the easting, y the northing). The shape is the benchmark's own survey ("bench", the
+// default: with its baseline and CODES.DAT) or one written as river crews write theirs
+// ("crew": with its baseline, its codes left to the value-domain table).
+//   tessaline_write_survey FOLDER POINTS [bench|crew]
 // Prints the survey's path, then the CSV's.
 #include <charconv>
 #include <cstdio>
@@ -50,13 +52,14 @@ bool WriteCsv(const Text& surveyPath, const Text& csvPath) {
 int main(int argc, char** argv) {
     using namespace tesl;
     Long points = 0;
-    const std::string_view size = argc == 3 ? argv[2] : "";
-    if (argc != 3 || std::from_chars(size.data(), size.data() + size.size(), points).ec != std::errc{} ||
-        points < 1000) {
-        std::cerr << "usage: tessaline_write_survey FOLDER POINTS (a multiple of 1000)\n";
+    const std::string_view size = argc >= 3 ? argv[2] : "";
+    const std::string_view shape = argc == 4 ? argv[3] : "bench";
+    if (argc < 3 || argc > 4 || std::from_chars(size.data(), size.data() + size.size(), points).ec != std::errc{} ||
+        points < 1000 || points % 1000 != 0 || (shape != "bench" && shape != "crew")) {
+        std::cerr << "usage: tessaline_write_survey FOLDER POINTS [bench|crew] (POINTS a multiple of 1000)\n";
         return 2;
     }
-    const SyntheticSurvey survey = WriteSyntheticQJ(argv[1], points);
+    const SyntheticSurvey survey = (shape == "crew" ? WriteCrewQJ : WriteSyntheticQJ)(argv[1], points);
     const Text csvPath = survey.path.substr(0, survey.path.size() - 3) + ".csv";
     if (!WriteCsv(survey.path, csvPath)) {
         std::cerr << "cannot write " << csvPath << "\n";

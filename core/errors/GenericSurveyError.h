@@ -1,4 +1,6 @@
 #pragma once
+#include <utility>
+
 #include <tessaline/core/model/ISurveyError.h>
 #include <tessaline/platform/automation/Export.h>
 #include <tessaline/platform/automation/Ref.h>
@@ -16,9 +18,9 @@ public:
     Text ToString() override;
     Long severity() override { return severity_; }
 
-    void put_Description(const Text& value) { description_ = value; }
+    void put_Description(Text value) { description_ = std::move(value); }
     void put_LineNumber(Long value) { lineNumber_ = value; }
-    void put_Filename(const Text& value) { filename_ = value; }
+    void put_Filename(Text value) { filename_ = std::move(value); }
     void put_severity(Long value) { severity_ = value; }
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
-#include <deque>
+#include <cstddef>
+#include <vector>
 
 #include <tessaline/core/model/ISurveyErrorQueue.h>
 #include <tessaline/platform/automation/Export.h>
@@ -11,13 +12,16 @@ class GenericSurveyErrorQueue final : public ISurveyErrorQueue {
 public:
     static Ref<GenericSurveyErrorQueue> Create();
 
-    Boolean IsEmpty() override { return errors_.empty(); }
+    Boolean IsEmpty() override { return first_ == errors_.size(); }
     void Push(const Ref<ISurveyError>& error) override { errors_.push_back(error); }
     // Raises run-time error 9 on an empty queue and changes nothing.
     Ref<ISurveyError> Pop() override;
 
 private:
-    std::deque<Ref<ISurveyError>> errors_;
+    // The errors not yet popped start at first_. A new queue allocates nothing: one is made
+    // for every entry filed straight into the log.
+    std::vector<Ref<ISurveyError>> errors_;
+    std::size_t first_ = 0;
 };
 
 }  // namespace tesl

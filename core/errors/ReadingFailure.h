@@ -6,8 +6,9 @@
 
 namespace tesl {
 
-// Marks the thread as reading a survey file for as long as it lives; readings nest (a survey
-// reads its baseline file).
+// Marks the thread as reading a survey file for as long as it lives. One scope stands for one
+// file: a survey reading its baseline file is two readings, an opening that passes through
+// several calls on its way to the reader is one.
 class ReadingScope {
 public:
     ReadingScope() noexcept;
@@ -20,22 +21,22 @@ public:
 // when it is an allocation failure during a reading, since running out of memory ends the
 // reading. Call it only inside a catch block.
 void PassOnDuringReading(const std::exception& failure);
-// The same for the handler that ends a reading: running out of memory ends the reading this
-// one runs inside (a survey reading its baseline file) as well.
+// The same for the handler that ends a reading: running out of memory ends the reading of the
+// file this one's file is read for (a survey reading its baseline file) as well. The reading
+// of a file read for no other is left to end with its problem queued.
 void PassOnToOuterReading(const std::exception& failure);
 
 // The run-time error the language would have raised for a failure that is no ComError: an
 // allocation failure as 7 (Out of memory), any other as 51. Built without allocating.
 ComError RuntimeErrorFor(const std::exception& failure);
 
-// Runs a reader's open, in which it reads its whole file, as a reading, and returns what the
-// open returns. Whatever the open raises leaves it as a ComError: a ComError as it is, an
-// allocation failure as run-time error 7, any other failure as run-time error 51.
-template <class Open>
-auto RunReading(Open&& open) -> decltype(std::forward<Open>(open)()) {
-    ReadingScope reading;
+// Runs the call and returns what it returns. Whatever it raises leaves it as a ComError: a
+// ComError as it is, an allocation failure as run-time error 7, any other failure as run-time
+// error 51.
+template <class Call>
+auto RaiseAsComError(Call&& call) -> decltype(std::forward<Call>(call)()) {
     try {
-        return std::forward<Open>(open)();
+        return std::forward<Call>(call)();
     } catch (const ComError&) {
         throw;
     } catch (const std::exception& failure) {
@@ -43,6 +44,14 @@ auto RunReading(Open&& open) -> decltype(std::forward<Open>(open)()) {
     } catch (...) {
         throw MakeRuntimeError(InternalError);
     }
+}
+
+// Runs a reader's open, in which it reads its whole file, as the reading of that file, and
+// returns what the open returns; what it raises leaves it as RaiseAsComError says.
+template <class Open>
+auto RunReading(Open&& open) -> decltype(std::forward<Open>(open)()) {
+    ReadingScope reading;
+    return RaiseAsComError(std::forward<Open>(open));
 }
 
 }  // namespace tesl

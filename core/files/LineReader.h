@@ -1,5 +1,6 @@
 #pragma once
 #include <fstream>
+#include <memory>
 #include <optional>
 
 #include <tessaline/platform/automation/Types.h>
@@ -15,7 +16,9 @@ struct TextLine {
 // Reads an 8-bit text file line by line, as every survey reader and table loader does. Lines
 // end in LF or CR LF and the CR is never part of a line; a CR elsewhere stays. A last line
 // without a line end is still a line; a file that ends in a line end has no empty last line.
-// The file stays open until the reader is destroyed.
+// The file stays open until the reader is destroyed. It is read in large pieces into a buffer
+// of the reader's own, where the line ends are found, rather than through the stream a
+// character at a time.
 class LineReader {
 public:
     // Raises as OpenForReading does.
@@ -32,7 +35,14 @@ public:
     bool AtEndOfFile();
 
 private:
+    // Reads the next piece of the file into the emptied buffer; false at the end of the file.
+    bool Fill();
+
     std::ifstream file_;
+    std::unique_ptr<char[]> buffer_;
+    // The bytes of the buffer not yet read as lines.
+    std::size_t begin_ = 0;
+    std::size_t end_ = 0;
     Long lineNumber_ = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 #include <tessaline/core/errors/Quoted.h>
 #include <tessaline/core/errors/ReadingFailure.h>
@@ -11,6 +13,7 @@
 #include <tessaline/core/reference/TableText.h>
 #include <tessaline/platform/automation/ClassRegistry.h>
 #include <tessaline/platform/automation/Conversions.h>
+#include <tessaline/platform/automation/RuntimeErrors.h>
 #include <tessaline/platform/system/Services.h>
 
 namespace tesl {
@@ -73,17 +76,29 @@ void SurveyValueDomain::AddRecord(const std::vector<Text>& fields) {
     table_.Item(name).Add(TableKey(fields[1]), TableKey(fields[2]));
 }
 
-const Dictionary<Text>& SurveyValueDomain::Domain(const Text& domain) const {
-    return table_.Item(TrimBlanks(domain));
+const Dictionary<Text>* SurveyValueDomain::FindDomain(const Text& domain) const {
+    const std::string_view name = TrimBlanks(domain);
+    return table_.Exists(name) ? &table_.Item(name) : nullptr;
+}
+
+std::optional<Text> SurveyValueDomain::FindValue(const Text& domain, const Text& Key) const {
+    const Dictionary<Text>* values = FindDomain(domain);
+    if (!values) return std::nullopt;
+    const Text key = TableKey(Key);
+    return values->Exists(key) ? values->Item(key) : Text{};
 }
 
 Text SurveyValueDomain::LookupValue(const Text& domain, const Text& Key) {
-    const Dictionary<Text>& values = Domain(domain);
-    const Text key = TableKey(Key);
-    return values.Exists(key) ? values.Item(key) : Text{};
+    std::optional<Text> value = FindValue(domain, Key);
+    if (!value) RaiseRuntimeError(InvalidProcedureCall);
+    return std::move(*value);
 }
 
-std::vector<Text> SurveyValueDomain::LookupKeys(const Text& domain) { return Domain(domain).Keys(); }
+std::vector<Text> SurveyValueDomain::LookupKeys(const Text& domain) {
+    const Dictionary<Text>* values = FindDomain(domain);
+    if (!values) RaiseRuntimeError(InvalidProcedureCall);
+    return values->Keys();
+}
 
 }  // namespace tesl
 

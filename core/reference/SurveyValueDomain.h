@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include <tessaline/core/reference/ISurveyValueDomain.h>
 #include <tessaline/platform/automation/Dictionary.h>
 #include <tessaline/platform/automation/Ref.h>
@@ -26,8 +28,12 @@ public:
     // The domain's keys in the order of the file; raises run-time error 5 for a missing domain.
     std::vector<Text> LookupKeys(const Text& domain) override;
 
+    // LookupValue's answer, or nothing when the table has no such domain: a lookup made for
+    // every point of a survey learns of a missing domain without an error raised and caught.
+    std::optional<Text> FindValue(const Text& domain, const Text& Key) const;
+
 private:
-    const Dictionary<Text>& Domain(const Text& domain) const;
+    const Dictionary<Text>* FindDomain(const Text& domain) const;
     void AddRecord(const std::vector<Text>& fields);
 
     Dictionary<Dictionary<Text>> table_;

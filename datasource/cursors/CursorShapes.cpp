@@ -40,8 +40,9 @@ void DrawStationedLine(const Ref<ISurveyPointIterator>& points, const Ref<IGeome
     geometry->put_ZAware(true);
     geometry->put_MAware(true);
     points->Initialize();
+    // A line keeps its vertices' values, not the point objects: one point serves every vertex.
+    const Ref<Point> vertex = Point::Create();
     for (Ref<ISurveyPoint> point = points->GetNext(); point; point = points->GetNext()) {
-        Ref<Point> vertex = Point::Create();
         PlaceAt(*vertex, *point);
         vertex->put_M(point->Station());
         vertices->AddPoint(vertex);

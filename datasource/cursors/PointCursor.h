@@ -9,9 +9,10 @@
 namespace tesl {
 
 // What a point cursor stands on: a survey point and the 0-based position of its parent in the
-// iterator of parents (parents without points counted too).
+// iterator of parents (parents without points counted too). The point is the cursor's own
+// reference, not a copy: a row is written while the cursor stands still.
 struct PointRecord {
-    Ref<ISurveyPoint> point;
+    const Ref<ISurveyPoint>& point;
     Long parentIndex;
 };
 

@@ -85,12 +85,27 @@ long long SaturatedExponent(const NumericParts& parts) {
     return parts.expNegative ? -value : value;
 }
 
-template <class Number>
-Text ToChars(Number value) {
-    std::array<char, 64> buffer{};
-    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return Text(buffer.data(), result.ptr);
+// Where a conversion into a buffer sized for its longest result ended; a buffer too small
+// for it is a fault of ours, raised rather than left as a cut text.
+char* Written(std::to_chars_result result) {
+    if (result.ec != std::errc{}) RaiseRuntimeError(InternalError);
+    return result.ptr;
 }
+
+// Every text these conversions write fits: a sign, at most 17 significant digits, a point and
+// either up to 5 zeros before the digits (plain) or an exponent of up to 5 characters
+// (scientific); an integer of 64 bits is at most 20 characters and a sign.
+constexpr std::size_t kNumberChars = 32;
+
+template <class Number, class... Format>
+Text ToChars(Number value, Format... format) {
+    std::array<char, kNumberChars> buffer{};
+    return Text(buffer.data(), Written(std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format...)));
+}
+
+// Magnitudes in this range are written in plain notation, those outside in scientific.
+constexpr Double kPlainFrom = 1e-5;
+constexpr Double kPlainBelow = 1e15;
 
 }  // namespace
 
@@ -151,7 +166,7 @@ std::optional<Double> ValueOf(std::string_view text, const NumericParts& parts) 
     *end++ = '.';
     for (std::size_t k = first + 1; k <= last; ++k) *end++ = digit(k);
     *end++ = 'e';
-    end = std::to_chars(end, normal + length, exponent).ptr;
+    end = Written(std::to_chars(end, normal + length, exponent));
 
     Double value = 0.0;
     auto result = std::from_chars(normal, end, value);
@@ -165,7 +180,40 @@ std::optional<Double> ValueOf(std::string_view text, const NumericParts& parts) 
 
 }  // namespace
 
+namespace {
+
+// What survey files hold, read in one pass: blanks, an optional sign, at most 15 digits with at
+// most one '.' among them, blanks. The value is ExactDecimal's, from the same digits. Nothing
+// for any other text, which the full scan then reads.
+std::optional<Double> ReadShortDecimal(std::string_view text) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p != end && *p == ' ') ++p;
+    bool negative = false;
+    if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    std::uint64_t digits = 0;
+    const auto takeDigits = [&] {
+        const char* const first = p;
+        for (; p != end && IsDigit(*p); ++p) digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+        return static_cast<std::size_t>(p - first);
+    };
+    std::size_t count = takeDigits();
+    std::size_t fraction = 0;
+    if (p != end && *p == '.') {
+        ++p;
+        fraction = takeDigits();
+        count += fraction;
+    }
+    while (p != end && *p == ' ') ++p;
+    if (p != end || count == 0 || count > kExactDigits) return std::nullopt;
+    const Double value = static_cast<Double>(digits) / kPowersOfTen[fraction];
+    return negative ? -value : value;
+}
+
+}  // namespace
+
 NumericText ReadNumeric(std::string_view text) {
+    if (const std::optional<Double> value = ReadShortDecimal(text)) return {true, value};
     const std::optional<NumericParts> parts = Scan(text);
     if (!parts) return {false, std::nullopt};
     return {true, ValueOf(text, *parts)};
@@ -210,9 +258,10 @@ Text FormatNumber(Double value) {
     if (value == 0.0) return "0";
 
     // 15 significant digits, correctly rounded: "-d.dddddddddddddde+xx".
-    std::array<char, 64> buffer{};
-    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, 14);
-    std::string_view scientific(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+    std::array<char, kNumberChars> buffer{};
+    const char* const written =
+        Written(std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, 14));
+    std::string_view scientific(buffer.data(), static_cast<std::size_t>(written - buffer.data()));
 
     bool negative = scientific.front() == '-';
     if (negative) scientific.remove_prefix(1);
@@ -257,6 +306,11 @@ Text FormatNumber(Double value) {
 
 Text FormatLong(Long value) { return ToChars(value); }
 
-Text FormatShortest(Double value) { return ToChars(value); }
+Text FormatShortest(Double value) {
+    if (std::isnan(value)) return "NaN";
+    const Double magnitude = std::fabs(value);
+    const bool plain = magnitude == 0.0 || (magnitude >= kPlainFrom && magnitude < kPlainBelow);
+    return ToChars(value, plain ? std::chars_format::fixed : std::chars_format::scientific);
+}
 
 }  // namespace tesl

@@ -65,7 +65,9 @@ Text FormatNumber(Double value);
 
 Text FormatLong(Long value);
 
-// The shortest text that reads back as the same double (for the host's printing).
+// The shortest digits that read back as the same double (for the host's printing), in plain
+// notation for magnitudes from 1e-5 to below 1e15 and zero ("700000", "0.0001", "-0"), in
+// scientific outside ("1e+15", "2.5e-07"). Unset, NaN, is "NaN"; infinities "inf" and "-inf".
 Text FormatShortest(Double value);
 
 }  // namespace tesl

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
-#include <tessaline/platform/automation/CodePage.h>
 #include <tessaline/platform/automation/RuntimeErrors.h>
 #include <tessaline/platform/controls/ControlErrors.h>
+#include <tessaline/platform/controls/TextOccurrences.h>
 
 namespace tesl {
 namespace {
@@ -22,23 +23,16 @@ Long CheckedPosition(Long value) {
     return value;
 }
 
-bool IsWordCharacter(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return IsLetter1252(byte) || (byte >= '0' && byte <= '9') || byte == '_';
-}
-
-bool SameIgnoringCase(char a, char b) {
-    return UpperCase1252(static_cast<unsigned char>(a)) == UpperCase1252(static_cast<unsigned char>(b));
-}
-
 }  // namespace
 
-void RichTextBox::put_Text(const tesl::Text& value) {
+void RichTextBox::put_Text(const tesl::Text& value) { put_Text(tesl::Text(value)); }
+
+void RichTextBox::put_Text(tesl::Text&& value) {
     CheckLength(value.size());
     const bool textChanged = value != text_;
     const bool selectionChanged = selStart_ != 0 || selLength_ != 0;
     if (textChanged) {
-        text_ = value;
+        text_ = std::move(value);
         linesKnown_ = false;
     }
     selStart_ = 0;
@@ -133,17 +127,10 @@ void RichTextBox::Changed(bool text, bool selection) {
 
 std::optional<std::size_t> RichTextBox::Search(const tesl::Text& text, std::size_t from, std::size_t to,
                                                Long options) const {
-    const auto first = text_.begin() + static_cast<std::ptrdiff_t>(from);
-    const auto last = text_.begin() + static_cast<std::ptrdiff_t>(to);
-    const bool matchCase = (options & rtfMatchCase) != 0;
     const bool wholeWord = (options & rtfWholeWord) != 0;
-    for (auto at = first; at != last;) {
-        at = matchCase ? std::search(at, last, text.begin(), text.end())
-                       : std::search(at, last, text.begin(), text.end(), SameIgnoringCase);
-        if (at == last) break;
-        const auto position = static_cast<std::size_t>(at - text_.begin());
-        if (!wholeWord || WholeWordAt(position, text.size())) return position;
-        ++at;
+    TextOccurrences occurrences(text_, text, (options & rtfMatchCase) != 0, from, to);
+    while (const auto position = occurrences.Next()) {
+        if (!wholeWord || WholeWordAt(*position, text.size())) return position;
     }
     return std::nullopt;
 }

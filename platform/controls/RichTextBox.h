@@ -30,6 +30,7 @@ public:
     const tesl::Text& Text() const { return text_; }
     // Puts the caret at the start, with nothing selected.
     void put_Text(const tesl::Text& value);
+    void put_Text(tesl::Text&& value);
 
     Long SelStart() const { return selStart_; }
     // Moves the caret, at most to the end of the text, and selects nothing. A negative

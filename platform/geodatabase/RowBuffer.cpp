@@ -1,5 +1,6 @@
 #include <tessaline/platform/geodatabase/RowBuffer.h>
 
+#include <memory>
 #include <utility>
 
 #include <tessaline/platform/automation/RuntimeErrors.h>
@@ -13,9 +14,25 @@ RowBuffer::RowBuffer(const Ref<IFields>& fields)
 
 Variant RowBuffer::Value(const Long& index) { return values_[Offset(index)]; }
 
-void RowBuffer::put_Value(const Long& index, const Variant& value) { values_[Offset(index)] = value; }
+// A slot still Empty holds nothing to destroy, so the value is made in its place: one dispatch
+// on the value's type instead of two (a row is mostly written once, into a new buffer).
+void RowBuffer::put_Value(const Long& index, const Variant& value) {
+    Variant& slot = values_[Offset(index)];
+    if (slot.IsEmpty()) {
+        std::construct_at(&slot, value);
+    } else {
+        slot = value;
+    }
+}
 
-void RowBuffer::put_Value(const Long& index, Variant&& value) { values_[Offset(index)] = std::move(value); }
+void RowBuffer::put_Value(const Long& index, Variant&& value) {
+    Variant& slot = values_[Offset(index)];
+    if (slot.IsEmpty()) {
+        std::construct_at(&slot, std::move(value));
+    } else {
+        slot = std::move(value);
+    }
+}
 
 std::size_t RowBuffer::Offset(Long index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= values_.size()) RaiseRuntimeError(SubscriptOutOfRange);

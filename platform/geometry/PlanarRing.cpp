@@ -1,6 +1,8 @@
 #include <tessaline/platform/geometry/PlanarRing.h>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 namespace tesl {
 
@@ -18,6 +20,14 @@ bool OnSegment(PlanarPoint p, PlanarPoint a, PlanarPoint b) {
 bool Before(PlanarPoint a, PlanarPoint b) { return a.x < b.x || (a.x == b.x && a.y < b.y); }
 
 }  // namespace
+
+PlanarPath FiniteVertices(const PlanarPath& path) {
+    PlanarPath finite;
+    finite.reserve(path.size());
+    std::copy_if(path.begin(), path.end(), std::back_inserter(finite),
+                 [](PlanarPoint p) { return std::isfinite(p.x) && std::isfinite(p.y); });
+    return finite;
+}
 
 RingForm FormOf(const PlanarPath& ring) {
     if (ring.empty()) return RingForm::Empty;

@@ -8,6 +8,9 @@ namespace tesl TESL_API {
 
 using PlanarPath = std::vector<PlanarPoint>;
 
+// The vertices that have a finite X and Y, in order: the others have no place in the plane.
+PlanarPath FiniteVertices(const PlanarPath& path);
+
 // What a ring's vertices amount to in the plane: nothing, one point, a line (every vertex on
 // one straight line, however many there are) or an area.
 enum class RingForm { Empty, Point, Line, Area };

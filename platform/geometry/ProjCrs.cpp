@@ -119,6 +119,17 @@ std::optional<CrsDescription> DescribeCode(Long code) {
     return std::nullopt;
 }
 
+std::optional<Text> EsriProjectionText(const Text& definition) {
+    const ProjLibrary* proj = Proj();
+    if (!proj || definition.find('\0') != Text::npos) return std::nullopt;
+    PJ_CONTEXT* context = ThreadContext(*proj);
+    const Object crs = Own(*proj, proj->proj_create(context, definition.c_str()));
+    if (!crs || !proj->proj_is_crs(crs.get())) return std::nullopt;
+    const char* text = proj->proj_as_wkt(context, crs.get(), PJ_WKT1_ESRI, nullptr);
+    if (!text) return std::nullopt;
+    return Text(text);
+}
+
 std::optional<PlanarBounds> ProjectBounds(const Text& sourceDefinition, const Text& targetDefinition,
                                           const PlanarBounds& bounds) {
     const ProjLibrary* proj = Proj();

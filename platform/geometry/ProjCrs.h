@@ -20,6 +20,11 @@ std::optional<CrsDescription> DescribeWkt(const Text& wkt);
 // The coordinate system with the code in EPSG, else in ESRI; nothing when neither has it.
 std::optional<CrsDescription> DescribeCode(Long code);
 
+// The text of a projection file for the coordinate system of a definition as CrsDescription
+// keeps it ("EPSG:3452", a WKT): PROJ's ESRI dialect, on one line; nothing when PROJ reads no
+// coordinate system in it.
+std::optional<Text> EsriProjectionText(const Text& definition);
+
 struct PlanarBounds {
     Double xMin, yMin, xMax, yMax;
 };

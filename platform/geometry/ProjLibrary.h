@@ -13,7 +13,7 @@ namespace tesl {
     X(proj_list_get) X(proj_int_list_destroy) X(proj_list_destroy) X(proj_is_crs) X(proj_get_name)         \
     X(proj_create_from_wkt) X(proj_string_list_destroy) X(proj_create_from_database) X(proj_create)        \
     X(proj_is_equivalent_to_with_ctx) X(proj_create_crs_to_crs_from_pj) X(proj_normalize_for_visualization) \
-    X(proj_trans_bounds)
+    X(proj_trans_bounds) X(proj_as_wkt)
 
 struct ProjLibrary {
 #define TESL_PROJ_MEMBER(name) decltype(&::name) name;

@@ -1,13 +1,20 @@
 #include <tessaline/platform/geometry/Wkt.h>
 
-#include <charconv>
-#include <cmath>
+#include <algorithm>
+#include <optional>
+#include <vector>
 
+#include <tessaline/platform/automation/Conversions.h>
+#include <tessaline/platform/automation/RuntimeErrors.h>
+#include <tessaline/platform/geometry/GeosContext.h>
 #include <tessaline/platform/geometry/IEnvelope.h>
 #include <tessaline/platform/geometry/IPoint.h>
 #include <tessaline/platform/geometry/IPolygon.h>
 #include <tessaline/platform/geometry/IPolyline.h>
 #include <tessaline/platform/geometry/IRing.h>
+#include <tessaline/platform/geometry/PlanarRing.h>
+#include <tessaline/platform/geometry/RingNesting.h>
+#include <tessaline/platform/geometry/Vertex.h>
 
 namespace tesl {
 
@@ -40,12 +47,17 @@ public:
         }
     }
 
-    void Path(IPointCollection& path) {
+    // The vertices in order, then the first again when asked to close the path with it.
+    void Path(IPointCollection& path, bool closeWithFirst = false) {
         const Long count = path.PointCount();
         text_ += '(';
         for (Long i = 0; i < count; ++i) {
             if (i > 0) text_ += ", ";
             Vertex(*path.Point(i));
+        }
+        if (closeWithFirst) {
+            text_ += ", ";
+            Vertex(*path.Point(0));
         }
         text_ += ')';
     }
@@ -67,38 +79,100 @@ public:
     Text Result() { return std::move(text_); }
 
 private:
-    void Number(Double value) {
-        if (std::isnan(value)) {
-            text_ += "NaN";
-            return;
-        }
-        char buffer[32];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-        text_.append(buffer, result.ptr);
-    }
+    void Number(Double value) { text_ += FormatShortest(value); }
 
     bool z_;
     bool m_;
     Text text_;
 };
 
-Text PolygonWkt(IPolygon& polygon) {
-    WktWriter writer(polygon);
-    writer.Tag("POLYGON");
-    bool first = true;
+// A polygon's rings that have vertices, with X and Y as the relational tests see them.
+struct PolygonRing {
+    Ref<IRing> ring;
+    PlanarPath planar;
+};
+
+std::vector<PolygonRing> RingsWithVertices(IPolygon& polygon) {
+    std::vector<PolygonRing> rings;
     const Long count = polygon.RingCount();
     for (Long i = 0; i < count; ++i) {
-        const Ref<IRing> ring = polygon.Ring(i);
-        if (ring->PointCount() == 0) continue;
-        writer.Append(first ? " (" : ", ");
-        first = false;
-        writer.Path(*ring);
+        Ref<IRing> ring = polygon.Ring(i);
+        const Long points = ring->PointCount();
+        if (points == 0) continue;
+        PlanarPath planar;
+        planar.reserve(static_cast<std::size_t>(points));
+        for (Long k = 0; k < points; ++k) {
+            const Ref<IPoint> point = ring->Point(k);
+            planar.push_back({point->X(), point->Y()});
+        }
+        rings.push_back({std::move(ring), std::move(planar)});
     }
-    if (first) {
+    return rings;
+}
+
+// The rings grouped into polygons: those with an area by their nesting, every other one a
+// polygon of its own, all in the order of their exterior rings.
+std::vector<NestedPolygon> GroupRings(const std::vector<PolygonRing>& rings) {
+    std::vector<PlanarPath> areas;
+    std::vector<std::size_t> areaRing;
+    std::vector<NestedPolygon> polygons;
+    for (std::size_t i = 0; i < rings.size(); ++i) {
+        PlanarPath finite = FiniteVertices(rings[i].planar);
+        if (FormOf(finite) == RingForm::Area) {
+            areas.push_back(Closed(std::move(finite)));
+            areaRing.push_back(i);
+        } else {
+            polygons.push_back({i, {}});
+        }
+    }
+    const std::optional<std::vector<NestedPolygon>> nested = NestRings(areas);
+    if (!nested) RaiseRuntimeError(OutOfMemory);
+    for (NestedPolygon polygon : *nested) {
+        polygon.exterior = areaRing[polygon.exterior];
+        for (std::size_t& hole : polygon.holes) hole = areaRing[hole];
+        polygons.push_back(std::move(polygon));
+    }
+    std::sort(polygons.begin(), polygons.end(),
+              [](const NestedPolygon& a, const NestedPolygon& b) { return a.exterior < b.exterior; });
+    return polygons;
+}
+
+void PolygonRings(WktWriter& writer, const std::vector<PolygonRing>& rings, const NestedPolygon& polygon) {
+    // A ring ends on its first vertex in well-known text.
+    const auto write = [&](std::size_t index) {
+        const PlanarPath& planar = rings[index].planar;
+        const bool closed = SamePlanarPosition({planar.front().x, planar.front().y}, {planar.back().x, planar.back().y});
+        writer.Path(*rings[index].ring, !closed);
+    };
+    writer.Append("(");
+    write(polygon.exterior);
+    for (const std::size_t hole : polygon.holes) {
+        writer.Append(", ");
+        write(hole);
+    }
+    writer.Append(")");
+}
+
+Text PolygonWkt(IPolygon& polygon) {
+    const std::vector<PolygonRing> rings = RingsWithVertices(polygon);
+    const std::vector<NestedPolygon> polygons = GroupRings(rings);
+    WktWriter writer(polygon);
+    writer.Tag(polygons.size() > 1 ? "MULTIPOLYGON" : "POLYGON");
+    if (polygons.empty()) {
         writer.Empty();
-    } else {
-        writer.Append(")");
+        return writer.Result();
     }
+    writer.Append(" ");
+    if (polygons.size() == 1) {
+        PolygonRings(writer, rings, polygons.front());
+        return writer.Result();
+    }
+    writer.Append("(");
+    for (std::size_t i = 0; i < polygons.size(); ++i) {
+        if (i > 0) writer.Append(", ");
+        PolygonRings(writer, rings, polygons[i]);
+    }
+    writer.Append(")");
     return writer.Result();
 }
 
@@ -113,6 +187,11 @@ Text PathWkt(IGeometry& shape, IPointCollection& path, const char* tag) {
     }
     return writer.Result();
 }
+
+// Owns a GEOS text reader of the thread's context.
+struct ReaderDeleter {
+    void operator()(GEOSWKTReader* reader) const { GEOSWKTReader_destroy_r(GeosThreadContext(), reader); }
+};
 
 }  // namespace
 
@@ -141,6 +220,26 @@ Text GeometryToWkt(const Ref<IGeometry>& shape) {
         return writer.Result();
     }
     return {};
+}
+
+WktReading ReadWkt(std::string_view wkt) {
+    WktReading reading;
+    const std::unique_ptr<GEOSWKTReader, ReaderDeleter> reader(GEOSWKTReader_create_r(GeosThreadContext()));
+    if (!reader) return reading;
+    const Text text(wkt);
+    const GeosGeometry shape(GEOSWKTReader_read_r(GeosThreadContext(), reader.get(), text.c_str()));
+    if (!shape) {
+        reading.reason = "not read";
+        return reading;
+    }
+    reading.read = true;
+    reading.valid = GEOSisValid_r(GeosThreadContext(), shape.get()) == 1;
+    if (char* reason = GEOSisValidReason_r(GeosThreadContext(), shape.get())) {
+        reading.reason = reason;
+        GEOSFree_r(GeosThreadContext(), reason);
+    }
+    GEOSArea_r(GeosThreadContext(), shape.get(), &reading.area);
+    return reading;
 }
 
 }  // namespace tesl

@@ -1,4 +1,5 @@
 #pragma once
+#include <iterator>
 #include <memory>
 
 #include <tessaline/core/model/IGage.h>
@@ -32,6 +33,13 @@ public:
     // Room for that many points ahead of their adding, and how many are stored.
     void ReservePoints(std::size_t count) { points_->reserve(count); }
     std::size_t StoredPointCount() const { return points_->size(); }
+    // Gives back the room beyond the stored points once no more are coming, unless an iterator
+    // shares the list. Not through shrink_to_fit, which would hide running out of memory.
+    void FitPoints() {
+        if (points_.use_count() > 1 || points_->capacity() == points_->size()) return;
+        *points_ = QJSurveyPointIterator::List(std::make_move_iterator(points_->begin()),
+                                               std::make_move_iterator(points_->end()));
+    }
     void put_Benchmark(const Ref<IVerticalControl>& value) { benchmark_ = value; }
     void put_Description(const Text& value) { description_ = value; }
     void put_Gage(const Ref<IGage>& value) { gage_ = value; }

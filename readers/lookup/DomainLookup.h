@@ -14,7 +14,13 @@ namespace tesl {
 Text LookupDomain(const Text& domain, const Text& value);
 
 // The table's value for the key when the table has the domain; nothing, and no entry filed,
-// when it lacks it.
+// when it lacks it. No error is raised and caught on the way, so a lookup for every point of
+// a survey stays cheap whether or not the table has the domain.
 std::optional<Text> FindInDomain(const Text& domain, const Text& value);
+
+// The error-log entry of a lookup in a domain the table lacks (made once for a value looked
+// up again and again), and its filing, as LookupDomain files it.
+Text InvalidValueEntry(const Text& domain, const Text& value);
+void FileInvalidValue(const Text& entry);
 
 }  // namespace tesl

@@ -1,5 +1,7 @@
 #include <tessaline/readers/qj/QJBaselineOffsets.h>
 
+#include <typeinfo>
+
 #include <tessaline/core/errors/ErrorNumbers.h>
 #include <tessaline/core/errors/Quoted.h>
 #include <tessaline/core/errors/Severity.h>
@@ -28,8 +30,13 @@ void SetBaselineOffsets(const QJRecordContext& context, const Ref<ITraverse>& ba
         // The section's own points, ordered along the range line with their stations just set.
         const auto points = section->Points();
         while (const Ref<ISurveyPoint> point = points->GetNext()) {
-            query<QJSurveyPoint>(point)->put_BaselineOffset(
-                distance == UndefinedValue ? UndefinedValue : CheckedSub(point->Station(), distance));
+            // A section's points are its own clones; the class is final, so comparing the exact
+            // type answers what a query would, for less.
+            ISurveyPoint& object = *point;
+            QJSurveyPoint& target = typeid(object) == typeid(QJSurveyPoint) ? static_cast<QJSurveyPoint&>(object)
+                                                                             : *query<QJSurveyPoint>(point);
+            target.put_BaselineOffset(distance == UndefinedValue ? UndefinedValue
+                                                                 : CheckedSub(point->Station(), distance));
         }
     }
 }

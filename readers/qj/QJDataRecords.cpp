@@ -66,14 +66,14 @@ void SplitAtBlanks(std::string_view line, PointValues& split) {
     }
 }
 
-// The point of a data line, or no object when the line ends the handling of its block.
-Ref<QJSurveyPoint> ReadPoint(const QJRecordContext& context, std::string_view line) {
+// Reads a data line into the point; false when the line ends the handling of its block.
+bool ReadPoint(const QJRecordContext& context, std::string_view line, QJSurveyPoint& point) {
     PointValues split;
     SplitAtCommas(line, split);
     if (split.count < kPointValues) SplitAtBlanks(line, split);
     if (split.count < kPointValues) {
         Report(context, "Coordinate has less than the minimum # of attributes :" + QuoteLine(line));
-        return nullptr;
+        return false;
     }
     const std::string_view* values = split.values;
     const char* const nonNumeric[] = {"Non-Numeric Northing Value in Coordinate:",
@@ -84,7 +84,7 @@ Ref<QJSurveyPoint> ReadPoint(const QJRecordContext& context, std::string_view li
         numbers[i] = ReadNumeric(values[i]);
         if (!numbers[i].numeric) {
             Report(context, nonNumeric[i - 1] + QuoteLine(line));
-            return nullptr;
+            return false;
         }
     }
     QJSurveyState& state = context.state;
@@ -97,9 +97,8 @@ Ref<QJSurveyPoint> ReadPoint(const QJRecordContext& context, std::string_view li
     const Double x = coordinate(2, "Invalid Data Record X Coordinate");
     const Double y = coordinate(1, "Invalid Data Record Y Coordinate");
     const Double z = coordinate(3, "Invalid Data Record Z Coordinate");
-    auto point = QJSurveyPoint::Create();
-    point->Initialize(values[0], x, y, z, state.verticalAdjustment, code, UndefinedValue, UndefinedValue);
-    return point;
+    point.Initialize(values[0], x, y, z, state.verticalAdjustment, code, UndefinedValue, UndefinedValue);
+    return true;
 }
 
 // A described feature takes the description collected before its first point.
@@ -143,8 +142,8 @@ void DispatchDataRecord(const QJRecordContext& context, const Text& block) {
     for (std::size_t end = lines.find("\r\n"); end != std::string_view::npos; end = lines.find("\r\n", start)) {
         const std::string_view line = lines.substr(start, end - start);
         start = end + 2;
-        const Ref<QJSurveyPoint> point = ReadPoint(context, line);
-        if (!point) return;
+        const Ref<QJSurveyPoint>& point = context.state.linePoint;
+        if (!ReadPoint(context, line, *point)) return;
         if (point->X() == UndefinedValue || point->Y() == UndefinedValue || point->Z() == UndefinedValue) {
             Report(context, "Non-Numeric Value in Coordinate");
             continue;

@@ -49,6 +49,10 @@ void ClearDataRecords(const QJRecordContext& context) {
         }
         if (HasThinHole(*state.openArea)) report("Prior Survey Area internal rings should have at least three points.");
     }
+    // A list reserved as long as the feature before grew by doubling where this one is longer:
+    // the room beyond its points is the next feature's to take.
+    if (state.openCrossSection) state.openCrossSection->FitPoints();
+    if (state.openProfile) state.openProfile->FitPoints();
     state.openCrossSection = nullptr;
     state.openProfile = nullptr;
     state.openMiscShot = nullptr;

@@ -18,6 +18,7 @@
 #include <tessaline/readers/entities/QJMiscShotPoint.h>
 #include <tessaline/readers/entities/QJProfileCenterline.h>
 #include <tessaline/readers/entities/QJSurveyArea.h>
+#include <tessaline/readers/entities/QJSurveyPoint.h>
 #include <tessaline/readers/entities/QJVerticalControl.h>
 #include <tessaline/readers/entities/QJWeather.h>
 #include <tessaline/readers/lookup/CodeDictionary.h>
@@ -84,6 +85,9 @@ struct QJSurveyState {
     Ref<QJSurveyArea> openArea;
     bool holeRejected = false;
     bool islandRejected = false;
+    // The point every data line is read into; the open feature keeps a clone of it, so one
+    // object serves every line.
+    Ref<QJSurveyPoint> linePoint = QJSurveyPoint::Create();
 
     // Descriptions collected from description records until a feature takes them.
     StringBuilder crossSectionDescription;

@@ -39,6 +39,9 @@ Boolean ZKVTraversePoint::InitFromFileHandle(const Ref<IMonitor>& monitor, LineR
 void ZKVTraversePoint::ReadGroupLine(Long groupLine, const Text& line, const Ref<IMonitor>& monitor) {
     switch (groupLine) {
         case 1:
+            // Until a station line is read, a station problem is the point's: it names the
+            // line where the point's group starts, a line the user can open.
+            stationLine_ = monitor->LineNumber();
             traversePointId_ = ParseLong(monitor, FixedColumns(line, 2, 3), "");
             altName_ = GetFixedField(line, 6, 40);
             backGeodeticAzimuth_ = ParseAngle(monitor, FixedColumns(line, 47, 18), "");

@@ -50,7 +50,8 @@ private:
     Long traversePointId_ = 0;
     Text altName_;
     Text stationText_;
-    // The line the station text came from, which its messages name.
+    // The line the station text came from, which its messages name; the group's first line
+    // when the file ends before the station's line.
     Long stationLine_ = 0;
     Double backGeodeticAzimuth_ = 0;
     Double scaleFactor_ = 0;

@@ -6,6 +6,7 @@
 
 #include <tessaline/core/files/ReadAllText.h>
 #include <tessaline/core/state/ScopedLogFileName.h>
+#include <tessaline/platform/geometry/ProjCrs.h>
 #include <tessaline/platform/geometry/SpatialReferenceFactory.h>
 #include "tests/datasource/DatasourceFixture.h"
 
@@ -26,6 +27,8 @@ protected:
     }
 };
 
+// The shipped tables, loaded by the thread's first lookups without a message, take a survey's
+// words as crews write them to the EPSG system they name.
 TEST_F(CoordinateSystemIdTest, TranslatesTheValuesThroughTheDomainsIntoAnId) {
     struct Case {
         const char* projection;
@@ -33,19 +36,62 @@ TEST_F(CoordinateSystemIdTest, TranslatesTheValuesThroughTheDomainsIntoAnId) {
         const char* epoch;
         const char* units;
         Long id;
+        const char* name;  // PROJ's name of the id
     };
     const Case cases[] = {
-        {"1702", "NAD83", "1986", "US SURVEY FEET", 3452},
-        {"la south", "NAD 83", "", "Feet", 3452},
-        {"1702", "NAD83", "2011", "FT", 6479},
-        {"UTM 15", "NAD83", "", "METERS", 26915},
-        {"LATLONG", "WGS 84", "", "DEGREES", 4326},
+        {"1702", "NAD83", "1986", "US SURVEY FEET", 3452, "NAD83 / Louisiana South (ftUS)"},
+        {"la south", "NAD 83", "", "Feet", 3452, "NAD83 / Louisiana South (ftUS)"},
+        {"1702", "NAD83", "2011", "FT", 6479, "NAD83(2011) / Louisiana South (ftUS)"},
+        {"UTM 15", "NAD83", "", "METERS", 26915, "NAD83 / UTM zone 15N"},
+        {"LATLONG", "WGS 84", "", "DEGREES", 4326, "WGS 84"},
+        {"Louisiana S", "NAD 27", "", "feet", 26782, "NAD27 / Louisiana South"},
+        {"SPCS TX SOUTH CENTRAL", "NAD 1983", "NAD83(2011)", "METRES", 6587, "NAD83(2011) / Texas South Central"},
+        {"State Plane TX SC", "NAD83", "2010.00", "M", 6587, "NAD83(2011) / Texas South Central"},
+        {"4204", "NAD83", "", "FT", 2278, "NAD83 / Texas South Central (ftUS)"},
+        {"FIPS 202", "NAD83", "HARN", "INTL FT", 2868, "NAD83(HARN) / Arizona Central (ft)"},
+        {"HI ZONE 3", "NAD83", "2011", "US FT", 6633, "NAD83(PA11) / Hawaii zone 3 (ftUS)"},
+        {"CA III", "NAD83", "NSRS2007", "METERS", 3493, "NAD83(NSRS2007) / California zone 3"},
+        {"UTM ZONE 15N", "WGS 84", "", "METERS", 32615, "WGS 84 / UTM zone 15N"},
+        {"UTM 23 SOUTH", "WGS84", "", "M", 32723, "WGS 84 / UTM zone 23S"},
+        {"UTM15", "NAD 1927", "", "METERS", 26715, "NAD27 / UTM zone 15N"},
+        {"GEOGRAPHIC", "NAD27", "", "DEG", 4267, "NAD27"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(Text(test.projection) + "/" + test.datum + "/" + test.epoch + "/" + test.units);
-        EXPECT_EQ(GetCoordinateSystemId(test.projection, test.datum, test.epoch, test.units), test.id);
+        const Long id = GetCoordinateSystemId(test.projection, test.datum, test.epoch, test.units);
+        EXPECT_EQ(id, test.id);
+        const std::optional<CrsDescription> named = DescribeCode(id);
+        EXPECT_EQ(named ? named->name : "", test.name);
     }
     EXPECT_TRUE(Logged().empty());
+    EXPECT_TRUE(services->MessageBoxes().empty());
+    EXPECT_TRUE(services->DialogTexts().empty());
+}
+
+// A bare UTM zone is north; a south zone must say so, and NAD83 has no system there.
+TEST_F(CoordinateSystemIdTest, TheSouthernHemisphereIsAskedForByName) {
+    EXPECT_EQ(GetCoordinateSystemId("UTM 23", "WGS84", "", "M"), 32623);
+    EXPECT_EQ(GetCoordinateSystemId("UTM23S", "WGS84", "", "M"), 32723);
+    EXPECT_EQ(GetCoordinateSystemId("UTM23S", "NAD83", "", "M"), 0);
+}
+
+// The example surveys and traverses keep the coordinate system they have always had, without
+// an entry in the log.
+TEST_F(CoordinateSystemIdTest, EveryExampleKeepsItsCoordinateSystem) {
+    const std::pair<const char*, SurveyTypeCode> examples[] = {
+        {"AMT2107.qj", TYPE_SURVEY}, {"sample.830", TYPE_SURVEY}, {"sample.pro", TYPE_SURVEY},
+        {"AMT2107.83", TYPE_SURVEY_TRAVERSE}, {"AMT2107.bl", TYPE_SURVEY_TRAVERSE},
+    };
+    for (const auto& [file, type] : examples) {
+        SCOPED_TRACE(file);
+        const Ref<SvyDatasetHelper> dataset = Dataset(ExamplesFolder(), file, type);
+        const Ref<ISpatialReference> reference = dataset->Fields(0)->Field(1)->GeometryDef()->SpatialReference();
+        EXPECT_EQ(reference->AuthorityName() + ":" + std::to_string(reference->FactoryCode()), "EPSG:3452");
+    }
+    for (const Text& line : Logged()) {
+        EXPECT_EQ(line.find("Coordinate System"), Text::npos) << line;
+        EXPECT_EQ(line.find("has invalid value"), Text::npos) << line;
+    }
 }
 
 // A value its domain lacks becomes an empty word, which matches no id.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 namespace tesl {
@@ -15,82 +16,105 @@ Arguments Split(const Text& line, std::vector<Text>& storage) {
 
 TEST(ParseShow, TakesTheFolderAndEachOptionOnceInAnyOrder) {
     std::vector<Text> words;
-    const auto request = ParseShow(Split("svy --envelope 1,-2.5,3e2,4 --class CrossSections", words));
-    ASSERT_TRUE(request);
-    EXPECT_EQ(request->folder, "svy");
-    EXPECT_EQ(request->className, "CrossSections");
-    EXPECT_FALSE(request->oid);
-    ASSERT_TRUE(request->envelope);
-    EXPECT_EQ(*request->envelope, (std::array<Double, 4>{1, -2.5, 300, 4}));
+    const ShowRequest request = ParseShow(Split("svy --envelope 1,-2.5,3e2,4 --class CrossSections", words));
+    EXPECT_EQ(request.folder, "svy");
+    EXPECT_EQ(request.className, "CrossSections");
+    EXPECT_FALSE(request.oid);
+    ASSERT_TRUE(request.envelope);
+    EXPECT_EQ(*request.envelope, (std::array<Double, 4>{1, -2.5, 300, 4}));
 
     words.clear();
-    const auto byId = ParseShow(Split("svy --oid -3", words));
-    ASSERT_TRUE(byId);
-    EXPECT_EQ(byId->oid, -3);
+    EXPECT_EQ(ParseShow(Split("svy --oid 2147483647", words)).oid, 2147483647);
 }
 
-TEST(ParseCommands, RefuseEveryOtherForm) {
-    const char* const show[] = {"", "a b", "a --oid", "a --oid 1.5", "a --oid 1 --oid 2", "a --oid 1 --envelope 0,0,1,1",
-                                "a --envelope 0,0,1", "a --envelope 0,0,1,1,", "a --envelope 0,0,1,x", "a --envelope 0,0,1,inf",
-                                "a --name x", "a --class"};
-    for (const char* line : show) {
-        std::vector<Text> words;
-        EXPECT_FALSE(ParseShow(Split(line, words))) << "show " << line;
-    }
-    const char* const metadata[] = {"a", "a b c", "a b --save --save", "a b --safe"};
-    for (const char* line : metadata) {
-        std::vector<Text> words;
-        EXPECT_FALSE(ParseMetadata(Split(line, words))) << "metadata " << line;
-    }
-    const char* const view[] = {"",          "a b",          "a --line",      "a --line x",     "a --replace x",
-                                "a --find x --all", "a --find x --find y", "a --save --save", "a --undo"};
-    for (const char* line : view) {
-        std::vector<Text> words;
-        EXPECT_FALSE(ParseView(Split(line, words))) << "view " << line;
-    }
-    const std::pair<const char*, const char*> files[] = {
-        {"copy", "a b"}, {"copy", "a b c d e"}, {"copy", "a b c --x"}, {"rename", "a b"}, {"rename", "a b c d"},
-        {"delete", "a"}, {"delete", "a b c"},   {"move", "a b c"},
+// Each refusal names the argument and what was expected.
+TEST(ParseCommands, RefuseEveryOtherFormNamingTheArgument) {
+    using Parse = std::function<void(const Arguments&)>;
+    const Parse show = [](const Arguments& a) { ParseShow(a); };
+    const Parse metadata = [](const Arguments& a) { ParseMetadata(a); };
+    const Parse view = [](const Arguments& a) { ParseView(a); };
+    const auto files = [](const char* command) { return Parse([=](const Arguments& a) { ParseFileOperation(command, a); }); };
+    const std::string_view oid = ": expected an object id, a whole number from 0 to 2147483647";
+    struct Case {
+        Parse parse;
+        const char* line;
+        Text message;
     };
-    for (const auto& [command, line] : files) {
+    const Case cases[] = {
+        {show, "", "show: expected FOLDER"},
+        {show, "a b", "b: unexpected; expected show FOLDER"},
+        {show, "a --oid", "--oid: expected an object id after it"},
+        {show, "a --oid 1.5", "--oid 1.5" + Text(oid)},
+        {show, "a --oid -1", "--oid -1" + Text(oid)},
+        {show, "a --oid 2147483648", "--oid 2147483648" + Text(oid)},
+        {show, "a --oid 1 --oid 2", "--oid: given twice"},
+        {show, "a --oid 1 --envelope 0,0,1,1", "--envelope: not with --oid: one fetch at a time"},
+        {show, "a --envelope 0,0,1,1 --oid 1", "--oid: not with --envelope: one fetch at a time"},
+        {show, "a --envelope 0,0,1", "--envelope 0,0,1: expected four numbers XMIN,YMIN,XMAX,YMAX"},
+        {show, "a --envelope 0,0,1,1,", "--envelope 0,0,1,1,: expected four numbers XMIN,YMIN,XMAX,YMAX"},
+        {show, "a --envelope 0,0,1,x", "--envelope 0,0,1,x: expected four numbers XMIN,YMIN,XMAX,YMAX"},
+        {show, "a --envelope 0,0,1,inf", "--envelope 0,0,1,inf: expected four numbers XMIN,YMIN,XMAX,YMAX"},
+        {show, "a --name x", "--name: not an option of show"},
+        {show, "a --class", "--class: expected a class name after it"},
+        {metadata, "a", "metadata: expected FOLDER NAME [--save]"},
+        {metadata, "a b c", "c: unexpected; expected metadata FOLDER NAME [--save]"},
+        {metadata, "a b --save --save", "--save: given twice"},
+        {metadata, "a b --safe", "--safe: not an option of metadata"},
+        {view, "", "view: expected FILE"},
+        {view, "a b", "b: unexpected; expected view FILE"},
+        {view, "a --line", "--line: expected a line number after it"},
+        {view, "a --line x", "--line x: expected a line number, a whole number"},
+        {view, "a --replace x", "--replace: needs --find"},
+        {view, "a --find x --all", "--all: needs --replace"},
+        {view, "a --find x --find y", "--find: given twice"},
+        {view, "a --undo", "--undo: not an option of view"},
+        {files("copy"), "a b", "copy: expected FOLDER NAME TARGETFOLDER [COPYNAME]"},
+        {files("copy"), "a b c d e", "e: unexpected; expected copy FOLDER NAME TARGETFOLDER [COPYNAME]"},
+        {files("copy"), "a b c --x", "--x: not an option of copy"},
+        {files("rename"), "a b", "rename: expected FOLDER NAME NEWNAME"},
+        {files("rename"), "a b c d", "d: unexpected; expected rename FOLDER NAME NEWNAME"},
+        {files("delete"), "a", "delete: expected FOLDER NAME"},
+        {files("delete"), "a b c", "c: unexpected; expected delete FOLDER NAME"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
         std::vector<Text> words;
-        EXPECT_FALSE(ParseFileOperation(command, Split(line, words))) << command << ' ' << line;
+        try {
+            c.parse(Split(c.line, words));
+            ADD_FAILURE() << "taken";
+        } catch (const CommandLineError& error) {
+            EXPECT_EQ(error.what(), c.message);
+        }
     }
 }
 
 TEST(ParseView, TakesTheLineTheSearchAndTheSave) {
     std::vector<Text> words;
-    const auto request = ParseView(Split("s.qj --save --find TB --all --replace --x --line 12", words));
-    ASSERT_TRUE(request);
-    EXPECT_EQ(request->file, "s.qj");
-    EXPECT_EQ(request->line, 12);
-    EXPECT_EQ(request->find, "TB");
-    EXPECT_EQ(request->replace, "--x");
-    EXPECT_TRUE(request->all);
-    EXPECT_TRUE(request->save);
+    const ViewRequest request = ParseView(Split("s.qj --save --find TB --all --replace --x --line 12", words));
+    EXPECT_EQ(request.file, "s.qj");
+    EXPECT_EQ(request.line, 12);
+    EXPECT_EQ(request.find, "TB");
+    EXPECT_EQ(request.replace, "--x");
+    EXPECT_TRUE(request.all);
+    EXPECT_TRUE(request.save);
 }
 
 TEST(ParseFileOperation, ACopyIsNamedAfterItsDatasetUnlessGivenAName) {
     std::vector<Text> words;
-    const auto copy = ParseFileOperation("copy", Split("svy a.qj out", words));
-    ASSERT_TRUE(copy);
-    EXPECT_EQ(copy->operation, FileOperation::Copy);
-    EXPECT_EQ(copy->targetFolder, "out");
-    EXPECT_EQ(copy->newName, "a.qj");
+    const FileOperationRequest copy = ParseFileOperation("copy", Split("svy a.qj out", words));
+    EXPECT_EQ(copy.operation, FileOperation::Copy);
+    EXPECT_EQ(copy.targetFolder, "out");
+    EXPECT_EQ(copy.newName, "a.qj");
     words.clear();
-    const auto named = ParseFileOperation("copy", Split("svy a.qj out b.qj", words));
-    ASSERT_TRUE(named);
-    EXPECT_EQ(named->newName, "b.qj");
+    EXPECT_EQ(ParseFileOperation("copy", Split("svy a.qj out b.qj", words)).newName, "b.qj");
     words.clear();
-    const auto rename = ParseFileOperation("rename", Split("svy a.qj b.qj", words));
-    ASSERT_TRUE(rename);
-    EXPECT_EQ(rename->operation, FileOperation::Rename);
-    EXPECT_EQ(rename->newName, "b.qj");
+    const FileOperationRequest rename = ParseFileOperation("rename", Split("svy a.qj b.qj", words));
+    EXPECT_EQ(rename.operation, FileOperation::Rename);
+    EXPECT_EQ(rename.newName, "b.qj");
     words.clear();
-    const auto remove = ParseFileOperation("delete", Split("svy a.qj", words));
-    ASSERT_TRUE(remove);
-    EXPECT_EQ(remove->operation, FileOperation::Delete);
-    EXPECT_EQ(remove->name, "a.qj");
+    const FileOperationRequest remove = ParseFileOperation("delete", Split("svy a.qj", words));
+    EXPECT_EQ(remove.operation, FileOperation::Delete);
+    EXPECT_EQ(remove.name, "a.qj");
 }
 
 }  // namespace

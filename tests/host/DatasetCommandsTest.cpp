@@ -53,9 +53,22 @@ TEST_F(DatasetCommands, MetadataPrintsTheSurveysValuesAndSavesThemWhenAsked) {
 TEST_F(DatasetCommands, MetadataOfANameOutsideTheFolderIsNone) {
     for (const char* name : {"missing.qj", "../reach.qj", "/etc/passwd"}) {
         const HostRun run = Run(Text("metadata . '") + name + "' --save");
-        EXPECT_EQ(Lines(run.output).front(), "NoMetadata") << name;
+        const std::vector<Text> lines = Lines(run.output);
+        EXPECT_EQ(lines.front(), "NoMetadata") << name;
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[1].rfind(Text("Failed: no metadata for \"") + name + "\"", 0), 0u) << lines[1];
         EXPECT_EQ(run.status, 1) << name;
     }
+}
+
+TEST_F(DatasetCommands, AMetadataSaveRefusedFails) {
+    scratch.Write("reach.qj.xml", "<metadata/>\n");
+    chmod(scratch.Path("reach.qj.xml").c_str(), 0444);
+    const HostRun run = Run("metadata . reach.qj --save");
+    EXPECT_TRUE(Has(Lines(run.output), "Failed: the metadata of \"reach.qj\" was not saved: Metadata file is read-only: " +
+                                           Text("./reach.qj.xml")));
+    EXPECT_EQ(Bytes("reach.qj.xml"), "<metadata/>\n");
+    EXPECT_EQ(run.status, 1);
 }
 
 TEST_F(DatasetCommands, CopyTakesTheMetadataAlongAndNeverOverwrites) {
@@ -73,9 +86,12 @@ TEST_F(DatasetCommands, CopyTakesTheMetadataAlongAndNeverOverwrites) {
     EXPECT_EQ(Bytes("reachCopy.qj"), Bytes("reach.qj"));
     EXPECT_EQ(Bytes("reachCopy.qj.xml"), "<metadata/>\n");
     EXPECT_TRUE(Has(here, "Folder: \".\" Files: 4"));
-    // Both names are taken now: nothing is copied.
-    Run("copy . reach.qj .");
+    // Both names are taken now: nothing is copied, which the copy does not say; the host does.
+    const HostRun refused = Run("copy . reach.qj .");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.Path()), {}), 4);
+    EXPECT_TRUE(Has(Lines(refused.output),
+                    "Failed: \"reach.qj\" was not copied: \"reach.qj\" and its copy name are both taken in \".\""));
+    EXPECT_EQ(refused.status, 1);
 }
 
 TEST_F(DatasetCommands, RenameMovesBothFilesAndRefusesToMakeATraverse) {
@@ -92,19 +108,43 @@ TEST_F(DatasetCommands, RenameMovesBothFilesAndRefusesToMakeATraverse) {
     EXPECT_EQ(refused.back().rfind("Dialog: \"", 0), 0u) << refused.back();
 }
 
+// The rename reports its refusal in the error dialog and answers the name it kept.
+TEST_F(DatasetCommands, ARefusedRenameFails) {
+    scratch.Write("taken.qj", "#H00 QJ09\r\n");
+    const std::pair<const char*, const char*> cases[] = {
+        {"taken.qj", "File already exists"},
+        {"../x.qj", "The new name is not a plain file name : ../x.qj"},
+        {"reach.83", "A rename cannot make a survey file a traverse or baseline file, or the reverse : reach.83"},
+    };
+    for (const auto& [name, reason] : cases) {
+        SCOPED_TRACE(name);
+        const HostRun run = Run(Text("rename . reach.qj '") + name + "'");
+        EXPECT_TRUE(Has(Lines(run.output), "Failed: \"reach.qj\" was not renamed: " + Text(reason)));
+        EXPECT_TRUE(Exists("reach.qj"));
+        EXPECT_EQ(run.status, 1);
+    }
+    const HostRun done = Run("rename . reach.qj levee.qj");
+    EXPECT_EQ(done.output.find("Failed: "), Text::npos);
+    EXPECT_EQ(done.status, 0);
+}
+
 // The survey's reading problems are in the log until its file is gone.
 TEST_F(DatasetCommands, DeleteRemovesBothFilesAndTheirLogEntries) {
     scratch.Write("reach.qj.xml", "<metadata/>\n");
-    const std::vector<Text> lines = Lines(Run("delete . reach.qj").output);
+    const HostRun deleted = Run("delete . reach.qj");
+    const std::vector<Text> lines = Lines(deleted.output);
     EXPECT_TRUE(Has(lines, "CanDelete: True"));
     EXPECT_TRUE(Has(lines, "Log: 0"));
     EXPECT_FALSE(Exists("reach.qj") || Exists("reach.qj.xml"));
+    EXPECT_EQ(deleted.status, 0);
 
     std::filesystem::copy_file(Text(kShowFolder) + "/reach.qj", scratch.Path("reach.qj"));
     chmod(scratch.Path("reach.qj").c_str(), 0444);
-    const std::vector<Text> refused = Lines(Run("delete . reach.qj").output);
+    const HostRun refused = Run("delete . reach.qj");
     EXPECT_TRUE(Exists("reach.qj"));
-    EXPECT_TRUE(Has(refused, "Log: 1"));
+    EXPECT_TRUE(Has(Lines(refused.output), "Log: 1"));
+    EXPECT_TRUE(Has(Lines(refused.output), "Failed: \"reach.qj\" was not deleted: Permission denied"));
+    EXPECT_EQ(refused.status, 1);
 }
 
 }  // namespace

@@ -47,11 +47,17 @@ TEST_F(HostProgram, PrintsUtf8NamesAndWindows1252TextsAlike) {
     EXPECT_TRUE(printed("  #1 Name=\"Ren\xC3\xA9" "e Bo\xC5\xA1ki\" Assignment=\"Party Chief\""));
 }
 
-TEST_F(HostProgram, AnyOtherCommandLinePrintsTheUsage) {
-    for (const char* arguments : {"", "read", "list line7.qj", "READ line7.qj"}) {
+TEST_F(HostProgram, AnyOtherCommandLineIsNamedBeforeTheUsage) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "expected a command: read, show, metadata, view, copy, rename or delete"},
+        {"read", "read: expected FILE..."},
+        {"list line7.qj", "list: not a command; expected read, show, metadata, view, copy, rename or delete"},
+        {"READ line7.qj", "READ: not a command; expected read, show, metadata, view, copy, rename or delete"},
+    };
+    for (const auto& [arguments, message] : cases) {
         SCOPED_TRACE(arguments);
         const HostRun run = Host(arguments);
-        EXPECT_EQ(run.output, kHostUsage);
+        EXPECT_EQ(run.output, "tessaline-host: " + Text(message) + "\n" + kHostUsage);
         EXPECT_EQ(run.status, 2);
     }
 }

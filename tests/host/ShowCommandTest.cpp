@@ -48,21 +48,84 @@ TEST_F(ShowCommand, TheEnvelopeOptionFetchesTheRowsInIt) {
     EXPECT_EQ(rows, (std::vector<Text>{"Rows: 3", "Row: 0", "Row: 3", "Row: 4"}));
 }
 
+// The row the fetch lands on, and only when its object id is the one asked for: ids in the
+// middle of a class (the first point of the second cross section among them), its first, and
+// past its end, where the cursor's own report says why.
+TEST_F(ShowCommand, TheOidOptionPrintsTheOneRowWithThatId) {
+    struct Case {
+        const char* arguments;
+        std::vector<Text> rows;
+        int status;
+    };
+    const Case cases[] = {
+        {"--class CrossSectionPoints --oid 3", {"Rows: 1", "Row: 3"}, 0},
+        {"--class CrossSectionPoints --oid 2", {"Rows: 1", "Row: 2"}, 0},
+        {"--class CrossSectionPoints --oid 0", {"Rows: 1", "Row: 0"}, 0},
+        {"--class CrossSectionPoints --oid 6",
+         {"Rows: 0", "Failed: \"reach.qj CrossSectionPoints\" has no row with object id 6"}, 1},
+        {"--class CrossSections --oid 1", {"Rows: 1", "Row: 1"}, 0},
+        {"--class CrossSections --oid 2", {"Rows: 0", "Failed: \"reach.qj CrossSections\" has no row with object id 2"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const HostRun run = Host(Text("show . ") + c.arguments, kShowFolder);
+        const std::vector<Text> lines = Lines(run.output);
+        std::vector<Text> rows;
+        std::copy_if(lines.begin(), lines.end(), std::back_inserter(rows), [](const Text& line) {
+            return line.starts_with("Row: ") || line.starts_with("Rows: ") || line.starts_with("Failed: ");
+        });
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(run.status, c.status);
+        if (c.status != 0) {
+            EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                                   [](const Text& line) { return line.find("No next record") != Text::npos; }),
+                      lines.end());
+        }
+    }
+}
+
+TEST_F(ShowCommand, AnUnknownClassSaysWhichClassesThereAre) {
+    const HostRun run = Host("show . --class Areas", kShowFolder);
+    const std::vector<Text> lines = Lines(run.output);
+    EXPECT_EQ(Section(lines, "Failed: ", "Log: "),
+              (std::vector<Text>{"Failed: no class \"Areas\" in \".\"; its classes are \"reach.qj CrossSections\", "
+                                 "\"reach.qj CrossSectionPoints\", \"reach.qj Profiles\", \"reach.qj ProfilePoints\""}));
+    EXPECT_EQ(run.status, 1);
+}
+
+// An envelope that holds no row, past the first that is never tested, is an answer.
+TEST_F(ShowCommand, AnEnvelopeWithoutRowsIsNoFailure) {
+    const HostRun run = Host("show . --class CrossSections --envelope 0,0,1,1", kShowFolder);
+    EXPECT_EQ(Section(Lines(run.output), "Rows: ", "Row: "), (std::vector<Text>{"Rows: 1"}));
+    EXPECT_EQ(run.output.find("Failed: "), Text::npos);
+    EXPECT_EQ(run.status, 0);
+}
+
 TEST_F(ShowCommand, AFolderWithoutSurveysIsNoWorkspace) {
     ScratchFolder empty;
     empty.Write("notes.txt", "x\r\n");
     const HostRun run = Host("show .", empty.Path());
-    EXPECT_EQ(Lines(run.output),
-              (std::vector<Text>{"Workspace: . IsWorkspace: False", "Datasets: 0", "Log: 0", "Reports: 0"}));
+    EXPECT_EQ(Lines(run.output), (std::vector<Text>{"Workspace: . IsWorkspace: False", "Datasets: 0",
+                                                    "Failed: \".\" is no workspace: it holds no survey file", "Log: 0",
+                                                    "Reports: 0"}));
     EXPECT_EQ(run.status, 1);
 }
 
-TEST_F(ShowCommand, AnyOtherCommandLinePrintsTheUsage) {
-    for (const char* arguments : {"show", "show . --oid", "show . --oid 1 --envelope 0,0,1,1", "metadata .",
-                                  "view", "copy . a.qj", "rename . a.qj", "delete ."}) {
+// One line naming the argument and what was expected, then the usage (every form the parser
+// refuses is in CommandLineTest).
+TEST_F(ShowCommand, AMalformedCommandLineIsNamedBeforeTheUsage) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"show", "show: expected FOLDER"},
+        {"show . --oid abc", "--oid abc: expected an object id, a whole number from 0 to 2147483647"},
+        {"show . --oid 999999999999", "--oid 999999999999: expected an object id, a whole number from 0 to 2147483647"},
+        {"show . --oid -1", "--oid -1: expected an object id, a whole number from 0 to 2147483647"},
+        {"show . --envelope 1,2,3", "--envelope 1,2,3: expected four numbers XMIN,YMIN,XMAX,YMAX"},
+        {"copy . a.qj", "copy: expected FOLDER NAME TARGETFOLDER [COPYNAME]"},
+    };
+    for (const auto& [arguments, message] : cases) {
         SCOPED_TRACE(arguments);
         const HostRun run = Host(arguments, kShowFolder);
-        EXPECT_EQ(run.output, kHostUsage);
+        EXPECT_EQ(run.output, "tessaline-host: " + Text(message) + "\n" + kHostUsage);
         EXPECT_EQ(run.status, 2);
     }
 }

@@ -18,7 +18,7 @@ TEST(RowValueText, PrintsEachKindOfValueAsWritten) {
         {Variant(Long{-42}), "-42"},
         {Variant(Integer{7}), "7"},
         {Variant(0.1), "0.1"},
-        {Variant(0.0001), "1e-04"},
+        {Variant(0.0001), "0.0001"},
         {Variant(3200050.0), "3200050"},
         {Variant(Date(45027.5)), "2023-04-11 12:00:00"},
         {Variant(Text("Caf\xE9 \"A\"\r\n")), "\"Caf\xC3\xA9 \\\"A\\\"\\r\\n\""},

@@ -50,10 +50,49 @@ TEST_F(ViewCommand, JumpsToTheLineAndShowsItWithItsNeighbours) {
 
 TEST_F(ViewCommand, ALineThatIsNotThereIsReportedAndNothingIsSelected) {
     scratch.Write("a.qj", "#H00 QJ09\r\n");
-    const std::vector<Text> lines = Lines(View("a.qj --line 9").output);
+    const HostRun run = View("a.qj --line 9");
+    const std::vector<Text> lines = Lines(run.output);
     EXPECT_TRUE(Has(lines, "Selection: 0 0 Line: 1"));
     EXPECT_TRUE(Has(lines, "MessageBox \"\": \"Warning, the error line that you are looking for does not exist or is "
                            "past the last line of the file.\""));
+    EXPECT_TRUE(Has(lines, "Failed: \"" + scratch.Path("a.qj") +
+                               "\" is not shown at line 9: Warning, the error line that you are looking for does not "
+                               "exist or is past the last line of the file."));
+    EXPECT_EQ(run.status, 1);
+}
+
+// What the tab or the find window reported, or what the tab does not show, fails; each
+// action asked for tells its own.
+TEST_F(ViewCommand, EveryActionThatDidNotHappenFails) {
+    scratch.Write("a.qj", "#H00 QJ09\r\n#H20 LEVEE\r\n");
+    scratch.Write("notes.txt", "keep me\r\n");
+    const Text missing = "Failed: \"" + scratch.Path("missing.qj") + "\" is not shown: File not found";
+    const Text notSaved = "Failed: the text was not saved: Save was unsuccessful.  Your changes will be discarded.";
+    struct Case {
+        const char* arguments;
+        std::vector<Text> failed;
+    };
+    const Case cases[] = {
+        {"a.qj --find LEVEE", {}},
+        {"a.qj --find levee --replace BANK --all", {}},
+        {"a.qj --find ZZZ", {"Failed: \"ZZZ\" was not found"}},
+        {"a.qj --find ZZZ --replace BANK", {"Failed: \"ZZZ\" was not found, nothing was replaced"}},
+        {"a.qj --find ZZZ --replace BANK --all --save", {"Failed: \"ZZZ\" was not found, nothing was replaced"}},
+        {"missing.qj", {missing}},
+        {"missing.qj --save", {missing, notSaved}},
+        {"notes.txt --save",
+         {"Failed: \"" + scratch.Path("notes.txt") + "\" is not shown: the view tab shows survey files only", notSaved}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const HostRun run = View(c.arguments);
+        std::vector<Text> failed;
+        for (const Text& line : Lines(run.output)) {
+            if (line.starts_with("Failed: ")) failed.push_back(line);
+        }
+        EXPECT_EQ(failed, c.failed);
+        EXPECT_EQ(run.status, c.failed.empty() ? 0 : 1);
+    }
 }
 
 // LF-only lines and a Windows-1252 letter: only the replacements change the file, and only
@@ -62,7 +101,9 @@ TEST_F(ViewCommand, ReplaceAllChangesTheFileOnlyWhenSaved) {
     const Text original = "#H00 QJ09\n#H08 BAYOU CAF\xC9\n1,10,20,5,TB\n2,10,30,4,CL\n3,10,40,5,TB\n";
     scratch.Write("a.qj", original);
 
-    const std::vector<Text> unsaved = Lines(View("a.qj --find TB --replace LB --all").output);
+    const HostRun unsavedRun = View("a.qj --find TB --replace LB --all");
+    const std::vector<Text> unsaved = Lines(unsavedRun.output);
+    EXPECT_EQ(unsavedRun.status, 0);
     EXPECT_EQ(Bytes("a.qj"), original);
     EXPECT_TRUE(Has(unsaved, "Editing: True"));
     EXPECT_TRUE(Has(unsaved, "MessageBox \"PELUX Tessaline\": \"Tessaline has finished its search of the document and "
@@ -110,9 +151,10 @@ TEST_F(ViewCommand, AFileThatIsNoSurveyIsNeitherShownNorSaved) {
 TEST_F(ViewCommand, AReadOnlyFileIsNotReplaced) {
     scratch.Write("a.qj", "1,10,20,5,TB\r\n");
     chmod(scratch.Path("a.qj").c_str(), 0444);
-    const std::vector<Text> lines = Lines(View("a.qj --find TB --replace LB --all --save").output);
+    const HostRun run = View("a.qj --find TB --replace LB --all --save");
     EXPECT_EQ(Bytes("a.qj"), "1,10,20,5,TB\r\n");
-    EXPECT_TRUE(Has(lines, "MessageBox \"\": \"Save was unsuccessful.  Your changes will be discarded.\""));
+    EXPECT_TRUE(Has(Lines(run.output), "Failed: the text was not saved: Save was unsuccessful.  Your changes will be discarded."));
+    EXPECT_EQ(run.status, 1);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace tesl {
 namespace {
 
@@ -27,6 +29,29 @@ TEST(GenericSurveyErrorQueue, PopsInPushOrderTheSameObjects) {
     EXPECT_FALSE(queue->IsEmpty());
     EXPECT_TRUE(queue->Pop().Is(a));
     EXPECT_TRUE(queue->Pop().Is(b));
+    EXPECT_TRUE(queue->IsEmpty());
+}
+
+TEST(GenericSurveyErrorQueue, PushedAndPoppedByTurnsKeepsItsOrderAndNothingPopped) {
+    auto queue = GenericSurveyErrorQueue::Create();
+    Long pushed = 0;
+    const auto push = [&] {
+        auto error = GenericSurveyError::Create();
+        error->put_LineNumber(pushed++);
+        queue->Push(error);
+    };
+    for (int i = 0; i < 3; ++i) push();
+    for (Long expected = 0; expected < 100; ++expected) {
+        push();
+        Ref<ISurveyError> first = queue->Pop();
+        ASSERT_EQ(first->LineNumber(), 2 * expected);
+        const std::weak_ptr<ISurveyError> popped = first.weak();
+        first.reset();
+        ASSERT_TRUE(popped.expired()) << "the queue still holds error " << 2 * expected;
+        push();
+        ASSERT_EQ(queue->Pop()->LineNumber(), 2 * expected + 1);
+    }
+    for (Long expected = 200; expected < pushed; ++expected) EXPECT_EQ(queue->Pop()->LineNumber(), expected);
     EXPECT_TRUE(queue->IsEmpty());
 }
 

@@ -62,6 +62,27 @@ TEST(LineReader, ALineReadIntoTheSameBufferHoldsOnlyItsOwnText) {
     EXPECT_EQ(line.number, 4);
 }
 
+// The file is read in pieces of 64 KiB: lines that run across pieces, a line longer than a
+// piece, and a CR LF split between two pieces read whole.
+TEST(LineReader, LinesAcrossThePiecesOfTheFileReadWhole) {
+    std::vector<Text> lines;
+    Text bytes;
+    for (int i = 0; bytes.size() < 200'000; ++i) {
+        lines.push_back(Text(static_cast<std::size_t>(i % 97), static_cast<char>('a' + i % 26)));
+        bytes += lines.back() + (i % 2 ? "\r\n" : "\n");
+    }
+    lines.emplace_back(150'000, 'L');
+    bytes += lines.back() + "\r\n";
+    // Its CR is the last byte of a piece and its LF the first of the next.
+    const std::size_t piece = std::size_t{1} << 16;
+    lines.push_back(Text((bytes.size() / piece + 1) * piece - 1 - bytes.size(), 'c'));
+    bytes += lines.back() + "\r\n";
+    lines.push_back("last");
+    bytes += "last";
+    ScratchFolder folder;
+    EXPECT_EQ(ReadLines(folder.Write("pieces.txt", bytes)), lines);
+}
+
 TEST(LineReader, TellsTheEndBeforeTheLastLineIsAskedFor) {
     ScratchFolder folder;
     LineReader reader(folder.Write("two.txt", "first\r\nsecond"));

@@ -1,9 +1,12 @@
 #include <filesystem>
+#include <optional>
+#include <set>
 
 #include <tessaline/core/files/LineReader.h>
 #include <tessaline/core/reference/SurveyCoordinateSystemDomain.h>
 #include <tessaline/core/reference/SurveyValueDomain.h>
 #include <tessaline/core/reference/TableText.h>
+#include <tessaline/platform/geometry/ProjCrs.h>
 #include "tests/core/reference/ReferenceFixture.h"
 
 namespace tesl {
@@ -45,19 +48,25 @@ TEST_F(ExampleTablesTest, LoadWithoutMessagesAndTranslateASurveysWordsIntoAnId) 
     }
 }
 
-TEST_F(ExampleTablesTest, EveryIdHasItsProjectionFile) {
+// Each id's projection file holds the ESRI text PROJ writes for the EPSG code of that number
+// (compared as text: identifying some 1,300 systems one by one would take a minute).
+TEST_F(ExampleTablesTest, EveryIdHasTheProjectionFilePROJWritesForItsCode) {
     auto systems = SurveyCoordinateSystemDomain::Create();
     LineReader table(examples + "/COORDSYS.csv");
     table.NextLine();
+    std::set<Text> checked;
     while (const auto line = table.NextLine()) {
-        SCOPED_TRACE(line->text);
         const std::vector<Text> f = SplitFields(line->text, ",");
-        ASSERT_EQ(f.size(), 9u);
+        ASSERT_EQ(f.size(), 9u) << line->text;
+        if (!checked.insert(f[8]).second) continue;
+        SCOPED_TRACE(line->text);
         EXPECT_EQ(systems->LookupCoordinateSystemPrjFileName(f[0], f[1], f[2], f[3]),
                   examples + "/coordsys/" + f[8] + ".prj");
-        const Text wkt = systems->LookupCoordinateSystemPrj(f[0], f[1], f[2], f[3]);
-        EXPECT_TRUE(wkt.starts_with("PROJCS[") || wkt.starts_with("GEOGCS[")) << wkt;
+        const std::optional<Text> written = EsriProjectionText("EPSG:" + f[8]);
+        ASSERT_TRUE(written);
+        ASSERT_EQ(systems->LookupCoordinateSystemPrj(f[0], f[1], f[2], f[3]), *written + "\n");
     }
+    EXPECT_GT(checked.size(), 1000u);
 }
 
 }  // namespace

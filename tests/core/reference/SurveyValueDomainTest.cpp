@@ -1,5 +1,7 @@
 #include <tessaline/core/reference/SurveyValueDomain.h>
 
+#include <optional>
+
 #include <tessaline/core/reference/ReferenceGuids.h>
 #include <tessaline/platform/automation/ClassRegistry.h>
 #include "tests/core/reference/ReferenceFixture.h"
@@ -40,6 +42,7 @@ TEST_F(SurveyValueDomainTest, StoresNamesKeysAndValuesTrimmedAndUpperCased) {
     for (const Case& c : cases) {
         SCOPED_TRACE(Text(c.domain) + "/" + c.key);
         EXPECT_EQ(domain->LookupValue(c.domain, c.key), c.value);
+        EXPECT_EQ(domain->FindValue(c.domain, c.key), std::optional<Text>(c.value));
     }
     EXPECT_EQ(domain->LookupKeys("UNITS"), (std::vector<Text>{"FT", "M", "INTL FT"}));
     EXPECT_TRUE(services->MessageBoxes().empty());
@@ -51,6 +54,8 @@ TEST_F(SurveyValueDomainTest, AMissingDomainRaisesAndOnlyTheKeyIsUpperCased) {
         SCOPED_TRACE(name);
         EXPECT_EQ(ErrorNumberOf([&] { domain->LookupValue(name, "ft"); }), InvalidProcedureCall);
         EXPECT_EQ(ErrorNumberOf([&] { domain->LookupKeys(name); }), InvalidProcedureCall);
+        // The same answer without an error raised.
+        EXPECT_EQ(domain->FindValue(name, "ft"), std::nullopt);
     }
 }
 

@@ -1,4 +1,5 @@
-// An outside program built against the installed package alone: it creates every creatable
+// An outside program built against the installed package alone (beside the README's library
+// example, which CMakeLists.txt builds from the README): it creates every creatable
 // class by its programmatic id, then opens the survey named on its command line and walks its
 // cross sections and their points.
 #include <cstdio>

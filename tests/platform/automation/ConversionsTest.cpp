@@ -34,6 +34,7 @@ TEST(Conversions, NumericTest) {
         {"+", false},       {".", false},        {"-.", false},     {"e5", false},      {"\t5", false},
         {"5\t", false},     {"1 2", false},      {"- 5", false},    {"--5", false},     {"12+50", false},
         {"1,000", false},   {"5x", false},       {"1e5.5", false},  {"0x10", false},    {"1.5e 3", false},
+        {"1 .5", false},    {"1. 5", false},     {"5-", false},     {" +.5 ", true},    {"1234567890.12345", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -55,6 +56,9 @@ TEST(Conversions, ValueOfNumericText) {
         {"2.5D+3", 2500.0},
         {"0.1", 0.1},
         {"000123.4500", 123.45},
+        {" +.5 ", 0.5},
+        {"0000000000000012.5", 12.5},
+        {"3412000.12345678", 3412000.12345678},
         {"0.000001234e3", 0.001234},
         {"123456789012345678901234567890", 1.2345678901234568e29},
         {"1.7976931348623157e308", std::numeric_limits<Double>::max()},
@@ -190,14 +194,48 @@ TEST(Conversions, AutomationTextOfDouble) {
     }
 }
 
-TEST(Conversions, IntegerAndShortestTexts) {
+TEST(Conversions, IntegerTexts) {
     EXPECT_EQ(FormatLong(-2147483647 - 1), "-2147483648");
     EXPECT_EQ(FormatLong(9999999), "9999999");
-    for (Double value : {0.1, 1.0 / 3.0, 1e-05, 123456.789, -2.5e300, 5e-324}) {
-        SCOPED_TRACE(value);
-        EXPECT_EQ(ToDouble(FormatShortest(value)), value);
+}
+
+// Plain from 1e-5 to below 1e15, scientific outside; every text reads back as its double.
+TEST(Conversions, ShortestTextsArePlainInTheUsualRange) {
+    struct Case {
+        Double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.0, "0"},
+        {-0.0, "-0"},
+        {700000.0, "700000"},
+        {15000000.0, "15000000"},
+        {0.0001, "0.0001"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {390.18000000016764, "390.18000000016764"},
+        {-3432449.59, "-3432449.59"},
+        {1e-5, "0.00001"},
+        {1.2345678901234568e-5, "0.000012345678901234568"},
+        {std::nextafter(1e-5, 0.0), "9.999999999999999e-06"},
+        {-7.5e-6, "-7.5e-06"},
+        {std::nextafter(1e15, 0.0), "999999999999999.9"},
+        {123456789012345.0, "123456789012345"},
+        {1e15, "1e+15"},
+        {-1.5e16, "-1.5e+16"},
+        {-1.7976931348623157e308, "-1.7976931348623157e+308"},
+        {-2.2250738585072014e-308, "-2.2250738585072014e-308"},
+        {5e-324, "5e-324"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Text text = FormatShortest(c.value);
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(ToDouble(text), c.value);
+        EXPECT_EQ(std::signbit(ToDouble(text)), std::signbit(c.value));
     }
-    EXPECT_EQ(FormatShortest(0.1), "0.1");
+    EXPECT_EQ(FormatShortest(std::nan("")), "NaN");
+    EXPECT_EQ(FormatShortest(-std::nan("")), "NaN");
+    EXPECT_EQ(FormatShortest(-std::numeric_limits<Double>::infinity()), "-inf");
 }
 
 TEST(Conversions, TrimRemovesBlanksOnly) {

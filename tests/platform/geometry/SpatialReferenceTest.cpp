@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <tessaline/platform/geometry/ProjCrs.h>
 #include "tests/platform/automation/ErrorNumberOf.h"
 #include "tests/platform/system/ScratchFolder.h"
 
@@ -72,6 +73,15 @@ TEST(SpatialReference, ACustomProjectionHasNoCode) {
 TEST(SpatialReference, TextsWithoutACoordinateSystemRaise) {
     for (const char* text : {"", "not a projection", "+proj=utm +zone=15", "EPSG:4326", "PROJCS[\"broken\""}) {
         EXPECT_EQ(ErrorNumberOf([&] { CreateSpatialReferenceFromPrjText(text); }), kSpatialReferenceError) << text;
+    }
+}
+
+// What a projection file of the system holds: by code or from its own text, the same line.
+TEST(SpatialReference, EsriProjectionTextAsPROJWritesIt) {
+    EXPECT_EQ(EsriProjectionText("EPSG:26915"), kEsriUtm15);
+    EXPECT_EQ(EsriProjectionText(kEsriUtm15), kEsriUtm15);
+    for (const char* definition : {"", "not a projection", "+proj=utm +zone=15", "EPSG:99999999"}) {
+        EXPECT_FALSE(EsriProjectionText(definition)) << definition;
     }
 }
 

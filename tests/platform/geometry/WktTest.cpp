@@ -47,6 +47,8 @@ TEST(Wkt, ShapesAsTheyAreAwareOfZAndM) {
         {"plain point", MakePoint(1, 2), "POINT (1 2)"},
         {"point with unset Z and M", Aware(MakePoint(1, 2), true, true), "POINT ZM (1 2 NaN NaN)"},
         {"point with Z", Aware(PointZM(0.1, 2e-7, 123456789.125, 5), true, false), "POINT Z (0.1 2e-07 123456789.125)"},
+        {"plain numbers", Aware(PointZM(700000, 0.0001, 15000000, 1e15), true, true),
+         "POINT ZM (700000 0.0001 15000000 1e+15)"},
         {"point with M", Aware(PointZM(1, 2, 3, 4), false, true), "POINT M (1 2 4)"},
         {"empty point", Point::Create(), "POINT EMPTY"},
         {"empty aware point", Aware(Point::Create(), true, true), "POINT ZM EMPTY"},
@@ -56,7 +58,7 @@ TEST(Wkt, ShapesAsTheyAreAwareOfZAndM) {
         {"closed polygon with its hole",
          MakeArea({{{0, 0}, {10, 0}, {10, 10}}, {{4, 4}, {6, 4}, {6, 6}}}),
          "POLYGON ((0 0, 10 0, 10 10, 0 0), (4 4, 6 4, 6 6, 4 4))"},
-        {"polygon not closed", UnclosedTriangle(), "POLYGON ((0 0, 1 0, 1 1))"},
+        {"polygon not closed", UnclosedTriangle(), "POLYGON ((0 0, 1 0, 1 1, 0 0))"},
         {"Z-aware polygon with unset Z", Aware(MakeArea({{{0, 0}, {1, 0}, {1, 1}}}), true, false),
          "POLYGON Z ((0 0 NaN, 1 0 NaN, 1 1 NaN, 0 0 NaN))"},
         {"polygon without rings", Polygon::Create(), "POLYGON EMPTY"},
@@ -66,6 +68,54 @@ TEST(Wkt, ShapesAsTheyAreAwareOfZAndM) {
         {"no object", Ref<IGeometry>(), ""},
     };
     for (const Case& c : cases) EXPECT_EQ(GeometryToWkt(c.shape), c.wkt) << c.name;
+}
+
+// Rings by nesting alone: each exterior ring with the holes directly inside it is a polygon.
+TEST(Wkt, PolygonRingsAreGroupedByNesting) {
+    const Case cases[] = {
+        {"exterior, hole and island in the hole",
+         MakeArea({{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{2, 2}, {8, 2}, {8, 8}, {2, 8}}, {{4, 4}, {6, 4}, {6, 6}, {4, 6}}}),
+         "MULTIPOLYGON (((0 0, 10 0, 10 10, 0 10, 0 0), (2 2, 8 2, 8 8, 2 8, 2 2)), ((4 4, 6 4, 6 6, 4 6, 4 4)))"},
+        {"hole given first",
+         MakeArea({{{2, 2}, {8, 2}, {8, 8}}, {{0, 0}, {10, 0}, {10, 10}}}),
+         "POLYGON ((0 0, 10 0, 10 10, 0 0), (2 2, 8 2, 8 8, 2 2))"},
+        {"two exteriors apart, the second with two holes",
+         MakeArea({{{0, 0}, {1, 0}, {1, 1}}, {{5, 5}, {9, 5}, {9, 9}, {5, 9}}, {{6, 6}, {7, 6}, {7, 7}}, {{8, 6}, {8.5, 6}, {8.5, 7}}}),
+         "MULTIPOLYGON (((0 0, 1 0, 1 1, 0 0)), ((5 5, 9 5, 9 9, 5 9, 5 5), (6 6, 7 6, 7 7, 6 6), (8 6, 8.5 6, 8.5 7, 8 6)))"},
+        {"rings without an area are polygons of their own",
+         MakeArea({{{0, 0}, {10, 0}, {10, 10}}, {{7, 3}}, {{6, 2}, {8, 2}}, {{1, 1}, {2, 2}, {3, 3}}}),
+         "MULTIPOLYGON (((0 0, 10 0, 10 10, 0 0)), ((7 3)), ((6 2, 8 2, 6 2)), ((1 1, 2 2, 3 3, 1 1)))"},
+        {"a ring without vertices is left out", MakeArea({{}, {{0, 0}, {1, 0}, {1, 1}}}), "POLYGON ((0 0, 1 0, 1 1, 0 0))"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GeometryToWkt(c.shape), c.wkt) << c.name;
+}
+
+// The example survey's borrow pit: an exterior ring, a pond in it and a spoil island in the
+// pond. Read by the geometry engine, it is valid and has the pit's area less the pond's plus
+// the island's.
+TEST(Wkt, AnAreaWithAnIslandInItsHoleIsValidToTheGeometryEngine) {
+    const Ref<Polygon> pit = Aware(MakeArea({
+                                       {{3432449.59, 665700.44}, {3432531.72, 665688.04}, {3432611.42, 665693},
+                                        {3432627.79, 665820.16}, {3432630.56, 665947.69}, {3432547.29, 665956.84},
+                                        {3432462.39, 665960.56}, {3432447.85, 665829.86}},
+                                       {{3432499.98, 665760.39}, {3432579.3, 665754.55}, {3432590.35, 665890.24},
+                                        {3432506.09, 665900.35}},
+                                       {{3432529.82, 665800.02}, {3432555.98, 665801.2}, {3432551.19, 665841.54},
+                                        {3432527.85, 665836.36}},
+                                   }),
+                                   true, true);
+    const Text wkt = GeometryToWkt(pit);
+    EXPECT_TRUE(wkt.starts_with("MULTIPOLYGON ZM (((3432449.59 665700.44 NaN NaN, ")) << wkt;
+    const WktReading reading = ReadWkt(wkt);
+    EXPECT_TRUE(reading.read);
+    EXPECT_TRUE(reading.valid) << reading.reason;
+    EXPECT_NEAR(reading.area, 35106.2, 0.05);
+
+    const WktReading nested = ReadWkt(
+        "POLYGON ((0 0, 10 0, 10 10, 0 10, 0 0), (2 2, 8 2, 8 8, 2 8, 2 2), (4 4, 6 4, 6 6, 4 6, 4 4))");
+    EXPECT_FALSE(nested.valid);
+    EXPECT_TRUE(nested.reason.starts_with("Holes are nested")) << nested.reason;
+    EXPECT_FALSE(ReadWkt("POLYGON ((0 0, 1 0))").read);
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <tessaline/core/reference/SurveyValueDomain.h>
 #include <tessaline/core/state/ScopedLogFileName.h>
+#include <tessaline/platform/automation/RuntimeErrors.h>
 #include "tests/readers/lookup/LookupFixture.h"
 
 namespace tesl {
@@ -40,6 +43,28 @@ TEST_F(DomainLookupTest, UsesTheSharedTableAlreadyMade) {
     shared->LoadTable(tables.Write("other.csv", "header\r\nUNITS,ft,feet elsewhere\r\n"));
     CurrentThreadState().SharedValueDomain = shared;
     EXPECT_EQ(LookupDomain("UNITS", "ft"), "FEET ELSEWHERE");
+}
+
+// A table of another class knows of a missing domain only by raising, as the interface has it.
+class UnitsOnlyTable final : public ISurveyValueDomain {
+public:
+    void LoadTable(const Text&, const Text&) override {}
+    Text LookupValue(const Text& domain, const Text& Key) override {
+        if (domain != "UNITS") RaiseRuntimeError(InvalidProcedureCall);
+        return Key == "ft" ? "FEET" : "";
+    }
+    std::vector<Text> LookupKeys(const Text&) override { return {}; }
+};
+
+TEST_F(DomainLookupTest, ATableOfAnotherClassAnswersAlike) {
+    CurrentThreadState().LastSurveyFileName = "/svy/a.qj";
+    CurrentThreadState().SharedValueDomain = MakeRef<UnitsOnlyTable>();
+    EXPECT_EQ(LookupDomain("UNITS", "ft"), "FEET");
+    EXPECT_EQ(FindInDomain("UNITS", "yd"), std::optional<Text>(""));
+    EXPECT_EQ(FindInDomain("CODE", "7A"), std::nullopt);
+    EXPECT_TRUE(Logged().empty());
+    EXPECT_EQ(LookupDomain("CODE", "7A"), "");
+    EXPECT_EQ(Logged(), (Lines{"/svy/a.qj", "  Attribute CODE has invalid value \"7A\""}));
 }
 
 TEST_F(DomainLookupTest, AMissingDomainIsLoggedOnceUnderTheFileOpenedLast) {

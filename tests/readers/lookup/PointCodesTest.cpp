@@ -40,6 +40,11 @@ TEST_F(PointCodesTest, WithoutACodeDomainAnUnknownCodeIsLoggedAsALookupLogsIt) {
     EXPECT_EQ(known.Find("TP", codes), known.Find("TP", codes));
     EXPECT_EQ(known.Find("TP", codes)->description.str(), "Test pit");
     EXPECT_EQ(Logged(), (std::vector<Text>{"/svy/a.qj", "  Attribute CODE has invalid value \"7A\""}));
+
+    // Every lookup files its entry: one the log has lost since is there again.
+    CurrentErrorLog()->RemoveSurveyFileFromErrorTreeGUI("/svy/a.qj");
+    EXPECT_EQ(known.Find("7A", codes)->description.str(), "");
+    EXPECT_EQ(Logged(), (std::vector<Text>{"/svy/a.qj", "  Attribute CODE has invalid value \"7A\""}));
 }
 
 }  // namespace

@@ -107,6 +107,22 @@ TEST(ZKVTraversePointStation, AnUnreadableStationIsReportedOnEveryRead) {
     EXPECT_EQ(traverse->LineNumber(), 38);
 }
 
+TEST(ZKVTraversePointStation, WithoutAStationLineTheProblemIsAtThePointsFirstLine) {
+    // The file ends after the second group's first line, line 30.
+    auto traverse = OpenTraverseFixture("no-station-line.27");
+    auto points = traverse->TraversePoints();
+    ASSERT_EQ(points->Size(), 2);
+    DrainErrors(traverse->Errors());
+    EXPECT_EQ(points->GetItem(1)->Station(), UndefinedValue);
+    EXPECT_EQ(points->GetItem(1)->StationName(), "");
+    const std::vector<QueuedError> expected = {
+        {30, ": No value specified for numeric attribute."},
+        {30, "Invalid Numeric Value : "},
+    };
+    EXPECT_EQ(DrainErrors(traverse->Errors()), expected);
+    EXPECT_EQ(traverse->LineNumber(), 31);
+}
+
 TEST(ZKVTraversePointLifetime, ReleasingTheTraverseFreesItAndItsPoints) {
     auto traverse = OpenTraverseFixture("three-points.27");
     std::weak_ptr<ZKVTraverse> reader = traverse.weak();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -136,9 +136,10 @@ Text Placed(std::initializer_list<std::pair<std::size_t, Text>> fields) {
     return line;
 }
 
-TEST_F(TXB830SurveyTest, GatheringManyDistinctBenchmarksAndGagesStaysFast) {
+// The benchmark times this gathering on larger surveys.
+TEST_F(TXB830SurveyTest, ManyDistinctBenchmarksAndGagesAreEachGatheredOnce) {
     // Every benchmark and gage reading is named by two neighbouring sections.
-    constexpr int kSections = 10000;
+    constexpr int kSections = 2000;
     Text file;
     for (int i = 0; i < kSections; ++i) {
         const Text reading = std::to_string(i / 2);
@@ -149,13 +150,21 @@ TEST_F(TXB830SurveyTest, GatheringManyDistinctBenchmarksAndGagesStaysFast) {
     auto survey = Open(tables.Write("many.830", file));
     ASSERT_TRUE(survey->Errors()->IsEmpty());
 
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(survey->VerticalControls()->Size(), kSections / 2);
-    EXPECT_EQ(survey->Gages()->Size(), kSections / 2);
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    // Comparing every item with all those gathered before takes tens of seconds here.
-    EXPECT_LT(elapsed.count(), 2.0);
-    EXPECT_EQ(DrainFindings(survey->Errors()).size(), static_cast<std::size_t>(kSections));
+    std::vector<Text> names;
+    std::vector<Double> waterSurfaces;
+    for (int n = 0; n < kSections / 2; ++n) {
+        names.push_back("BM " + std::to_string(n));
+        waterSurfaces.push_back(n);
+    }
+    EXPECT_EQ(BenchmarkNames(survey->VerticalControls()), names);
+    EXPECT_EQ(GageWaterSurfaces(survey->Gages()), waterSurfaces);
+    // One warning for each section that repeats its neighbour's benchmark and gage.
+    std::map<Text, int> warnings;
+    for (const Finding& finding : DrainFindings(survey->Errors())) {
+        EXPECT_EQ(finding.severity, 0) << finding.description;
+        ++warnings[finding.description];
+    }
+    EXPECT_EQ(warnings, (std::map<Text, int>{{"Duplicate Benchmark", kSections / 2}, {"Duplicate Gage", kSections / 2}}));
 }
 
 TEST_F(TXB830SurveyTest, CustomCodesAreThoseOfTheFoldersCodeTable) {

@@ -1,0 +1,36 @@
+#include <tessaline/host/Outcome.h>
+
+#include <algorithm>
+
+#include <tessaline/host/PrintedValues.h>
+
+namespace tesl {
+
+void Outcome::Fail(std::string_view reason) {
+    out_ << "Failed: " << reason << '\n';
+    ++failures_;
+}
+
+std::span<const FiledReport> Outcome::ReportsSince(std::size_t mark) const noexcept {
+    const std::vector<FiledReport>& reports = services_.Reports();
+    return std::span<const FiledReport>(reports).subspan(std::min(mark, reports.size()));
+}
+
+std::optional<Text> Outcome::ReportedSince(std::size_t mark) const {
+    const std::span<const FiledReport> reports = ReportsSince(mark);
+    if (reports.empty()) return std::nullopt;
+    return PrintableText(ReportedReason(reports.front()));
+}
+
+Text ReportedReason(const FiledReport& report) {
+    // An error report ends with its header block: "Description", CR LF, tab, the error's own
+    // description, CR LF, CR LF.
+    static constexpr std::string_view kDescription = "\r\nDescription\r\n\t";
+    const Text& text = report.text;
+    const std::size_t at = text.rfind(kDescription);
+    if (at == Text::npos) return text;
+    const std::size_t start = at + kDescription.size();
+    return text.substr(start, text.find("\r\n", start) - start);
+}
+
+}  // namespace tesl
