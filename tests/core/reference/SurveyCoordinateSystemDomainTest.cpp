@@ -134,9 +134,10 @@ TEST_F(SurveyCoordinateSystemDomainTest, BoxTestsIncludeTheBoundsAndTellEastingF
 TEST_F(SurveyCoordinateSystemDomainTest, BoxTestsOfAnIdWithoutABoxRaise909125) {
     auto domain = Loaded(kTable);
     for (const auto& [kind, isInBox] : kBoxTests) {
+        const auto& boxTest = isInBox;
         for (const Long id : {3451, 6479, 0}) {
             SCOPED_TRACE(Text(kind) + " " + std::to_string(id));
-            EXPECT_EQ(LoadFailure([&] { isInBox(*domain, id, 0, 0); }),
+            EXPECT_EQ(LoadFailure([&] { boxTest(*domain, id, 0, 0); }),
                       "909125 Tesl.SurveyCoordinateSystemDomain Coordinate Reference System has no Bounding Box");
         }
     }
