@@ -14,12 +14,7 @@ public:
     FixedColumnLine& At(std::size_t column, const char* format, Args... args) {
         if (line_.size() >= column) throw std::logic_error("field overlaps the one before it: " + line_);
         line_.resize(column - 1, ' ');
-        // A field without arguments is its text as it stands.
-        if constexpr (sizeof...(Args) == 0) {
-            line_ += format;
-        } else {
-            line_ += Formatted(format, args...);
-        }
+        line_ += Formatted(format, args...);
         return *this;
     }
     const Text& Line() const { return line_; }
