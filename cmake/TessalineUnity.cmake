@@ -1,8 +1,7 @@
 # Unity (jumbo) builds: a target's sources are compiled folder by folder, the files of one
 # folder as one unit, which spares parsing and instantiating the same headers once per file.
 # A file joins its folder's unit by being there. Files of one folder then share their
-# file-local names (anonymous namespaces, statics, using-directives): where two would clash,
-# the file is named to tessaline_compile_alone and compiled by itself.
+# file-local names (anonymous namespaces, statics, using-directives), which must differ.
 option(TESSALINE_UNITY_BUILD "Compile the files of each folder as one unit" ON)
 
 function(tessaline_unity_by_folder target)
@@ -21,9 +20,4 @@ function(tessaline_unity_by_folder target)
   # GCC takes a file included into a unit for a header, and reports a class of it that holds
   # a file-local type as if a header defined it.
   target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
-endfunction()
-
-# Sources (relative to the calling folder) compiled each by itself, outside their folder's unit.
-function(tessaline_compile_alone)
-  set_property(SOURCE ${ARGN} PROPERTY SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
