@@ -20,14 +20,16 @@ namespace {
 using SurveyWriter = SurveyFiles<SyntheticSurvey>::Writer;
 
 // One reading: the opening and the walk over what was read.
-SurveyWalk Read(ISurveyFactory& factory, const Text& path) { return WalkSurvey(*OpenThroughFactory(factory, path)); }
+SurveyWalk ReadThroughFactory(ISurveyFactory& factory, const Text& path) {
+    return WalkSurvey(*OpenThroughFactory(factory, path));
+}
 
 // Measured once per survey: the framework may call a benchmark several times.
-double PeakBytesPerPoint(ISurveyFactory& factory, const SyntheticSurvey& survey) {
+double ReadPeakBytesPerPoint(ISurveyFactory& factory, const SyntheticSurvey& survey) {
     static std::map<Text, double> measured;
     auto found = measured.find(survey.path);
     if (found == measured.end()) {
-        const long rise = PeakMemoryRise([&] { benchmark::DoNotOptimize(Read(factory, survey.path)); });
+        const long rise = PeakMemoryRise([&] { benchmark::DoNotOptimize(ReadThroughFactory(factory, survey.path)); });
         found = measured.emplace(survey.path, static_cast<double>(rise) / survey.points).first;
     }
     return found->second;
@@ -51,7 +53,7 @@ void BM_ReadThroughFactory(benchmark::State& state, SurveyWriter writer) {
     }
     // Measured after the timing: the child it forks leaves this process's pages shared, and the
     // first writes to each of them after it would be timed as reading.
-    const double peakPerPoint = PeakBytesPerPoint(*factory, survey);
+    const double peakPerPoint = ReadPeakBytesPerPoint(*factory, survey);
     using benchmark::Counter;
     state.counters["points/s"] = Counter(survey.points, Counter::kIsIterationInvariantRate);
     state.counters["MB/s"] = Counter(static_cast<double>(survey.bytes) / 1e6, Counter::kIsIterationInvariantRate);

@@ -7,12 +7,17 @@
 
 namespace tesl {
 
-// One printf-style field, at most 160 characters.
+// One printf-style field, at most 160 characters. A text without arguments is taken as it
+// stands, so no format that is not a literal reaches printf by itself.
 template <class... Args>
 Text Formatted(const char* format, Args... args) {
-    char field[161];
-    const int length = std::snprintf(field, sizeof field, format, args...);
-    return Text(field, static_cast<std::size_t>(length));
+    if constexpr (sizeof...(Args) == 0) {
+        return Formatted("%s", format);
+    } else {
+        char field[161];
+        const int length = std::snprintf(field, sizeof field, format, args...);
+        return Text(field, static_cast<std::size_t>(length));
+    }
 }
 
 // A survey file's text, line by line with CR LF ends. A synthetic file of 10^6 points has

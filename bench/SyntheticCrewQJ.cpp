@@ -39,14 +39,14 @@ constexpr Long kCodeCount = static_cast<Long>(std::size(kCodes));
 // The baseline's easting at a northing: a slow bend, so the sections meet it at angles.
 double BaselineEasting(double northing) { return kEasting + 80.0 * std::sin((northing - kNorthing) / 4000.0); }
 
-double SectionNorthing(Long section) { return kNorthing + kSpacing * section; }
+double CrewSectionNorthing(Long section) { return kNorthing + kSpacing * section; }
 
 // About 100 points a section, some more, some fewer.
 Long SectionSize(Long section) { return 100 + (section * 7) % 17 - 8; }
 
 // The section line runs east-west, centred on the baseline, a little longer than its shots.
-void WriteSection(SurveyText& out, Long section, Long points, Long& nextId) {
-    const double northing = SectionNorthing(section);
+void WriteCrewSection(SurveyText& out, Long section, Long points, Long& nextId) {
+    const double northing = CrewSectionNorthing(section);
     const double width = kPointSpacing * (points - 1);
     const double start = BaselineEasting(northing) - width / 2;
     out.Add("#X01 %.3f %.3f %.3f %.3f %d+%02d XS-%d", start - 5.0, northing, start + width + 5.0, northing,
@@ -62,7 +62,7 @@ void WriteSection(SurveyText& out, Long section, Long points, Long& nextId) {
 }
 
 void WriteProfile(SurveyText& out, Long section, Long& nextId) {
-    const double northing = SectionNorthing(section);
+    const double northing = CrewSectionNorthing(section);
     const double easting = BaselineEasting(northing);
     out.Add("#P01 %.3f %.3f %.2f THALWEG", easting, northing, northing - kNorthing);
     for (Long p = 0; p < kProfilePoints; ++p) {
@@ -72,7 +72,7 @@ void WriteProfile(SurveyText& out, Long section, Long& nextId) {
 }
 
 void WriteMiscShots(SurveyText& out, Long section, Long shots, Long& nextId) {
-    const double northing = SectionNorthing(section);
+    const double northing = CrewSectionNorthing(section);
     out.Add("#M01 LEVEE CREST");
     for (Long p = 0; p < shots; ++p) {
         out.Add("%d,%.3f,%.3f,%.3f,LC", nextId++, northing + 20.0 * p, BaselineEasting(northing) - 800.0, 28.4);
@@ -81,7 +81,7 @@ void WriteMiscShots(SurveyText& out, Long section, Long shots, Long& nextId) {
 
 // Every 40 sections: the temporary benchmark the level loop closed on and a gage reading.
 void WriteReachControl(SurveyText& out, Long reach, Long section) {
-    const double northing = SectionNorthing(section);
+    const double northing = CrewSectionNorthing(section);
     out.Add("#T01 TBM %d", reach + 1);
     out.Add("#T02 %.3f", 24.0 + 0.01 * (reach % 50));
     out.Add("#T07 %.3f,%.3f", northing - 10.0, BaselineEasting(northing) + 700.0);
@@ -149,8 +149,8 @@ void WriteHeader(SurveyText& out, const Text& name) {
 
 // The baseline runs from before the first section to beyond the last, vertices evenly spaced.
 void WriteBaseline(const Text& path, Long sections) {
-    const double first = SectionNorthing(-1);
-    const double step = (SectionNorthing(sections) - first) / (kBaselinePoints - 1);
+    const double first = CrewSectionNorthing(-1);
+    const double step = (CrewSectionNorthing(sections) - first) / (kBaselinePoints - 1);
     const auto vertex = [&](Long p) {
         const double y = first + step * p;
         return BaselineVertex{BaselineEasting(y), y};
@@ -175,7 +175,7 @@ SyntheticSurvey WriteCrewQJ(const Text& parent, Long points) {
         const Long firstSection = section;
         for (; remaining > 0 && section < firstSection + kSectionsPerReach; ++section) {
             const Long size = remaining - SectionSize(section) < kLeastRest ? remaining : SectionSize(section);
-            WriteSection(out, section, size, nextId);
+            WriteCrewSection(out, section, size, nextId);
             remaining -= size;
         }
         if (remaining == 0) break;

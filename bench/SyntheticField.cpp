@@ -8,14 +8,14 @@
 namespace tesl {
 namespace {
 
-struct PointCode {
+struct FieldCode {
     const char* code;
     const char* description;
 };
-constexpr PointCode kCodes[] = {
+constexpr FieldCode kFieldCodes[] = {
     {"GS", "Ground shot"}, {"TB", "Top of bank"}, {"BB", "Bottom of bank"}, {"WE", "Water edge"}, {"CL", "Channel center line"},
 };
-constexpr Long kCodeCount = std::size(kCodes);
+constexpr Long kFieldCodeCount = std::size(kFieldCodes);
 
 }  // namespace
 
@@ -27,7 +27,7 @@ FieldShot SectionShot(Long section, Long p) {
     const double offset = 10.0 * p;
     const double elevation = 12.0 - 10.0 * std::sin(offset / kSectionLength * std::numbers::pi);
     return {offset, SectionStartEasting() + offset, SectionNorthing(section) + 0.1 * (p % 3), elevation,
-            kCodes[p % kCodeCount].code};
+            kFieldCodes[p % kFieldCodeCount].code};
 }
 
 FieldShot ProfileShot(double easting, double northing, Long p) {
@@ -40,7 +40,7 @@ FieldDate DateOfDay(Long day) {
 
 void WriteCodes(const Text& folder) {
     std::ofstream codes(folder + "/CODES.DAT", std::ios::binary);
-    for (const PointCode& code : kCodes) codes << code.code << ';' << code.description << "\r\n";
+    for (const FieldCode& code : kFieldCodes) codes << code.code << ';' << code.description << "\r\n";
 }
 
 }  // namespace tesl

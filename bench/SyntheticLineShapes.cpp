@@ -13,15 +13,15 @@ constexpr double kBaselineSpacing = 10.0;
 // Points of the short sections that cross a long baseline.
 constexpr Long kShortSectionPoints = 9;
 
-struct SurveyFiles {
+struct ShapeFiles {
     Text name;
     SurveyText survey;
     SurveyText baseline;
 };
 
 // The survey's first lines; with a baseline, its #B00 names the baseline file.
-SurveyFiles StartSurvey(const Text& shape, Long lines, bool withBaseline) {
-    SurveyFiles files{"SHAPE-" + shape + "-" + std::to_string(lines), {}, {}};
+ShapeFiles StartSurvey(const Text& shape, Long lines, bool withBaseline) {
+    ShapeFiles files{"SHAPE-" + shape + "-" + std::to_string(lines), {}, {}};
     files.survey.Add("#H00 QJ09");
     files.survey.Add("#H02 1/2/2024");
     if (withBaseline) {
@@ -31,7 +31,7 @@ SurveyFiles StartSurvey(const Text& shape, Long lines, bool withBaseline) {
     return files;
 }
 
-SyntheticSurvey Finish(const Text& folder, const SurveyFiles& files, Long points, Long crossSections) {
+SyntheticSurvey Finish(const Text& folder, const ShapeFiles& files, Long points, Long crossSections) {
     const Text path = folder + "/" + files.name + ".qj";
     files.survey.WriteTo(path);
     std::uintmax_t bytes = files.survey.Size();
@@ -43,12 +43,12 @@ SyntheticSurvey Finish(const Text& folder, const SurveyFiles& files, Long points
     return {path, bytes, points, crossSections};
 }
 
-void AddBaselinePoint(SurveyFiles& files, double easting, double northing, double station) {
+void AddBaselinePoint(ShapeFiles& files, double easting, double northing, double station) {
     files.baseline.Add("#B01 %.2f,%.2f,%.2f,BL", easting, northing, station);
 }
 
 // A straight baseline of count points running north from kFirstNorthing.
-void AddLongBaseline(SurveyFiles& files, Long count) {
+void AddLongBaseline(ShapeFiles& files, Long count) {
     for (Long p = 0; p < count; ++p) {
         AddBaselinePoint(files, kBaselineEasting, kFirstNorthing + kBaselineSpacing * p, kBaselineSpacing * p);
     }
@@ -56,7 +56,7 @@ void AddLongBaseline(SurveyFiles& files, Long count) {
 
 // A section crossing the long baseline eastwards at the northing, its range line's middle on
 // the baseline, with count points along it; ids continue from nextId.
-void AddCrossingSection(SurveyFiles& files, double northing, Long count, Long& nextId) {
+void AddCrossingSection(ShapeFiles& files, double northing, Long count, Long& nextId) {
     const double start = kBaselineEasting - kSectionLength / 2;
     files.survey.Add("#X01 %.2f %.2f %.2f %.2f 0+00 XS-%d", start, northing, start + kSectionLength, northing, nextId);
     const double step = kSectionLength / (count + 1);
@@ -66,7 +66,7 @@ void AddCrossingSection(SurveyFiles& files, double northing, Long count, Long& n
 }
 
 SyntheticSurvey VShapedSection(const Text& folder, Long lines, bool withBaseline) {
-    SurveyFiles files = StartSurvey(withBaseline ? "VB" : "V", lines, withBaseline);
+    ShapeFiles files = StartSurvey(withBaseline ? "VB" : "V", lines, withBaseline);
     const double start = kBaselineEasting - kSectionLength / 2;
     const double northing = kFirstNorthing;
     files.survey.Add("#X01 %.2f %.2f %.2f %.2f 0+00 XS-1", start, northing, start + kSectionLength, northing);
@@ -93,7 +93,7 @@ SyntheticSurvey WriteVShapedSectionWithBaseline(const Text& folder, Long lines) 
 }
 
 SyntheticSurvey WriteProfilePastOnePointBaseline(const Text& folder, Long lines) {
-    SurveyFiles files = StartSurvey("P", lines, true);
+    ShapeFiles files = StartSurvey("P", lines, true);
     const Long count = lines - 6;
     files.survey.Add("#P01 %.2f %.2f 0.00 THALWEG", kBaselineEasting, kFirstNorthing);
     for (Long p = 0; p < count; ++p) {
@@ -104,7 +104,7 @@ SyntheticSurvey WriteProfilePastOnePointBaseline(const Text& folder, Long lines)
 }
 
 SyntheticSurvey WriteSectionAcrossLongBaseline(const Text& folder, Long lines) {
-    SurveyFiles files = StartSurvey("X", lines, true);
+    ShapeFiles files = StartSurvey("X", lines, true);
     const Long count = lines - kPointsPerSection - 5;
     AddLongBaseline(files, count);
     Long nextId = 1;
@@ -114,7 +114,7 @@ SyntheticSurvey WriteSectionAcrossLongBaseline(const Text& folder, Long lines) {
 }
 
 SyntheticSurvey WriteSectionsAlongLongBaseline(const Text& folder, Long lines) {
-    SurveyFiles files = StartSurvey("M", lines, true);
+    ShapeFiles files = StartSurvey("M", lines, true);
     const Long count = lines / 2;
     AddLongBaseline(files, count);
     const Long sections = (lines - count) / (kShortSectionPoints + 1);

@@ -10,7 +10,7 @@ namespace {
 
 constexpr Long kRings = 3;
 
-struct Ring {
+struct NestedRing {
     const char* record;
     double radius;
     // Added to every northing after rounding it to hundredths, so that no vertex of a ring is
@@ -18,7 +18,7 @@ struct Ring {
     // count twice.
     double level;
 };
-constexpr Ring kRingsInside[kRings] = {
+constexpr NestedRing kRingsInside[kRings] = {
     {"#A01 BORROW PIT", 1000.0, 0.001},
     {"#A02 POND", 600.0, 0.002},
     {"#A03 ISLAND", 300.0, 0.003},
@@ -44,7 +44,7 @@ SyntheticSurvey WriteLongRingArea(const Text& folder, Long lines) {
     const double centreX = kBaselineEasting - 700.0;
     const double centreY = kFirstNorthing + 900.0;
     Long id = 1;
-    for (const Ring& ring : kRingsInside) {
+    for (const NestedRing& ring : kRingsInside) {
         add(ring.record);
         for (Long p = 0; p < perRing; ++p) {
             const double angle = 2.0 * std::numbers::pi * p / perRing;

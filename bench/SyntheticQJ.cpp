@@ -10,11 +10,11 @@ namespace tesl {
 namespace {
 
 constexpr Long kPointsPerDay = 1000;
-constexpr Long kProfilePoints = 60;
-constexpr Long kMiscShots = 16;
-constexpr Long kBaselinePoints = 50;
+constexpr Long kQJProfilePoints = 60;
+constexpr Long kQJMiscShots = 16;
+constexpr Long kQJBaselinePoints = 50;
 
-void WriteHeader(SurveyText& out, const Text& baselineName) {
+void WriteQJHeader(SurveyText& out, const Text& baselineName) {
     out.Add("; synthetic survey for the read benchmark");
     out.Add("#H00 QJ09");
     out.Add("#H01 BENCH.QJ");
@@ -71,13 +71,13 @@ void WriteDay(SurveyText& out, Long day, Long& nextId) {
     const double profileNorthing = SectionNorthing(firstSection);
     const double profileEasting = kBaselineEasting + 100.0;
     out.Add("#P01 %.2f %.2f %.2f THALWEG %d", profileEasting, profileNorthing, profileNorthing - kFirstNorthing, day);
-    for (Long p = 0; p < kProfilePoints; ++p) {
+    for (Long p = 0; p < kQJProfilePoints; ++p) {
         const FieldShot shot = ProfileShot(profileEasting, profileNorthing, p);
         out.Add("%d %.2f %.2f %.2f %s", nextId++, shot.northing, shot.easting, shot.elevation, shot.code);
     }
 
     out.Add("#M01 FENCE LINE");
-    for (Long p = 0; p < kMiscShots; ++p) {
+    for (Long p = 0; p < kQJMiscShots; ++p) {
         out.Add("%d,%.2f,%.2f,%.2f,GS", nextId++, profileNorthing + 25.0 * p, kBaselineEasting - 400.0, 11.5);
     }
 
@@ -100,13 +100,13 @@ void WriteDay(SurveyText& out, Long day, Long& nextId) {
     ring(4, 30.0, 0.5, 6.0);
 }
 
-void WriteBaseline(const Text& path, Long sections) {
+void WriteQJBaseline(const Text& path, Long sections) {
     const double first = kFirstNorthing - kSectionSpacing;
-    const double step = (SectionNorthing(sections) - first) / (kBaselinePoints - 1);
+    const double step = (SectionNorthing(sections) - first) / (kQJBaselinePoints - 1);
     const auto vertex = [&](Long p) {
         return BaselineVertex{kBaselineEasting + (p % 2 ? 5.0 : -5.0), first + step * p};
     };
-    WriteBaselineFile(path, "2024-001", kBaselinePoints, vertex, 2);
+    WriteBaselineFile(path, "2024-001", kQJBaselinePoints, vertex, 2);
 }
 
 }  // namespace
@@ -116,13 +116,13 @@ SyntheticSurvey WriteSyntheticQJ(const Text& folder, Long points) {
     const Long sections = days * kSectionsPerDay;
     const Text name = "BENCH" + std::to_string(points);
     SurveyText out;
-    WriteHeader(out, name + ".bl");
+    WriteQJHeader(out, name + ".bl");
     Long nextId = 1;
     for (Long day = 0; day < days; ++day) WriteDay(out, day, nextId);
 
     const Text path = folder + "/" + name + ".qj";
     out.WriteTo(path);
-    WriteBaseline(folder + "/" + name + ".bl", sections);
+    WriteQJBaseline(folder + "/" + name + ".bl", sections);
     WriteCodes(folder);
     return {path, out.Size(), nextId - 1, sections};
 }

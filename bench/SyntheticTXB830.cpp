@@ -17,7 +17,7 @@ constexpr Long kSlotsPerLine = 4;
 constexpr Long kSectionSizes[] = {48, 50, 52, 50};
 constexpr Long kSizeCycle = std::size(kSectionSizes);
 
-FixedColumnLine Record(Long section, const char* type) {
+FixedColumnLine TXB830Record(Long section, const char* type) {
     FixedColumnLine line;
     line.At(1, "XS%05d", section + 1).At(9, "%s", type);
     return line;
@@ -27,7 +27,7 @@ void WriteSectionLine(SurveyText& out, Long section) {
     const double northing = SectionNorthing(section);
     const double start = SectionStartEasting();
     // The line runs due east: a geodetic azimuth of 90 degrees, written DDDMMSS.s.
-    out.AddLine(Record(section, "A01")
+    out.AddLine(TXB830Record(section, "A01")
                     .At(13, "RANGE LINE")
                     .At(36, "0900000.0")
                     .At(45, "%12.1f", kSectionSpacing * section)
@@ -43,7 +43,7 @@ void WriteReading(SurveyText& out, Long section) {
     const Long ofDay = section % kSectionsPerDay;
     const FieldDate date = DateOfDay(day);
     const Long minutes = 7 * 60 + 20 * ofDay;
-    out.AddLine(Record(section, "A02")
+    out.AddLine(TXB830Record(section, "A02")
                     .At(13, "%s", section % 2 ? "TBM:" : "PBM:")
                     .At(18, "BM XS-%d", section + 1)
                     .At(45, "ELEV")
@@ -64,7 +64,7 @@ void WriteDataLines(SurveyText& out, Long section, Long points) {
     Long lineNumber = 1;
     for (Long first = 0; first < points; first += kSlotsPerLine, ++lineNumber) {
         const Long count = std::min(kSlotsPerLine, points - first);
-        FixedColumnLine line = Record(section, Formatted("D%02d", lineNumber).c_str());
+        FixedColumnLine line = TXB830Record(section, Formatted("D%02d", lineNumber).c_str());
         for (Long k = 0; k < count; ++k) {
             const FieldShot shot = SectionShot(section, first + k);
             line.At(13 + 17 * k, "%7.2f%7.2f%-3s", shot.station, shot.elevation, shot.code);
@@ -77,7 +77,7 @@ void WriteDataLines(SurveyText& out, Long section, Long points) {
         out.AddLine(line.Line());
     }
     if (points % kSlotsPerLine == 0) {
-        out.AddLine(Record(section, Formatted("D%02d", lineNumber).c_str()).At(13, "9999999").Line());
+        out.AddLine(TXB830Record(section, Formatted("D%02d", lineNumber).c_str()).At(13, "9999999").Line());
     }
 }
 

@@ -14,9 +14,9 @@
 namespace tesl {
 namespace {
 
-constexpr const char* kModule = "SvyViewSourceTab";
+constexpr const char* kSourceTabModule = "SvyViewSourceTab";
 
-const ClassRegistration registration({
+const ClassRegistration sourceTabRegistration({
     Text(guids::ProgID_SvyViewSourceTab),
     Guid::Parse(guids::CLSID_SvyViewSourceTab),
     true,
@@ -24,9 +24,9 @@ const ClassRegistration registration({
 });
 
 // The members the catalog calls report in a message box; the tab's own in the error dialog.
-Procedure ViewMember(const char* name) { return {name, kModule, TopLevel, DisplayMessageBox}; }
-Procedure TopLevelProcedure(const char* name) { return {name, kModule, TopLevel, DisplayErrorDialog}; }
-Procedure RaisingProcedure(const char* name) { return {name, kModule, RaiseAgain, DisplayErrorDialog}; }
+Procedure ViewMember(const char* name) { return {name, kSourceTabModule, TopLevel, DisplayMessageBox}; }
+Procedure TopLevelProcedure(const char* name) { return {name, kSourceTabModule, TopLevel, DisplayErrorDialog}; }
+Procedure RaisingProcedure(const char* name) { return {name, kSourceTabModule, RaiseAgain, DisplayErrorDialog}; }
 
 // The survey file an object stands for: itself, or the survey file holding a feature class.
 Ref<IGxObject> SurveyFileObject(const Ref<IGxObject>& object) {

@@ -14,13 +14,13 @@
 namespace tesl {
 namespace {
 
-constexpr const char* kModule = "frmErrorLog";
+constexpr const char* kErrorLogModule = "frmErrorLog";
 
-Procedure Handler(const char* name) { return {name, kModule, TopLevel, DisplayErrorDialog}; }
+Procedure ErrorLogHandler(const char* name) { return {name, kErrorLogModule, TopLevel, DisplayErrorDialog}; }
 
 // Design sizes, in twips.
-constexpr Double kClientWidth = 9165;
-constexpr Double kClientHeight = 6495;
+constexpr Double kErrorLogWidth = 9165;
+constexpr Double kErrorLogHeight = 6495;
 constexpr Long kRelayoutDelay = 250;
 
 }  // namespace
@@ -32,7 +32,7 @@ Ref<frmErrorLog> frmErrorLog::Load() {
 }
 
 frmErrorLog::frmErrorLog()
-    : window_(HostedWindow::Create("Survey Error Log", kClientWidth, kClientHeight)),
+    : window_(HostedWindow::Create("Survey Error Log", kErrorLogWidth, kErrorLogHeight)),
       label1_("The following errors were found in the survey files read by ArcGIS:", 360, 120, 7815, 255),
       label2_("(Double click on an error to view the text containing the error.)", 360, 480, 7815, 255),
       treeView1_(120, 840, 8895, 4815) {
@@ -47,7 +47,7 @@ frmErrorLog::frmErrorLog()
 frmErrorLog::~frmErrorLog() { window_->OnResize(nullptr); }
 
 Boolean frmErrorLog::PullError(const Ref<ISurveyError>& err) {
-    return guarded(Handler("PullError"), false, [&] {
+    return guarded(ErrorLogHandler("PullError"), false, [&] {
         const Text fileName = err->Filename();
         const Long lineNumber = err->LineNumber();
         const Text description = err->Description();
@@ -67,13 +67,13 @@ Boolean frmErrorLog::PullError(const Ref<ISurveyError>& err) {
 }
 
 void frmErrorLog::RemoveSurveyFileFromErrorTreeGUI(const Text& fileName) {
-    guarded(Handler("RemoveSurveyFileFromErrorTreeGUI"), [&] {
+    guarded(ErrorLogHandler("RemoveSurveyFileFromErrorTreeGUI"), [&] {
         if (NodeExists(fileName)) treeView1_.Nodes().Remove(fileName);
     });
 }
 
 void frmErrorLog::PullErrors(const Ref<ISurveyErrorQueue>& queue) {
-    guarded(Handler("PullErrors"), [&] {
+    guarded(ErrorLogHandler("PullErrors"), [&] {
         Boolean added = false;
         while (!queue->IsEmpty()) {
             if (PullError(queue->Pop())) added = true;
@@ -83,7 +83,7 @@ void frmErrorLog::PullErrors(const Ref<ISurveyErrorQueue>& queue) {
 }
 
 Ref<IModelessFrame> frmErrorLog::Frame() {
-    return guarded(Handler("Frame"), Ref<IModelessFrame>(), [&] {
+    return guarded(ErrorLogHandler("Frame"), Ref<IModelessFrame>(), [&] {
         if (!frame_) {
             Ref<ModelessFrame> frame = ModelessFrame::Create();
             frame->Create(window_);
@@ -106,7 +106,7 @@ Ref<IWindowPosition> frmErrorLog::Window_Position() {
 }
 
 void frmErrorLog::Form_Load() {
-    guarded(Handler("Form_Load"), [&] {
+    guarded(ErrorLogHandler("Form_Load"), [&] {
         widthMargin_ = ToLong(window_->ClientWidth() - treeView1_.Width());
         heightMargin_ = ToLong(window_->ClientHeight() - treeView1_.Height());
         Window_Position()->put_Height(ToLong(window_->ClientHeight()));
@@ -129,7 +129,7 @@ void frmErrorLog::Timer1_Timer() {
 }
 
 void frmErrorLog::TreeView1_DblClick() {
-    guarded(Handler("TreeView1_DblClick"), [&] {
+    guarded(ErrorLogHandler("TreeView1_DblClick"), [&] {
         Long lineNumber = 0;
         Text fileName;
         if (GetErrorInfo(lineNumber, fileName)) ArcCatalogNavigator::Create()->JumpToError(lineNumber, fileName);
@@ -148,7 +148,7 @@ Boolean frmErrorLog::NodeExists(const Text& key) {
 
 // An entry's text is "(Line : n) description"; its parent is the file node.
 Boolean frmErrorLog::GetErrorInfo(Long& lineNumber, Text& fileName) {
-    return guarded(Handler("GetErrorInfo"), false, [&] {
+    return guarded(ErrorLogHandler("GetErrorInfo"), false, [&] {
         const Ref<TreeNode> node = treeView1_.SelectedItem();
         const Text& text = node->Text();
         static constexpr std::string_view kLinePrefix = "(Line : ";

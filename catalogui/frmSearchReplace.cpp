@@ -17,19 +17,19 @@
 namespace tesl {
 namespace {
 
-constexpr const char* kModule = "frmSearchReplace";
+constexpr const char* kSearchReplaceModule = "frmSearchReplace";
 constexpr const char* kTitle = "PELUX Tessaline";
 
 // The window's own steps report "frmSearchReplace:<step> " in a message box; the search
 // itself reports in the error dialog.
 ProcedureWithText Step(const char* name) {
-    return {Text(kModule) + ":" + name + " ", TopLevel, DisplayMessageBox};
+    return {Text(kSearchReplaceModule) + ":" + name + " ", TopLevel, DisplayMessageBox};
 }
-Procedure Handler(const char* name) { return {name, kModule, TopLevel, DisplayErrorDialog}; }
+Procedure SearchReplaceHandler(const char* name) { return {name, kSearchReplaceModule, TopLevel, DisplayErrorDialog}; }
 
 // Design sizes, in twips.
-constexpr Double kClientWidth = 6120;
-constexpr Double kClientHeight = 1890;
+constexpr Double kSearchReplaceWidth = 6120;
+constexpr Double kSearchReplaceHeight = 1890;
 constexpr Long kSearchTab = 1;
 constexpr Long kReplaceTab = 2;
 
@@ -42,7 +42,7 @@ Ref<frmSearchReplace> frmSearchReplace::Load() {
 }
 
 frmSearchReplace::frmSearchReplace()
-    : window_(HostedWindow::Create("Find and Replace", kClientWidth, kClientHeight)),
+    : window_(HostedWindow::Create("Find and Replace", kSearchReplaceWidth, kSearchReplaceHeight)),
       tbSearch_({"Search", "Replace"}, 0, 0, 1815, 375),
       lblFindWhat_("Find What:", 120, 480, 975, 255),
       txtFindWhat_(1200, 480, 4815, 285),
@@ -85,7 +85,7 @@ Ref<IModelessFrame> frmSearchReplace::Frame() {
 }
 
 void frmSearchReplace::SurveyTextSearch(const Text& findText) {
-    guarded(Handler("SurveyTextSearch"), [&] {
+    guarded(SearchReplaceHandler("SurveyTextSearch"), [&] {
         const Ref<RichTextBox> box = TextBoxOfTab();
         if (box->SelLength() >= 1) box->put_SelStart(box->SelStart() + box->SelLength());
         const auto end = static_cast<Long>(box->Text().size());
@@ -96,7 +96,7 @@ void frmSearchReplace::SurveyTextSearch(const Text& findText) {
 }
 
 void frmSearchReplace::SurveyTextReplace(const Text& findText, const Text& replaceText) {
-    guarded(Handler("SurveyTextReplace"), [&] {
+    guarded(SearchReplaceHandler("SurveyTextReplace"), [&] {
         const Ref<RichTextBox> box = TextBoxOfTab();
         if (box->SelLength() == 0) {
             SurveyTextSearch(findText);
@@ -117,7 +117,7 @@ void frmSearchReplace::SurveyTextReplace(const Text& findText, const Text& repla
 // with the text and the replacements, not with their product. While the user is asked, the
 // first occurrence it replaces is selected, as a search for it would leave it.
 void frmSearchReplace::SurveyTextReplaceAll(const Text& findText, const Text& replaceText) {
-    guarded(Handler("SurveyTextReplaceAll"), [&] {
+    guarded(SearchReplaceHandler("SurveyTextReplaceAll"), [&] {
         const Ref<RichTextBox> box = TextBoxOfTab();
         Long count = 0;
         std::optional<Long> replacedAt;
@@ -155,7 +155,7 @@ void frmSearchReplace::SurveyTextReplaceAll(const Text& findText, const Text& re
 }
 
 Boolean frmSearchReplace::EqualString(const Text& first, const Text& second, Long options) {
-    return guarded(Handler("EqualString"), false, [&] {
+    return guarded(SearchReplaceHandler("EqualString"), false, [&] {
         if ((options & rtfMatchCase) != 0) return first == second;
         return CompareKey(first, vbTextCompare) == CompareKey(second, vbTextCompare);
     });
@@ -187,14 +187,14 @@ void frmSearchReplace::setOptions() {
 }
 
 void frmSearchReplace::tbSearch_Click() {
-    guarded(Handler("tbSearch_Click"), [&] {
+    guarded(SearchReplaceHandler("tbSearch_Click"), [&] {
         const Long index = tbSearch_.SelectedIndex();
         if (index == kSearchTab || index == kReplaceTab) ShowSearchLayout(index == kReplaceTab);
     });
 }
 
 void frmSearchReplace::txtFindWhat_Change() {
-    guarded(Handler("txtFindWhat_Change"), [&] {
+    guarded(SearchReplaceHandler("txtFindWhat_Change"), [&] {
         const Boolean any = !txtFindWhat_.Text().empty();
         cmdFindNext_.put_Enabled(any);
         cmdReplace_.put_Enabled(any);

@@ -12,13 +12,13 @@
 namespace tesl {
 namespace {
 
-constexpr const char* kModule = "TextView";
+constexpr const char* kTextViewModule = "TextView";
 
-Procedure Handler(const char* name) { return {name, kModule, TopLevel, DisplayErrorDialog}; }
+Procedure TextViewHandler(const char* name) { return {name, kTextViewModule, TopLevel, DisplayErrorDialog}; }
 
 // Design sizes, in twips.
-constexpr Double kClientWidth = 7125;
-constexpr Double kClientHeight = 6870;
+constexpr Double kTextViewWidth = 7125;
+constexpr Double kTextViewHeight = 6870;
 
 constexpr Long kEditingColor = RgbColor(0xC0, 0xFF, 0xC0);
 constexpr Long kCtrlF = 6;
@@ -33,7 +33,7 @@ Ref<frmTextView> frmTextView::Load() {
 }
 
 frmTextView::frmTextView()
-    : window_(HostedWindow::Create("Text", kClientWidth, kClientHeight)),
+    : window_(HostedWindow::Create("Text", kTextViewWidth, kTextViewHeight)),
       picture1_(120, 120, 6735, 6615),
       cmdStartEditing_("Start Editing", 120, 120, 1335, 495),
       cmdStopEditing_("Stop Editing", 1560, 120, 1335, 495),
@@ -54,7 +54,7 @@ frmTextView::frmTextView()
 frmTextView::~frmTextView() { window_->OnKeyPress(nullptr); }
 
 Ref<IModelessFrame> frmTextView::Frame() {
-    return guarded(Handler("Frame"), Ref<IModelessFrame>(), [&] {
+    return guarded(TextViewHandler("Frame"), Ref<IModelessFrame>(), [&] {
         if (!frame_) {
             Ref<ModelessFrame> frame = ModelessFrame::Create();
             frame->Create(window_);
@@ -66,14 +66,14 @@ Ref<IModelessFrame> frmTextView::Frame() {
 }
 
 Ref<IWindowPosition> frmTextView::Window_Position() {
-    return guarded(Handler("Window_Position"), Ref<IWindowPosition>(), [&] {
+    return guarded(TextViewHandler("Window_Position"), Ref<IWindowPosition>(), [&] {
         if (!windowPosition_) windowPosition_ = query<IWindowPosition>(Frame());
         return windowPosition_;
     });
 }
 
 void frmTextView::UpdateGUI_StartEditing() {
-    guarded(Handler("UpdateGUI_StartEditing"), [&] {
+    guarded(TextViewHandler("UpdateGUI_StartEditing"), [&] {
         Tab()->put_m_InEditingMode(true);
         rtbContents_.put_Locked(false);
         rtbContents_.put_BackColor(kEditingColor);
@@ -84,7 +84,7 @@ void frmTextView::UpdateGUI_StartEditing() {
 }
 
 void frmTextView::UpdateGUI_StopEditing() {
-    guarded(Handler("UpdateGUI_StopEditing"), [&] {
+    guarded(TextViewHandler("UpdateGUI_StopEditing"), [&] {
         ShowViewingState();
         Tab()->RefreshSurvey();
     });
@@ -96,7 +96,7 @@ void frmTextView::Unload() {
 }
 
 void frmTextView::Form_Load() {
-    guarded(Handler("Form_Load"), [&] {
+    guarded(TextViewHandler("Form_Load"), [&] {
         widthMargin_ = picture1_.Width() - rtbContents_.Width();
         heightMargin_ = picture1_.Height() - rtbContents_.Height();
         Window_Position()->put_Height(ToLong(window_->ClientHeight()));
@@ -115,18 +115,18 @@ void frmTextView::ShowViewingState() {
 }
 
 void frmTextView::Picture1_Resize() {
-    guarded(Handler("Picture1_Resize"), [&] {
+    guarded(TextViewHandler("Picture1_Resize"), [&] {
         rtbContents_.Size(std::max(1.0, picture1_.Width() - widthMargin_),
                           std::max(1.0, picture1_.Height() - heightMargin_));
     });
 }
 
 void frmTextView::cmdStartEditing_Click() {
-    guarded(Handler("cmdStartEditing_Click"), [&] { UpdateGUI_StartEditing(); });
+    guarded(TextViewHandler("cmdStartEditing_Click"), [&] { UpdateGUI_StartEditing(); });
 }
 
 void frmTextView::cmdStopEditing_Click() {
-    guarded(Handler("cmdStopEditing_Click"), [&] {
+    guarded(TextViewHandler("cmdStopEditing_Click"), [&] {
         const Ref<SvyViewSourceTab> tab = Tab();
         tab->PromptToSaveEdits();
         tab->put_m_InEditingMode(false);
@@ -136,11 +136,11 @@ void frmTextView::cmdStopEditing_Click() {
 
 // The edit session stays open after a save, whatever its outcome.
 void frmTextView::cmdSaveEdits_Click() {
-    guarded(Handler("cmdSaveEdits_Click"), [&] { Tab()->SaveEdits(); });
+    guarded(TextViewHandler("cmdSaveEdits_Click"), [&] { Tab()->SaveEdits(); });
 }
 
 void frmTextView::rtbContents_SelChange() {
-    guarded(Handler("rtbContents_SelChange"), [&] {
+    guarded(TextViewHandler("rtbContents_SelChange"), [&] {
         const Ref<IApplication> application(application_.lock());
         if (!application) return;
         const Long line = rtbContents_.GetLineFromChar(rtbContents_.SelStart()) + 1;

@@ -17,6 +17,7 @@ function(tessaline_layer name)
   # A layer with no sources yet is an interface library, so the layers above can name it.
   if(sources)
     add_library(tessaline_${name}_objects OBJECT ${sources})
+    tessaline_unity_by_folder(tessaline_${name}_objects)
     set(scope PUBLIC)
   else()
     add_library(tessaline_${name}_objects INTERFACE)

@@ -22,7 +22,7 @@
 namespace tesl {
 namespace {
 
-const ClassRegistration registration({
+const ClassRegistration factoryRegistration({
     "Tesl.SvyWorkspaceFactoryHelper",
     Guid::Parse(guids::CLSID_SvyWorkspaceFactoryHelper),
     true,

@@ -27,14 +27,14 @@
 namespace tesl {
 namespace {
 
-const ClassRegistration registration({
+const ClassRegistration workspaceRegistration({
     "Tesl.SvyWorkspaceHelper",
     Guid::Parse(guids::CLSID_SvyWorkspaceHelper),
     true,
     [] { return Ref<IObject>(SvyWorkspaceHelper::Create()); },
 });
 
-Procedure Proc(const char* name) { return {name, "SvyWorkspaceHelper", TopLevel, DisplayErrorDialog}; }
+Procedure WorkspaceProc(const char* name) { return {name, "SvyWorkspaceHelper", TopLevel, DisplayErrorDialog}; }
 
 SurveyTypeCode SurveyTypeOf(const Text& path) { return IsValidTraverseFile(path) ? TYPE_SURVEY_TRAVERSE : TYPE_SURVEY; }
 
@@ -55,7 +55,7 @@ Text DatasetFileOf(const Text& fullName) { return fullName.substr(0, fullName.fi
 Ref<SvyWorkspaceHelper> SvyWorkspaceHelper::Create() { return MakeRef<SvyWorkspaceHelper>(); }
 
 Ref<IArray> SvyWorkspaceHelper::DatasetNames(const Long& datasetType) {
-    return guarded(Proc("IPlugInWorkspaceHelper_DatasetNames"), Ref<IArray>{}, [&] {
+    return guarded(WorkspaceProc("IPlugInWorkspaceHelper_DatasetNames"), Ref<IArray>{}, [&] {
         const std::optional<std::vector<Text>> names = CurrentServices().FileNamesIn(workspacePath_);
         if (!names) RaiseRuntimeError(PathNotFound);
         Ref<ObjectArray> datasets = ObjectArray::Create();
@@ -77,7 +77,7 @@ Ref<IPlugInDatasetHelper> SvyWorkspaceHelper::OpenDataset(const Text& localName)
 }
 
 Ref<IXmlPropertySet> SvyWorkspaceHelper::Metadata(const Text& fullName) {
-    return guarded(Proc("IPlugInMetadata_Metadata"), Ref<IXmlPropertySet>{}, [&]() -> Ref<IXmlPropertySet> {
+    return guarded(WorkspaceProc("IPlugInMetadata_Metadata"), Ref<IXmlPropertySet>{}, [&]() -> Ref<IXmlPropertySet> {
         const Text name = DatasetFileOf(fullName);
         if (!CurrentServices().FileExistsIn(workspacePath_, name)) return nullptr;
         const Text path = JoinSurveyPath(workspacePath_, name);
@@ -99,7 +99,7 @@ Ref<IXmlPropertySet> SvyWorkspaceHelper::Metadata(const Text& fullName) {
 }
 
 void SvyWorkspaceHelper::put_Metadata(const Text& fullName, const Ref<IXmlPropertySet>& value) {
-    guarded(Proc("IPlugInMetadata_Metadata"), [&] {
+    guarded(WorkspaceProc("IPlugInMetadata_Metadata"), [&] {
         const Text name = DatasetFileOf(fullName);
         if (!IsPlainFileName(name)) throw ComError(kErrOperationFailed, "", "Invalid dataset name: " + name);
         Services& files = CurrentServices();

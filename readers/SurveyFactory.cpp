@@ -17,7 +17,7 @@
 namespace tesl {
 namespace {
 
-const ClassRegistration registration({
+const ClassRegistration factoryRegistration({
     "Tesl.SurveyFactory",
     Guid::Parse(guids::CLSID_SurveyFactory),
     true,

@@ -1,6 +1,6 @@
 # The Debian packages the build needs; sourced by the set-up scripts.
 TESSALINE_PACKAGES=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev libgeos-dev libproj-dev proj-data libsqlite3-dev
-    clang-14 libclang-rt-14-dev)
+    clang-14 libclang-rt-14-dev lld)
 
 install_missing_packages() {
     local missing=() package

@@ -9,7 +9,7 @@
 namespace tesl {
 namespace {
 
-ClassRegistration registration({
+ClassRegistration validatorRegistration({
     "Tesl.GeometryValidator",
     Guid::Parse(guids::CLSID_GeometryValidator),
     true,

@@ -10,7 +10,7 @@
 namespace tesl {
 namespace {
 
-const ClassRegistration registration({
+const ClassRegistration kochanekRegistration({
     "Tesl.KochanekSpline",
     Guid::Parse(guids::CLSID_KochanekSpline),
     true,

@@ -17,7 +17,7 @@
 namespace tesl {
 namespace {
 
-const ClassRegistration registration({
+const ClassRegistration offsetRegistration({
     "Tesl.OffsetCalculator",
     Guid::Parse(guids::CLSID_OffsetCalculator),
     true,

@@ -21,7 +21,7 @@
 namespace tesl {
 namespace {
 
-const ClassRegistration registration({
+const ClassRegistration stationRegistration({
     "Tesl.StationCalculator",
     Guid::Parse(guids::CLSID_StationCalculator),
     true,

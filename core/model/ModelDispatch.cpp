@@ -36,7 +36,7 @@ namespace {
 // Every model interface, callable by member name. An object handed on as a plain Variant is
 // used through the first of these it implements, so a survey or traverse reader is seen as
 // its survey or traverse before its monitor.
-const DispatchRegistration registrations[] = {
+const DispatchRegistration interfaceRegistrations[] = {
     DispatchRegistration{MakeDispatch<
         ISurvey, &ISurvey::JobNumber, &ISurvey::Title, &ISurvey::Comments, &ISurvey::OriginalFileName,
         &ISurvey::Contractor, &ISurvey::HorizontalDatum, &ISurvey::VerticalDatum, &ISurvey::Epoch, &ISurvey::Location,

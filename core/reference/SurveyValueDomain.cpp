@@ -19,7 +19,7 @@
 namespace tesl {
 namespace {
 
-const ClassRegistration registration({
+const ClassRegistration valueDomainRegistration({
     "Tesl.SurveyValueDomain",
     Guid::Parse(guids::CLSID_SurveyValueDomain),
     true,

@@ -8,14 +8,14 @@
 namespace tesl {
 namespace {
 
-const ClassRegistration registration({
+const ClassRegistration areaPointRegistration({
     "Tesl.SvyAreaPointCursorHelper",
     Guid::Parse(guids::CLSID_SvyAreaPointCursorHelper),
     true,
     [] { return Ref<IObject>(SvyAreaPointCursorHelper::Create()); },
 });
 
-const CursorClass kClass{
+const CursorClass kAreaPointClass{
     .name = "SvyAreaPointCursorHelper",
     .notInitializedText = "Survey Area Cursor has not been initialized.",
     .noIteratorText = "No Survey Area Iterator",
@@ -27,7 +27,7 @@ const CursorClass kClass{
     .envelopeTests = TestWithin,
 };
 
-const FieldTable<PointRecord> kFields{
+const FieldTable<PointRecord> kAreaPointFields{
     {"AreaOID", [](const PointRecord& r) { return AsIs(r.parentIndex); }},
     {"PointId", [](const PointRecord& r) { return AsIs(r.point->Id()); }},
     {"PointTag", [](const PointRecord& r) { return TextOf(r.point->PointTag()); }},
@@ -41,7 +41,7 @@ const FieldTable<PointRecord> kFields{
 
 Ref<SvyAreaPointCursorHelper> SvyAreaPointCursorHelper::Create() { return MakeRef<SvyAreaPointCursorHelper>(); }
 
-SvyAreaPointCursorHelper::SvyAreaPointCursorHelper() : PointCursor(kClass, kFields) {}
+SvyAreaPointCursorHelper::SvyAreaPointCursorHelper() : PointCursor(kAreaPointClass, kAreaPointFields) {}
 
 Ref<ISurveyPointIterator> SvyAreaPointCursorHelper::FirstPoints(ISurveyArea& area) {
     Ref<QJAreaRingIterator> rings = QJAreaRingIterator::Create();

@@ -6,14 +6,14 @@
 namespace tesl {
 namespace {
 
-const ClassRegistration registration({
+const ClassRegistration benchmarkRegistration({
     "Tesl.SvyBenchmarkCursorHelper",
     Guid::Parse(guids::CLSID_SvyBenchmarkCursorHelper),
     true,
     [] { return Ref<IObject>(SvyBenchmarkCursorHelper::Create()); },
 });
 
-const CursorClass kClass{
+const CursorClass kBenchmarkClass{
     .name = "SvyBenchmarkCursorHelper",
     .notInitializedText = "Benchmark Cursor has not been initialized.",
     .noIteratorText = "No Benchmark Iterator",
@@ -27,7 +27,7 @@ const CursorClass kClass{
 
 using Benchmark = Ref<IVerticalControl>;
 
-const FieldTable<Benchmark> kFields{
+const FieldTable<Benchmark> kBenchmarkFields{
     {"Name", [](const Benchmark& b) { return TextOf(b->Name()); }},
     {"DocumentedElevation", [](const Benchmark& b) { return NullIfUndefined(b->DocumentedElevation()); }},
     {"MeasuredElevation", [](const Benchmark& b) { return NullIfUndefined(b->MeasuredElevation()); }},
@@ -52,7 +52,7 @@ const FieldTable<Benchmark> kFields{
 
 Ref<SvyBenchmarkCursorHelper> SvyBenchmarkCursorHelper::Create() { return MakeRef<SvyBenchmarkCursorHelper>(); }
 
-SvyBenchmarkCursorHelper::SvyBenchmarkCursorHelper() : RecordCursor(kClass, kFields) {}
+SvyBenchmarkCursorHelper::SvyBenchmarkCursorHelper() : RecordCursor(kBenchmarkClass, kBenchmarkFields) {}
 
 void SvyBenchmarkCursorHelper::DrawShape(IVerticalControl& benchmark, const Ref<IGeometry>& geometry) {
     PlaceAtPosition(geometry, benchmark.Easting(), benchmark.Northing());

@@ -6,14 +6,14 @@
 namespace tesl {
 namespace {
 
-const ClassRegistration registration({
+const ClassRegistration crossSectionRegistration({
     "Tesl.SvyCrossSectionCursorHelper",
     Guid::Parse(guids::CLSID_SvyCrossSectionCursorHelper),
     true,
     [] { return Ref<IObject>(SvyCrossSectionCursorHelper::Create()); },
 });
 
-const CursorClass kClass{
+const CursorClass kCrossSectionClass{
     .name = "SvyCrossSectionCursorHelper",
     .notInitializedText = "Cross Section Cursor has not been initialized.",
     .noIteratorText = nullptr,
@@ -27,7 +27,7 @@ const CursorClass kClass{
 
 using Section = Ref<ICrossSection>;
 
-const FieldTable<Section> kFields{
+const FieldTable<Section> kCrossSectionFields{
     {"StartX", [](const Section& s) { return AsIs(s->StartX()); }},
     {"StartY", [](const Section& s) { return AsIs(s->StartY()); }},
     {"StopX", [](const Section& s) { return AsIs(s->StopX()); }},
@@ -55,7 +55,7 @@ Ref<SvyCrossSectionCursorHelper> SvyCrossSectionCursorHelper::Create() {
     return MakeRef<SvyCrossSectionCursorHelper>();
 }
 
-SvyCrossSectionCursorHelper::SvyCrossSectionCursorHelper() : RecordCursor(kClass, kFields) {}
+SvyCrossSectionCursorHelper::SvyCrossSectionCursorHelper() : RecordCursor(kCrossSectionClass, kCrossSectionFields) {}
 
 void SvyCrossSectionCursorHelper::DrawShape(ICrossSection& section, const Ref<IGeometry>& geometry) {
     DrawStationedLine(section.Points(), geometry);

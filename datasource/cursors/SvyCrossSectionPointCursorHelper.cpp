@@ -7,14 +7,14 @@
 namespace tesl {
 namespace {
 
-const ClassRegistration registration({
+const ClassRegistration crossSectionPointRegistration({
     "Tesl.SvyCrossSectionPointCursorHelper",
     Guid::Parse(guids::CLSID_SvyCrossSectionPointCursorHelper),
     true,
     [] { return Ref<IObject>(SvyCrossSectionPointCursorHelper::Create()); },
 });
 
-const CursorClass kClass{
+const CursorClass kCrossSectionPointClass{
     .name = "SvyCrossSectionPointCursorHelper",
     .notInitializedText = "Cross Section Cursor has not been initialized.",
     .noIteratorText = "No Cross Section Iterator",
@@ -26,7 +26,7 @@ const CursorClass kClass{
     .envelopeTests = TestWithin,
 };
 
-const FieldTable<PointRecord> kFields{
+const FieldTable<PointRecord> kCrossSectionPointFields{
     {"CrossSectionOID", [](const PointRecord& r) { return AsIs(r.parentIndex); }},
     {"PointId", [](const PointRecord& r) { return AsIs(r.point->Id()); }},
     {"PointTag", [](const PointRecord& r) { return TextOf(r.point->PointTag()); }},
@@ -45,7 +45,8 @@ Ref<SvyCrossSectionPointCursorHelper> SvyCrossSectionPointCursorHelper::Create()
     return MakeRef<SvyCrossSectionPointCursorHelper>();
 }
 
-SvyCrossSectionPointCursorHelper::SvyCrossSectionPointCursorHelper() : PointCursor(kClass, kFields) {}
+SvyCrossSectionPointCursorHelper::SvyCrossSectionPointCursorHelper()
+    : PointCursor(kCrossSectionPointClass, kCrossSectionPointFields) {}
 
 // A point without a station shows no M.
 void SvyCrossSectionPointCursorHelper::DrawShape(ISurveyPoint& point, const Ref<IGeometry>& geometry) {

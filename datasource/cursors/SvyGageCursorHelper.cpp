@@ -6,14 +6,14 @@
 namespace tesl {
 namespace {
 
-const ClassRegistration registration({
+const ClassRegistration gageRegistration({
     "Tesl.SvyGageCursorHelper",
     Guid::Parse(guids::CLSID_SvyGageCursorHelper),
     true,
     [] { return Ref<IObject>(SvyGageCursorHelper::Create()); },
 });
 
-const CursorClass kClass{
+const CursorClass kGageClass{
     .name = "SvyGageCursorHelper",
     .notInitializedText = "Gage Cursor has not been initialized.",
     .noIteratorText = "No Gage Iterator",
@@ -28,7 +28,7 @@ const CursorClass kClass{
 using Gage = Ref<IGage>;
 
 // The water-surface elevation is a reading and is written as read, a marker included.
-const FieldTable<Gage> kFields{
+const FieldTable<Gage> kGageFields{
     {"Name", [](const Gage& g) { return TextOf(g->Name()); }},
     {"GageCode", [](const Gage& g) { return TextOf(g->Code()); }},
     {"SurveyDate", [](const Gage& g) { return NullIfUndefinedDate(g->MeasurementDate()); }},
@@ -45,7 +45,7 @@ const FieldTable<Gage> kFields{
 
 Ref<SvyGageCursorHelper> SvyGageCursorHelper::Create() { return MakeRef<SvyGageCursorHelper>(); }
 
-SvyGageCursorHelper::SvyGageCursorHelper() : RecordCursor(kClass, kFields) {}
+SvyGageCursorHelper::SvyGageCursorHelper() : RecordCursor(kGageClass, kGageFields) {}
 
 void SvyGageCursorHelper::DrawShape(IGage& gage, const Ref<IGeometry>& geometry) {
     PlaceAtPosition(geometry, gage.Easting(), gage.Northing());

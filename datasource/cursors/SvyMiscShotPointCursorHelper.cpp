@@ -6,14 +6,14 @@
 namespace tesl {
 namespace {
 
-const ClassRegistration registration({
+const ClassRegistration miscShotPointRegistration({
     "Tesl.SvyMiscShotPointCursorHelper",
     Guid::Parse(guids::CLSID_SvyMiscShotPointCursorHelper),
     true,
     [] { return Ref<IObject>(SvyMiscShotPointCursorHelper::Create()); },
 });
 
-const CursorClass kClass{
+const CursorClass kMiscShotPointClass{
     .name = "SvyMiscShotPointCursorHelper",
     .notInitializedText = "Miscellaneous Shot Point Cursor has not been initialized.",
     .noIteratorText = "No Miscellaneous Shot Point Iterator",
@@ -27,7 +27,7 @@ const CursorClass kClass{
 
 using Shot = Ref<IMiscShotPoint>;
 
-const FieldTable<Shot> kFields{
+const FieldTable<Shot> kMiscShotPointFields{
     {"PointId", [](const Shot& s) { return AsIs(s->Point()->Id()); }},
     {"PointTag", [](const Shot& s) { return TextOf(s->Point()->PointTag()); }},
     {"Elevation", [](const Shot& s) { return AsIs(s->Point()->Z()); }},
@@ -50,7 +50,8 @@ Ref<SvyMiscShotPointCursorHelper> SvyMiscShotPointCursorHelper::Create() {
     return MakeRef<SvyMiscShotPointCursorHelper>();
 }
 
-SvyMiscShotPointCursorHelper::SvyMiscShotPointCursorHelper() : RecordCursor(kClass, kFields) {}
+SvyMiscShotPointCursorHelper::SvyMiscShotPointCursorHelper()
+    : RecordCursor(kMiscShotPointClass, kMiscShotPointFields) {}
 
 // The host's M-awareness is left as it is; a shot has no M.
 void SvyMiscShotPointCursorHelper::DrawShape(IMiscShotPoint& shot, const Ref<IGeometry>& geometry) {

@@ -6,14 +6,14 @@
 namespace tesl {
 namespace {
 
-const ClassRegistration registration({
+const ClassRegistration profileRegistration({
     "Tesl.SvyProfileCursorHelper",
     Guid::Parse(guids::CLSID_SvyProfileCursorHelper),
     true,
     [] { return Ref<IObject>(SvyProfileCursorHelper::Create()); },
 });
 
-const CursorClass kClass{
+const CursorClass kProfileClass{
     .name = "SvyProfileCursorHelper",
     .notInitializedText = "Profile Centerline Cursor has not been initialized.",
     .noIteratorText = nullptr,
@@ -28,7 +28,7 @@ const CursorClass kClass{
 using Profile = Ref<IProfileCenterline>;
 
 // Unlike a cross section's, a profile's start and station are written Null when undefined.
-const FieldTable<Profile> kFields{
+const FieldTable<Profile> kProfileFields{
     {"StartX", [](const Profile& p) { return NullIfUndefined(p->StartX()); }},
     {"StartY", [](const Profile& p) { return NullIfUndefined(p->StartY()); }},
     {"Station", [](const Profile& p) { return NullIfUndefined(p->Station()); }},
@@ -47,7 +47,7 @@ const FieldTable<Profile> kFields{
 
 Ref<SvyProfileCursorHelper> SvyProfileCursorHelper::Create() { return MakeRef<SvyProfileCursorHelper>(); }
 
-SvyProfileCursorHelper::SvyProfileCursorHelper() : RecordCursor(kClass, kFields) {}
+SvyProfileCursorHelper::SvyProfileCursorHelper() : RecordCursor(kProfileClass, kProfileFields) {}
 
 void SvyProfileCursorHelper::DrawShape(IProfileCenterline& profile, const Ref<IGeometry>& geometry) {
     DrawStationedLine(profile.Points(), geometry);

@@ -6,14 +6,14 @@
 namespace tesl {
 namespace {
 
-const ClassRegistration registration({
+const ClassRegistration profilePointRegistration({
     "Tesl.SvyProfilePointCursorHelper",
     Guid::Parse(guids::CLSID_SvyProfilePointCursorHelper),
     true,
     [] { return Ref<IObject>(SvyProfilePointCursorHelper::Create()); },
 });
 
-const CursorClass kClass{
+const CursorClass kProfilePointClass{
     .name = "SvyProfilePointCursorHelper",
     .notInitializedText = "Profile Centerline Cursor has not been initialized.",
     .noIteratorText = "No Profile Centerline Iterator",
@@ -27,7 +27,7 @@ const CursorClass kClass{
 
 // A point without a station gets Null in Station, so a reused row never shows the previous
 // point's station.
-const FieldTable<PointRecord> kFields{
+const FieldTable<PointRecord> kProfilePointFields{
     {"ProfileOID", [](const PointRecord& r) { return AsIs(r.parentIndex); }},
     {"PointId", [](const PointRecord& r) { return AsIs(r.point->Id()); }},
     {"PointTag", [](const PointRecord& r) { return TextOf(r.point->PointTag()); }},
@@ -44,7 +44,7 @@ Ref<SvyProfilePointCursorHelper> SvyProfilePointCursorHelper::Create() {
     return MakeRef<SvyProfilePointCursorHelper>();
 }
 
-SvyProfilePointCursorHelper::SvyProfilePointCursorHelper() : PointCursor(kClass, kFields) {}
+SvyProfilePointCursorHelper::SvyProfilePointCursorHelper() : PointCursor(kProfilePointClass, kProfilePointFields) {}
 
 // Z-aware only; the M-awareness the host's geometry has stays.
 void SvyProfilePointCursorHelper::DrawShape(ISurveyPoint& point, const Ref<IGeometry>& geometry) {

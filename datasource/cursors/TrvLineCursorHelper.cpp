@@ -8,14 +8,14 @@
 namespace tesl {
 namespace {
 
-const ClassRegistration registration({
+const ClassRegistration trvLineRegistration({
     "Tesl.TrvLineCursorHelper",
     Guid::Parse(guids::CLSID_TrvLineCursorHelper),
     true,
     [] { return Ref<IObject>(TrvLineCursorHelper::Create()); },
 });
 
-const CursorClass kClass{
+const CursorClass kTrvLineClass{
     .name = "TrvLineCursorHelper",
     .notInitializedText = nullptr,
     .noIteratorText = nullptr,
@@ -30,7 +30,7 @@ const CursorClass kClass{
 
 using Line = Ref<ITraverse>;
 
-const FieldTable<Line> kFields{
+const FieldTable<Line> kTrvLineFields{
     {"FileName", [](const Line& t) { return TextOf(t->OriginalFileName()); }},
     {"JobNumber", [](const Line& t) { return TextOf(t->JobNumber()); }},
     {"HorizontalDatum", [](const Line& t) { return TextOf(t->HorizontalDatum()); }},
@@ -50,7 +50,7 @@ const FieldTable<Line> kFields{
 
 Ref<TrvLineCursorHelper> TrvLineCursorHelper::Create() { return MakeRef<TrvLineCursorHelper>(); }
 
-TrvLineCursorHelper::TrvLineCursorHelper() : CursorCore(kClass) {}
+TrvLineCursorHelper::TrvLineCursorHelper() : CursorCore(kTrvLineClass) {}
 
 void TrvLineCursorHelper::Initialize(const Ref<ITraverse>& pTraverse, const Long& CSID) {
     guarded(Handler("Initialize"), [&] {
@@ -72,7 +72,7 @@ Boolean TrvLineCursorHelper::IsFinished() { return !traverse_ || oid_ >= recordC
 Long TrvLineCursorHelper::QueryValues(const Ref<IRowBuffer>& row) {
     return guarded(Handler("IPlugInCursorHelper_QueryValues"), Long{0}, [&] {
         if (!HasRecord()) return Long{-1};
-        WriteRow(row, kFields, traverse_,
+        WriteRow(row, kTrvLineFields, traverse_,
                  [&](const Text& name) { Raise(("Unrecognized Field Name : " + name).c_str()); });
         return oid_;
     });

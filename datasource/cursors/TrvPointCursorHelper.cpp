@@ -6,14 +6,14 @@
 namespace tesl {
 namespace {
 
-const ClassRegistration registration({
+const ClassRegistration trvPointRegistration({
     "Tesl.TrvPointCursorHelper",
     Guid::Parse(guids::CLSID_TrvPointCursorHelper),
     true,
     [] { return Ref<IObject>(TrvPointCursorHelper::Create()); },
 });
 
-const CursorClass kClass{
+const CursorClass kTrvPointClass{
     .name = "TrvPointCursorHelper",
     .notInitializedText = "Traverse has not been initialized.",
     .noIteratorText = nullptr,
@@ -31,7 +31,7 @@ using TraversePoint = Ref<ITraversePoint>;
 // The object id of the one record of the Traverses class, as a 16-bit integer.
 constexpr Integer kTraverseOid = 0;
 
-const FieldTable<TraversePoint> kFields{
+const FieldTable<TraversePoint> kTrvPointFields{
     {"StatName", [](const TraversePoint& p) { return TextOf(p->StationName()); }},
     {"AltName", [](const TraversePoint& p) { return TextOf(p->AltName()); }},
     {"Station", [](const TraversePoint& p) { return NullIfUndefined(p->Station()); }},
@@ -54,7 +54,7 @@ const FieldTable<TraversePoint> kFields{
 
 Ref<TrvPointCursorHelper> TrvPointCursorHelper::Create() { return MakeRef<TrvPointCursorHelper>(); }
 
-TrvPointCursorHelper::TrvPointCursorHelper() : CursorCore(kClass) {}
+TrvPointCursorHelper::TrvPointCursorHelper() : CursorCore(kTrvPointClass) {}
 
 void TrvPointCursorHelper::Initialize(const Ref<ITraverse>& pTraverse, const Long& CSID) {
     guarded(Handler("Initialize"), [&] {
@@ -79,7 +79,7 @@ void TrvPointCursorHelper::NextRecord() {
 Long TrvPointCursorHelper::QueryValues(const Ref<IRowBuffer>& row) {
     return guarded(Handler("IPlugInCursorHelper_QueryValues"), Long{0}, [&] {
         if (!current_ || !traverse_) return Long{-1};
-        WriteRow(row, kFields, current_);
+        WriteRow(row, kTrvPointFields, current_);
         return oid_;
     });
 }

@@ -11,7 +11,7 @@
 namespace tesl {
 namespace {
 
-Procedure Proc(const char* name) { return {name, "SurveyUtilities", TopLevel, DisplayErrorDialog}; }
+Procedure FilesProc(const char* name) { return {name, "SurveyUtilities", TopLevel, DisplayErrorDialog}; }
 
 [[noreturn]] void RaiseLoadFailure(const Text& path, const XmlResult& result) {
     if (result.status == XmlStatus::FileError) throw ComError(result.number, "LoadXMLPropSetFromFile", result.description);
@@ -24,12 +24,12 @@ Procedure Proc(const char* name) { return {name, "SurveyUtilities", TopLevel, Di
 Text MetadataFileName(const Text& surveyFileName) { return surveyFileName + ".xml"; }
 
 Boolean XMLFileExists(const Text& folder, const Text& name) {
-    return guarded(Proc("XMLFileExists"), false,
+    return guarded(FilesProc("XMLFileExists"), false,
                    [&] { return CurrentServices().FileExistsIn(folder, MetadataFileName(name)); });
 }
 
 Ref<IXmlPropertySet> LoadXMLPropSetFromFile(const Text& path) {
-    return guarded(Proc("LoadXMLPropSetFromFile"), Ref<IXmlPropertySet>{}, [&] {
+    return guarded(FilesProc("LoadXMLPropSetFromFile"), Ref<IXmlPropertySet>{}, [&] {
         Ref<XmlPropertySet> set = XmlPropertySet::Create();
         const XmlResult loaded = set->LoadFile(path);
         if (!loaded) RaiseLoadFailure(path, loaded);

@@ -8,7 +8,7 @@
 namespace tesl {
 namespace {
 
-constexpr const char* kControl = "TreeView";
+constexpr const char* kTreeViewControl = "TreeView";
 
 }  // namespace
 
@@ -18,20 +18,20 @@ Ref<TreeNode> TreeNodes::Add(const Text& key, const Text& text) { return Attach(
 
 Ref<TreeNode> TreeNodes::Add(const Ref<TreeNode>& relative, TreeRelationship relationship, const Text& key,
                              const Text& text) {
-    if (!relative || !Holds(*relative)) RaiseControlError(ElementNotFound, kControl);
+    if (!relative || !Holds(*relative)) RaiseControlError(ElementNotFound, kTreeViewControl);
     if (relationship != tvwChild) RaiseRuntimeError(InvalidProcedureCall);
     return Attach(relative->children_, relative, key, text);
 }
 
 Ref<TreeNode> TreeNodes::Item(const Text& key) const {
     const auto found = byKey_.find(key);
-    if (found == byKey_.end()) RaiseControlError(ElementNotFound, kControl);
+    if (found == byKey_.end()) RaiseControlError(ElementNotFound, kTreeViewControl);
     return found->second;
 }
 
 Ref<TreeNode> TreeNodes::Item(Long index) const {
     if (index < 1 || std::int64_t{index} > static_cast<std::int64_t>(order_.size())) {
-        RaiseControlError(ElementNotFound, kControl);
+        RaiseControlError(ElementNotFound, kTreeViewControl);
     }
     return order_[static_cast<std::size_t>(index - 1)];
 }
@@ -47,7 +47,7 @@ void TreeNodes::Clear() {
 
 Ref<TreeNode> TreeNodes::Attach(std::vector<Ref<TreeNode>>& siblings, const Ref<TreeNode>& parent, const Text& key,
                                 const Text& text) {
-    if (byKey_.contains(key)) RaiseControlError(KeyNotUnique, kControl);
+    if (byKey_.contains(key)) RaiseControlError(KeyNotUnique, kTreeViewControl);
     Ref<TreeNode> node = MakeRef<TreeNode>(key, text);
     node->parent_ = parent.weak();
     node->owner_ = this;

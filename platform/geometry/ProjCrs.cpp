@@ -79,7 +79,7 @@ std::optional<CrsDescription> Describe(const ProjLibrary& proj, Object crs, Text
     return description;
 }
 
-std::optional<CrsDescription> ReadWkt(const Text& wkt) {
+std::optional<CrsDescription> ReadCrsWkt(const Text& wkt) {
     const ProjLibrary* proj = Proj();
     if (!proj || wkt.find('\0') != Text::npos) return std::nullopt;
     const char* const options[] = {"STRICT=NO", nullptr};
@@ -100,11 +100,11 @@ std::optional<CrsDescription> DescribeWkt(const Text& wkt) {
     // projection file's size only).
     constexpr std::size_t kRemembered = 64;
     constexpr std::size_t kLongestRemembered = 1 << 14;
-    if (wkt.size() > kLongestRemembered) return ReadWkt(wkt);
+    if (wkt.size() > kLongestRemembered) return ReadCrsWkt(wkt);
     thread_local std::unordered_map<Text, std::optional<CrsDescription>> remembered;
     if (const auto found = remembered.find(wkt); found != remembered.end()) return found->second;
     if (remembered.size() == kRemembered) remembered.clear();
-    return remembered.emplace(wkt, ReadWkt(wkt)).first->second;
+    return remembered.emplace(wkt, ReadCrsWkt(wkt)).first->second;
 }
 
 std::optional<CrsDescription> DescribeCode(Long code) {

@@ -8,7 +8,7 @@
 namespace tesl {
 namespace {
 
-Procedure Proc(const char* name) { return {name, "QJSurveyArea", TopLevel, DisplayErrorDialog}; }
+Procedure AreaProc(const char* name) { return {name, "QJSurveyArea", TopLevel, DisplayErrorDialog}; }
 
 // Whether the point lies inside the polygon of the ring's points as they stand now.
 Boolean LiesInside(const Ref<ISurveyPoint>& point, QJAreaRing& ring) { return ring.Contains(point->X(), point->Y()); }
@@ -18,27 +18,27 @@ Boolean LiesInside(const Ref<ISurveyPoint>& point, QJAreaRing& ring) { return ri
 Ref<QJSurveyArea> QJSurveyArea::Create() { return MakeRef<QJSurveyArea>(); }
 
 Ref<IAreaRing> QJSurveyArea::AreaRing() {
-    return guarded(Proc("ISurveyArea_AreaRing"), Ref<IAreaRing>(), [&] { return Ref<IAreaRing>(exterior_); });
+    return guarded(AreaProc("ISurveyArea_AreaRing"), Ref<IAreaRing>(), [&] { return Ref<IAreaRing>(exterior_); });
 }
 
 Text QJSurveyArea::AltName() {
-    return guarded(Proc("ISurveyArea_AltName"), Text(), [&] { return altName_; });
+    return guarded(AreaProc("ISurveyArea_AltName"), Text(), [&] { return altName_; });
 }
 
 Ref<IVerticalControl> QJSurveyArea::Benchmark() {
-    return guarded(Proc("ISurveyArea_Benchmark"), Ref<IVerticalControl>(), [&] { return benchmark_; });
+    return guarded(AreaProc("ISurveyArea_Benchmark"), Ref<IVerticalControl>(), [&] { return benchmark_; });
 }
 
 Text QJSurveyArea::FieldBook() {
-    return guarded(Proc("ISurveyArea_FieldBook"), Text(), [&] { return fieldBook_; });
+    return guarded(AreaProc("ISurveyArea_FieldBook"), Text(), [&] { return fieldBook_; });
 }
 
 Text QJSurveyArea::PageNumber() {
-    return guarded(Proc("ISurveyArea_PageNumber"), Text(), [&] { return pageNumber_; });
+    return guarded(AreaProc("ISurveyArea_PageNumber"), Text(), [&] { return pageNumber_; });
 }
 
 Date QJSurveyArea::SurveyDate() {
-    return guarded(Proc("ISurveyArea_SurveyDate"), Date(), [&] { return surveyDate_; });
+    return guarded(AreaProc("ISurveyArea_SurveyDate"), Date(), [&] { return surveyDate_; });
 }
 
 Double QJSurveyArea::WaterSurfaceElevation() { return gage_ ? gage_->WaterSurfaceElevation() : UndefinedValue; }
@@ -46,11 +46,11 @@ Double QJSurveyArea::WaterSurfaceElevation() { return gage_ ? gage_->WaterSurfac
 Date QJSurveyArea::WaterSurfaceTime() { return gage_ ? gage_->MeasurementDate() : UndefinedDate; }
 
 void QJSurveyArea::InitSurveyArea(std::weak_ptr<IMonitor> monitor) {
-    guarded(Proc("InitSurveyArea"), [&] { monitor_ = std::move(monitor); });
+    guarded(AreaProc("InitSurveyArea"), [&] { monitor_ = std::move(monitor); });
 }
 
 void QJSurveyArea::AddNewHole() {
-    guarded(Proc("AddNewHole"), [&] {
+    guarded(AreaProc("AddNewHole"), [&] {
         exterior_->AddInteriorRing(QJAreaRing::Create());
         inHole_ = true;
         inIsland_ = false;
@@ -58,7 +58,7 @@ void QJSurveyArea::AddNewHole() {
 }
 
 Boolean QJSurveyArea::AddNewIsland() {
-    return guarded(Proc("AddNewIsland"), false, [&] {
+    return guarded(AreaProc("AddNewIsland"), false, [&] {
         if (!exterior_->HasCurrentInteriorRing()) return false;
         exterior_->GetCurrentInteriorRing()->AddInteriorRing(QJAreaRing::Create());
         inIsland_ = true;
@@ -67,11 +67,11 @@ Boolean QJSurveyArea::AddNewIsland() {
 }
 
 void QJSurveyArea::AddExteriorPoint(const Ref<QJSurveyPoint>& point) {
-    guarded(Proc("AddExteriorPoint"), [&] { exterior_->AddSurveyPoint(point); });
+    guarded(AreaProc("AddExteriorPoint"), [&] { exterior_->AddSurveyPoint(point); });
 }
 
 Boolean QJSurveyArea::AddPointToHole(const Ref<QJSurveyPoint>& point) {
-    return guarded(Proc("AddPointToHole"), false, [&] {
+    return guarded(AreaProc("AddPointToHole"), false, [&] {
         const Ref<QJAreaRing> hole = exterior_->GetCurrentInteriorRing();
         if (LiesInside(point, *exterior_)) {
             hole->AddSurveyPoint(point);
@@ -84,7 +84,7 @@ Boolean QJSurveyArea::AddPointToHole(const Ref<QJSurveyPoint>& point) {
 }
 
 Boolean QJSurveyArea::AddPointToIsland(const Ref<QJSurveyPoint>& point) {
-    return guarded(Proc("AddPointToIsland"), false, [&] {
+    return guarded(AreaProc("AddPointToIsland"), false, [&] {
         const Ref<QJAreaRing> hole = exterior_->GetCurrentInteriorRing();
         const Ref<QJAreaRing> island = hole->GetCurrentInteriorRing();
         if (LiesInside(point, *hole)) {
@@ -98,31 +98,31 @@ Boolean QJSurveyArea::AddPointToIsland(const Ref<QJSurveyPoint>& point) {
 }
 
 Boolean QJSurveyArea::InIsland() {
-    return guarded(Proc("InIsland"), false, [&] { return inIsland_; });
+    return guarded(AreaProc("InIsland"), false, [&] { return inIsland_; });
 }
 
 Boolean QJSurveyArea::InHole() {
-    return guarded(Proc("InHole"), false, [&] { return inHole_; });
+    return guarded(AreaProc("InHole"), false, [&] { return inHole_; });
 }
 
 void QJSurveyArea::put_AltName(const Text& value) {
-    guarded(Proc("AltName"), [&] { altName_ = value; });
+    guarded(AreaProc("AltName"), [&] { altName_ = value; });
 }
 
 void QJSurveyArea::put_Benchmark(const Ref<IVerticalControl>& value) {
-    guarded(Proc("Benchmark"), [&] { benchmark_ = value; });
+    guarded(AreaProc("Benchmark"), [&] { benchmark_ = value; });
 }
 
 void QJSurveyArea::put_FieldBook(const SharedText& value) {
-    guarded(Proc("FieldBook"), [&] { fieldBook_ = value; });
+    guarded(AreaProc("FieldBook"), [&] { fieldBook_ = value; });
 }
 
 void QJSurveyArea::put_PageNumber(const SharedText& value) {
-    guarded(Proc("PageNumber"), [&] { pageNumber_ = value; });
+    guarded(AreaProc("PageNumber"), [&] { pageNumber_ = value; });
 }
 
 void QJSurveyArea::put_SurveyDate(Date value) {
-    guarded(Proc("SurveyDate"), [&] { surveyDate_ = value; });
+    guarded(AreaProc("SurveyDate"), [&] { surveyDate_ = value; });
 }
 
 }  // namespace tesl

@@ -13,7 +13,7 @@ namespace tesl {
 namespace {
 
 constexpr const char* kProcedure = "DispatchDataRecord";
-constexpr std::size_t kPointValues = 4;
+constexpr std::size_t kDataPointValues = 4;
 
 void Report(const QJRecordContext& context, const Text& message) {
     context.Report(kErrInvalidDataRecord, SeverityError, kProcedure, message);
@@ -24,7 +24,7 @@ void Report(const QJRecordContext& context, const Text& message) {
 // them, its non-empty blank-separated pieces. The code is the values after the fourth joined
 // by their separator.
 struct PointValues {
-    std::string_view values[kPointValues];
+    std::string_view values[kDataPointValues];
     std::size_t count = 0;
     Text code;
 };
@@ -35,7 +35,7 @@ void SplitAtCommas(std::string_view line, PointValues& split) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t comma = line.find(',', start);
-        if (split.count == kPointValues) {
+        if (split.count == kDataPointValues) {
             split.code = line.substr(start);
             ++split.count;
             return;
@@ -54,10 +54,10 @@ void SplitAtBlanks(std::string_view line, PointValues& split) {
         if (end == std::string_view::npos) end = line.size();
         if (end > start) {
             const std::string_view piece = line.substr(start, end - start);
-            if (split.count < kPointValues) {
+            if (split.count < kDataPointValues) {
                 split.values[split.count] = piece;
             } else {
-                if (split.count > kPointValues) split.code += ' ';
+                if (split.count > kDataPointValues) split.code += ' ';
                 split.code.append(piece);
             }
             ++split.count;
@@ -67,11 +67,11 @@ void SplitAtBlanks(std::string_view line, PointValues& split) {
 }
 
 // Reads a data line into the point; false when the line ends the handling of its block.
-bool ReadPoint(const QJRecordContext& context, std::string_view line, QJSurveyPoint& point) {
+bool ReadDataPoint(const QJRecordContext& context, std::string_view line, QJSurveyPoint& point) {
     PointValues split;
     SplitAtCommas(line, split);
-    if (split.count < kPointValues) SplitAtBlanks(line, split);
-    if (split.count < kPointValues) {
+    if (split.count < kDataPointValues) SplitAtBlanks(line, split);
+    if (split.count < kDataPointValues) {
         Report(context, "Coordinate has less than the minimum # of attributes :" + QuoteLine(line));
         return false;
     }
@@ -79,8 +79,8 @@ bool ReadPoint(const QJRecordContext& context, std::string_view line, QJSurveyPo
     const char* const nonNumeric[] = {"Non-Numeric Northing Value in Coordinate:",
                                       "Non-Numeric Easting Value in Coordinate:",
                                       "Non-Numeric Elevation Value in Coordinate:"};
-    NumericText numbers[kPointValues];
-    for (std::size_t i = 1; i < kPointValues; ++i) {
+    NumericText numbers[kDataPointValues];
+    for (std::size_t i = 1; i < kDataPointValues; ++i) {
         numbers[i] = ReadNumeric(values[i]);
         if (!numbers[i].numeric) {
             Report(context, nonNumeric[i - 1] + QuoteLine(line));
@@ -88,7 +88,8 @@ bool ReadPoint(const QJRecordContext& context, std::string_view line, QJSurveyPo
         }
     }
     QJSurveyState& state = context.state;
-    const SharedPointCode code = split.count > kPointValues ? state.pointCodes.Find(split.code, state.codes) : nullptr;
+    const SharedPointCode code =
+        split.count > kDataPointValues ? state.pointCodes.Find(split.code, state.codes) : nullptr;
     const Ref<IMonitor>& monitor = context.monitor;
     // A numeric value read already; one beyond a double's range is parsed again for its report.
     const auto coordinate = [&](std::size_t i, std::string_view label) {
@@ -143,7 +144,7 @@ void DispatchDataRecord(const QJRecordContext& context, const Text& block) {
         const std::string_view line = lines.substr(start, end - start);
         start = end + 2;
         const Ref<QJSurveyPoint>& point = context.state.linePoint;
-        if (!ReadPoint(context, line, *point)) return;
+        if (!ReadDataPoint(context, line, *point)) return;
         if (point->X() == UndefinedValue || point->Y() == UndefinedValue || point->Z() == UndefinedValue) {
             Report(context, "Non-Numeric Value in Coordinate");
             continue;

@@ -9,7 +9,7 @@
 namespace tesl {
 namespace {
 
-constexpr const char* kProcedure = "ClearDataRecords";
+constexpr const char* kClosingProcedure = "ClearDataRecords";
 
 bool GageIsIncomplete(QJGage& gage) {
     return gage.WaterSurfaceElevation() == UndefinedValue || gage.MeasurementDate() == UndefinedDate;
@@ -28,7 +28,7 @@ bool HasThinHole(QJSurveyArea& area) {
 void ClearDataRecords(const QJRecordContext& context) {
     QJSurveyState& state = context.state;
     auto report = [&](const Text& message) {
-        context.Report(kErrInvalidDataRecord, SeverityError, kProcedure, message);
+        context.Report(kErrInvalidDataRecord, SeverityError, kClosingProcedure, message);
     };
     if (state.currentGage && GageIsIncomplete(*state.currentGage)) {
         report("Invalid gage record. A gage must define a time (#G04) and a water surface elevation (#G03) "

@@ -14,10 +14,10 @@
 namespace tesl {
 namespace {
 
-constexpr const char* kProcedure = "DispatchGageRecord";
+constexpr const char* kGageProcedure = "DispatchGageRecord";
 
-void ReportDuplicate(const QJRecordContext& context, const Text& message) {
-    context.Report(kErrInvalidDataRecord, SeverityWarning, kProcedure, message);
+void ReportGageDuplicate(const QJRecordContext& context, const Text& message) {
+    context.Report(kErrInvalidDataRecord, SeverityWarning, kGageProcedure, message);
 }
 
 // The duplicate report of a value that belongs to one reading only.
@@ -50,7 +50,7 @@ void SelectGage(QJSurveyState& state, const Text& text) {
 void CommitReading(const QJRecordContext& context, const Text& text) {
     QJSurveyState& state = context.state;
     if (state.currentGage->MeasurementDate() != UndefinedDate) {
-        ReportDuplicate(context, ReadingDuplicate("measurement date/time (#G04)", *state.currentGage, text));
+        ReportGageDuplicate(context, ReadingDuplicate("measurement date/time (#G04)", *state.currentGage, text));
         return;
     }
     Text value = text;
@@ -60,7 +60,7 @@ void CommitReading(const QJRecordContext& context, const Text& text) {
     state.currentGage = state.currentGage->Clone();
     const Text key = ReadingKey(*state.currentGage);
     if (state.gages.Exists(key)) {
-        ReportDuplicate(context, "Duplicate gage (name/time/water surface elevation) entry");
+        ReportGageDuplicate(context, "Duplicate gage (name/time/water surface elevation) entry");
     } else {
         state.gages.Add(key, state.currentGage);
     }
@@ -68,7 +68,8 @@ void CommitReading(const QJRecordContext& context, const Text& text) {
 
 void SetCoordinates(const QJRecordContext& context, QJGage& gage, const Text& text) {
     if (gage.Easting() != UndefinedValue || gage.Northing() != UndefinedValue) {
-        ReportDuplicate(context, "Duplicate Coordinates (#G07) record ignored for " + QuoteField(gage.StoredName()));
+        ReportGageDuplicate(context,
+                            "Duplicate Coordinates (#G07) record ignored for " + QuoteField(gage.StoredName()));
         return;
     }
     Text label = "Invalid Gage Coordinate";
@@ -83,7 +84,7 @@ void SetCoordinates(const QJRecordContext& context, QJGage& gage, const Text& te
 void DispatchGageRecord(const QJRecordContext& context, const Text& code, const Text& text) {
     QJSurveyState& state = context.state;
     if (code != "01" && code != "02" && !state.currentGage) {
-        context.Report(kErrInvalidHeaderRecord, SeverityError, kProcedure,
+        context.Report(kErrInvalidHeaderRecord, SeverityError, kGageProcedure,
                        "No previously defined #G02 record for gage record");
         return;
     }
@@ -98,7 +99,7 @@ void DispatchGageRecord(const QJRecordContext& context, const Text& code, const 
         if (gage.WaterSurfaceElevation() == UndefinedValue) {
             gage.put_WaterSurfaceElevation(ParseDouble(monitor, text, "Invalid water surface elevation #G03"));
         } else {
-            ReportDuplicate(context, ReadingDuplicate("water surface elevation (#G03)", gage, text));
+            ReportGageDuplicate(context, ReadingDuplicate("water surface elevation (#G03)", gage, text));
         }
     } else if (code == "04") {
         CommitReading(context, text);
@@ -106,14 +107,14 @@ void DispatchGageRecord(const QJRecordContext& context, const Text& code, const 
         if (gage.LocalMeanSeaLevelReference() == UndefinedValue) {
             gage.put_LocalMeanSeaLevelReference(ParseDouble(monitor, text, "Invalid local mean sea level #G05"));
         } else {
-            ReportDuplicate(context, "Duplicate LMSL (#G05) record ignored for " + QuoteField(gage.StoredName()));
+            ReportGageDuplicate(context, "Duplicate LMSL (#G05) record ignored for " + QuoteField(gage.StoredName()));
         }
     } else if (code == "06") {
         if (gage.MeanLowerLowWaterReference() == UndefinedValue) {
             gage.put_MeanLowerLowWaterReference(
                 ParseDouble(monitor, text, "Invalid mean lower low water reference #G06"));
         } else {
-            ReportDuplicate(context, "Duplicate MLLW (#G06) record ignored for " + QuoteField(gage.StoredName()));
+            ReportGageDuplicate(context, "Duplicate MLLW (#G06) record ignored for " + QuoteField(gage.StoredName()));
         }
     } else if (code == "07") {
         SetCoordinates(context, gage, text);

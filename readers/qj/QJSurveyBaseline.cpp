@@ -17,7 +17,7 @@
 namespace tesl {
 namespace {
 
-constexpr const char* kProcedure = "ISurvey_Baseline";
+constexpr const char* kBaselineProcedure = "ISurvey_Baseline";
 
 }  // namespace
 
@@ -26,7 +26,7 @@ Ref<ITraverse> QJSurvey::Baseline() {
     if (named_ == NamedBaseline::Ignore || name.empty()) return nullptr;
     const QJRecordContext context{*state_, Ref<IMonitor>(shared_from_this())};
     if (CompareKey(name, vbTextCompare) == CompareKey(SurveyFileNameOf(Filename()), vbTextCompare)) {
-        context.Report(kErrInvalidHeaderRecord, SeverityError, kProcedure,
+        context.Report(kErrInvalidHeaderRecord, SeverityError, kBaselineProcedure,
                        "Invalid baseline filename. #B00 record can not be the same as the survey file name.");
         return nullptr;
     }
@@ -34,7 +34,7 @@ Ref<ITraverse> QJSurvey::Baseline() {
     const Text folder = SurveyFolderOf(Filename());
     const std::optional<Text> path = IsPlainFileName(name) ? FindBaselineFile(folder, name) : std::nullopt;
     if (!path) {
-        context.Report(kErrBaselineMissing, SeverityError, kProcedure,
+        context.Report(kErrBaselineMissing, SeverityError, kBaselineProcedure,
                        "Baseline File Not Found : " + JoinSurveyPath(folder, name));
         return nullptr;
     }

@@ -16,7 +16,7 @@ using Lines = std::vector<Text>;
 
 // Point codes that the scratch value-domain table, which has no CODE domain, cannot describe;
 // and a repeated crew record the reader finds on line 4.
-constexpr const char* kSurvey =
+constexpr const char* kOpenedSurvey =
     "#H00 QJ09\r\n"
     "#H04 NAD83\r\n"
     "#C01 P. GUIDRY\r\n"
@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         DatasourceFixture::SetUp();
         registry.Rewrite(PathsRegistry(tables.Path()));
-        path = folder.Write("LINE7.qj", kSurvey);
+        path = folder.Write("LINE7.qj", kOpenedSurvey);
     }
 
     // Puts an entry under the file into the log, as an earlier opening would have.

@@ -52,8 +52,8 @@ private:
     Ref<ErrorDialog> dialog_ = ErrorDialog::Create();
 };
 
-constexpr const char* kSurvey = "A.qj";
-const Text kMetadata = "<metadata><idinfo/></metadata>\r\n";
+constexpr const char* kSurveyFile = "A.qj";
+const Text kSurveyMetadata = "<metadata><idinfo/></metadata>\r\n";
 
 // A scratch folder holding the example survey as A.qj with a metadata file, and a second
 // folder to copy into.
@@ -62,10 +62,10 @@ protected:
     void SetUp() override {
         DatasourceFixture::SetUp();
         surveyBytes = ReadAllText(ExamplesFolder() + "/AMT2107.qj");
-        folder.Write(kSurvey, surveyBytes);
-        folder.Write("A.qj.xml", kMetadata);
+        folder.Write(kSurveyFile, surveyBytes);
+        folder.Write("A.qj.xml", kSurveyMetadata);
         folder.Write("AMT2107.bl", ReadAllText(ExamplesFolder() + "/AMT2107.bl"));
-        dataset = Dataset(folder.Path(), kSurvey, TYPE_SURVEY);
+        dataset = Dataset(folder.Path(), kSurveyFile, TYPE_SURVEY);
     }
     void TearDown() override {
         if (catalog) catalog->Shutdown();
@@ -147,7 +147,7 @@ TEST_F(FileOperations, ACopyTakesTheNameThenTheCopyNameThatIsFreeForBothFiles) {
                 target.Write(name, "present\r\n");
             }
         }
-        dataset->Copy(kSurvey, Workspace(target));
+        dataset->Copy(kSurveyFile, Workspace(target));
         std::vector<Text> expected = test.created;
         for (const Text& name : test.present) expected.push_back(name.ends_with('/') ? name.substr(0, name.size() - 1) : name);
         std::sort(expected.begin(), expected.end());
@@ -159,7 +159,7 @@ TEST_F(FileOperations, ACopyTakesTheNameThenTheCopyNameThatIsFreeForBothFiles) {
         }
         if (!test.created.empty()) {
             EXPECT_EQ(Bytes(target, test.created[0]), surveyBytes);
-            EXPECT_EQ(Bytes(target, test.created[1]), kMetadata);
+            EXPECT_EQ(Bytes(target, test.created[1]), kSurveyMetadata);
         }
     }
     EXPECT_TRUE(services->DialogTexts().empty());
@@ -167,9 +167,9 @@ TEST_F(FileOperations, ACopyTakesTheNameThenTheCopyNameThatIsFreeForBothFiles) {
 }
 
 TEST_F(FileOperations, ACopyIntoItsOwnFolderAndOfANameWithoutExtension) {
-    dataset->Copy(kSurvey, Workspace(folder));
+    dataset->Copy(kSurveyFile, Workspace(folder));
     EXPECT_EQ(Bytes(folder, "ACopy.qj"), surveyBytes);
-    EXPECT_EQ(Bytes(folder, "ACopy.qj.xml"), kMetadata);
+    EXPECT_EQ(Bytes(folder, "ACopy.qj.xml"), kSurveyMetadata);
 
     std::filesystem::remove(folder.Path("A.qj.xml"));
     other.Write("B", "present\r\n");
@@ -192,7 +192,7 @@ TEST_F(FileOperations, ACopyNameFromTheHostMustBeAPlainFileName) {
 TEST_F(FileOperations, ACopyWhoseMetadataFailsLeavesNoHalfDataset) {
     const auto failing = std::make_shared<FailingFileServices>(folder.Path("A.qj.xml"));
     InstallServices(failing);
-    dataset->Copy(kSurvey, Workspace(other));
+    dataset->Copy(kSurveyFile, Workspace(other));
     EXPECT_TRUE(Names(other).empty());
     ASSERT_EQ(failing->DialogTexts().size(), 1u);
     EXPECT_NE(failing->DialogTexts()[0].find("\tIPlugInFileOperations_Copy SvyDatasetHelper \r\n\r\nError Number \r\n\t61"),
@@ -200,14 +200,14 @@ TEST_F(FileOperations, ACopyWhoseMetadataFailsLeavesNoHalfDataset) {
 }
 
 TEST_F(FileOperations, ACopyOfAMissingSurveyFileIsReported) {
-    std::filesystem::remove(folder.Path(kSurvey));
-    dataset->Copy(kSurvey, Workspace(other));
+    std::filesystem::remove(folder.Path(kSurveyFile));
+    dataset->Copy(kSurveyFile, Workspace(other));
     EXPECT_TRUE(Names(other).empty());
     EXPECT_EQ(ReportedProcedures(), (std::vector<Text>{"\tIPlugInFileOperations_Copy SvyDatasetHelper "}));
 }
 
 TEST_F(FileOperations, DeleteRemovesBothFilesAndTheLogEntries) {
-    LogEntryFor(folder.Path(kSurvey));
+    LogEntryFor(folder.Path(kSurveyFile));
     LogEntryFor(folder.Path("B.qj"));
     dataset->Delete();
     EXPECT_EQ(Names(folder), (std::vector<Text>{"AMT2107.bl"}));
@@ -224,7 +224,7 @@ TEST_F(FileOperations, AReadOnlyFileIsNotDeletedNorIsAnythingElse) {
     for (const char* readOnly : {"A.qj", "A.qj.xml"}) {
         SCOPED_TRACE(readOnly);
         FreshServices();
-        LogEntryFor(folder.Path(kSurvey));
+        LogEntryFor(folder.Path(kSurveyFile));
         chmod(folder.Path(readOnly).c_str(), 0444);
         dataset->Delete();
         EXPECT_EQ(Names(folder), (std::vector<Text>{"A.qj", "A.qj.xml", "AMT2107.bl"}));
@@ -236,14 +236,14 @@ TEST_F(FileOperations, AReadOnlyFileIsNotDeletedNorIsAnythingElse) {
 
 TEST_F(FileOperations, RenameMovesBothFilesAndNamesTheClassesAnewWithoutReading) {
     ASSERT_EQ(dataset->ClassName(0), "A.qj CrossSections");
-    LogEntryFor(folder.Path(kSurvey));
+    LogEntryFor(folder.Path(kSurveyFile));
     const Ref<GxObject> shown = GxObject::Create(folder.Path(), GxObject::Create("Catalog"));
-    SelectInCatalog(folder.Path(kSurvey), shown);
+    SelectInCatalog(folder.Path(kSurveyFile), shown);
 
     EXPECT_EQ(dataset->Rename("B.qj"), "B.qj");
     EXPECT_EQ(Names(folder), (std::vector<Text>{"AMT2107.bl", "B.qj", "B.qj.xml"}));
     EXPECT_EQ(Bytes(folder, "B.qj"), surveyBytes);
-    EXPECT_EQ(Bytes(folder, "B.qj.xml"), kMetadata);
+    EXPECT_EQ(Bytes(folder, "B.qj.xml"), kSurveyMetadata);
     EXPECT_EQ(dataset->LocalDatasetName(), "B.qj");
     EXPECT_TRUE(Logged().empty());
     EXPECT_EQ(shown->RefreshCount(), 1);
@@ -258,8 +258,8 @@ TEST_F(FileOperations, RenameMovesBothFilesAndNamesTheClassesAnewWithoutReading)
 
 TEST_F(FileOperations, RenameWithAClassSelectedRefreshesTheFolderOfTheSurveyFile) {
     const Ref<GxObject> shown = GxObject::Create(folder.Path(), GxObject::Create("Catalog"));
-    const Ref<GxObject> file = GxObject::Create(folder.Path(kSurvey), shown);
-    SelectInCatalog(folder.Path(kSurvey) + "/A.qj CrossSections", file);
+    const Ref<GxObject> file = GxObject::Create(folder.Path(kSurveyFile), shown);
+    SelectInCatalog(folder.Path(kSurveyFile) + "/A.qj CrossSections", file);
     EXPECT_EQ(dataset->Rename("B.qj"), "B.qj");
     EXPECT_EQ(shown->RefreshCount(), 1);
     EXPECT_EQ(file->RefreshCount(), 0);
@@ -291,14 +291,14 @@ TEST_F(FileOperations, ARefusedRenameKeepsEveryOldName) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
         FreshServices();
-        LogEntryFor(folder.Path(kSurvey));
+        LogEntryFor(folder.Path(kSurveyFile));
         const std::vector<Text> logged = Logged();
         if (test.present) folder.Write(test.present, "present\r\n");
         EXPECT_EQ(dataset->Rename(test.newName), "A.qj");
         EXPECT_EQ(dataset->LocalDatasetName(), "A.qj");
         EXPECT_EQ(dataset->ClassName(0), "A.qj CrossSections");
-        EXPECT_EQ(Bytes(folder, kSurvey), surveyBytes);
-        EXPECT_EQ(Bytes(folder, "A.qj.xml"), kMetadata);
+        EXPECT_EQ(Bytes(folder, kSurveyFile), surveyBytes);
+        EXPECT_EQ(Bytes(folder, "A.qj.xml"), kSurveyMetadata);
         if (test.present) {
             EXPECT_EQ(Bytes(folder, test.present), "present\r\n");
             std::filesystem::remove(folder.Path(test.present));

@@ -8,7 +8,7 @@
 namespace tesl {
 namespace {
 
-const char* const kDialogHeading = "Record Call Stack Sequence - Bottom line is error line.\r\n\r\n";
+const char* const kGuardedDialogHeading = "Record Call Stack Sequence - Bottom line is error line.\r\n\r\n";
 
 Text HeaderBlock(const Text& number, const char* description) {
     return "\r\nError Number \r\n\t" + number + "\r\nDescription\r\n\t" + description + "\r\n\r\n";
@@ -35,7 +35,7 @@ TEST_F(GuardedTest, TopLevelFailureIsShownInDialogAndFallbackReturned) {
 
     EXPECT_EQ(count, -1);
     ASSERT_EQ(services->DialogTexts().size(), 1u);
-    EXPECT_EQ(services->DialogTexts()[0], kDialogHeading +
+    EXPECT_EQ(services->DialogTexts()[0], kGuardedDialogHeading +
                                               Text("\tIPlugInDatasetHelper_ClassCount SvyDatasetHelper \r\n") +
                                               HeaderBlock("-200010", "Unexpected Class Index"));
     EXPECT_TRUE(services->DialogVisible());
@@ -80,7 +80,7 @@ TEST_F(GuardedTest, AProcedureWithItsOwnTextReportsThatTextAsItStands) {
     EXPECT_NE(services->MessageBoxes()[0].prompt.find("Sequence \r\n\tfrmSearchReplace:Frame \r\n\r\nError Number "),
               Text::npos);
     ASSERT_EQ(services->DialogTexts().size(), 1u);
-    EXPECT_EQ(services->DialogTexts()[0], kDialogHeading + Text("\tForm_KeyPress\r\n\tAddNewField SvyDatasetHelper \r\n") +
+    EXPECT_EQ(services->DialogTexts()[0], kGuardedDialogHeading + Text("\tForm_KeyPress\r\n\tAddNewField SvyDatasetHelper \r\n") +
                                               HeaderBlock("-200010", "inner"));
 }
 
@@ -88,7 +88,7 @@ TEST_F(GuardedTest, NestedFailureShowsBothProcedureLinesAndOneHeaderBlock) {
     guarded(kClassCount, [] { AddNewField("Field type unknown"); });
 
     ASSERT_EQ(services->DialogTexts().size(), 1u);
-    EXPECT_EQ(services->DialogTexts()[0], kDialogHeading +
+    EXPECT_EQ(services->DialogTexts()[0], kGuardedDialogHeading +
                                               Text("\tIPlugInDatasetHelper_ClassCount SvyDatasetHelper \r\n"
                                                    "\tAddNewField SvyDatasetHelper \r\n") +
                                               HeaderBlock("-200010", "Field type unknown"));
@@ -113,7 +113,7 @@ TEST_F(GuardedTest, ErrorRaisedAgainAndSwallowedLeavesNextReportWithHeader) {
     guarded(kClassCount, [] { FailWith(-200010, "unrelated"); });
 
     ASSERT_EQ(services->DialogTexts().size(), 1u);
-    EXPECT_EQ(services->DialogTexts()[0], kDialogHeading +
+    EXPECT_EQ(services->DialogTexts()[0], kGuardedDialogHeading +
                                               Text("\tIPlugInDatasetHelper_ClassCount SvyDatasetHelper \r\n") +
                                               HeaderBlock("-200010", "unrelated"));
 }

@@ -12,7 +12,7 @@ namespace {
 
 using Points = std::vector<std::pair<Double, Double>>;
 
-Ref<CardinalSpline> SplineThrough(const Points& points, Double tension) {
+Ref<CardinalSpline> CardinalThrough(const Points& points, Double tension) {
     Ref<CardinalSpline> spline = CardinalSpline::Create();
     for (const auto& [t, value] : points) spline->AddPoint(t, value);
     spline->put_Tension(tension);
@@ -39,7 +39,7 @@ TEST(CardinalSplineTest, EvaluatesTheTabledCurve) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Ref<CardinalSpline> spline = SplineThrough(c.points, c.tension);
+        const Ref<CardinalSpline> spline = CardinalThrough(c.points, c.tension);
         for (const auto& [t, value] : c.expected) {
             SCOPED_TRACE(testing::Message() << "t = " << t);
             EXPECT_EQ(spline->Evaluate(t), value);
@@ -50,7 +50,7 @@ TEST(CardinalSplineTest, EvaluatesTheTabledCurve) {
 TEST(CardinalSplineTest, FailuresRaiseRuntimeErrors) {
     EXPECT_EQ(ErrorNumberOf([] { CardinalSpline::Create()->Evaluate(0); }), SubscriptOutOfRange);
     EXPECT_EQ(ErrorNumberOf([] {
-                  SplineThrough({{0, -1e308}, {1, 0}, {2, 1e308}, {3, 0}}, 0)->Evaluate(1.5);
+                  CardinalThrough({{0, -1e308}, {1, 0}, {2, 1e308}, {3, 0}}, 0)->Evaluate(1.5);
               }),
               Overflow);
 }

@@ -12,7 +12,7 @@ namespace {
 
 using Points = std::vector<std::pair<Double, Double>>;
 
-Ref<KochanekSpline> SplineThrough(const Points& points) {
+Ref<KochanekSpline> KochanekThrough(const Points& points) {
     Ref<KochanekSpline> spline = KochanekSpline::Create();
     for (const auto& [t, value] : points) spline->AddPoint(t, value);
     return spline;
@@ -34,7 +34,7 @@ TEST(KochanekSplineTest, EvaluatesTheTabledCurve) {
     };
     for (const EvaluateCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const Ref<KochanekSpline> spline = SplineThrough(c.points);
+        const Ref<KochanekSpline> spline = KochanekThrough(c.points);
         for (const auto& [t, value] : c.expected) {
             SCOPED_TRACE(testing::Message() << "t = " << t);
             EXPECT_EQ(spline->Evaluate(t), value);
@@ -43,7 +43,7 @@ TEST(KochanekSplineTest, EvaluatesTheTabledCurve) {
 }
 
 TEST(KochanekSplineTest, ReproducesAStraightLineOverUnevenSpacing) {
-    const Ref<KochanekSpline> spline = SplineThrough({{9, 1009}, {10, 1010}, {60, 1060}, {110, 1110}, {111, 1111}});
+    const Ref<KochanekSpline> spline = KochanekThrough({{9, 1009}, {10, 1010}, {60, 1060}, {110, 1110}, {111, 1111}});
     for (const Double t : {10.0, 35.0, 60.0, 85.0, 110.0}) {
         SCOPED_TRACE(testing::Message() << "t = " << t);
         EXPECT_DOUBLE_EQ(spline->Evaluate(t), t + 1000);
@@ -51,7 +51,7 @@ TEST(KochanekSplineTest, ReproducesAStraightLineOverUnevenSpacing) {
 }
 
 TEST(KochanekSplineTest, ComputeFillsTheCoefficientRows) {
-    const Ref<KochanekSpline> spline = SplineThrough({{3, 3}, {0, 0}, {1, 1}});
+    const Ref<KochanekSpline> spline = KochanekThrough({{3, 3}, {0, 0}, {1, 1}});
     SplineTable table(3, 4);
     table.At(2, 3) = 42;  // column 3 of the last row serves no segment and is left alone
     spline->Compute(table);
@@ -67,7 +67,7 @@ TEST(KochanekSplineTest, ComputeFillsTheCoefficientRows) {
 }
 
 TEST(KochanekSplineTest, ShapeSettingsWaitForTheNextAddedPoint) {
-    const Ref<KochanekSpline> spline = SplineThrough({{0, 0}, {1, 1}, {3, 3}});
+    const Ref<KochanekSpline> spline = KochanekThrough({{0, 0}, {1, 1}, {3, 3}});
     EXPECT_EQ(spline->Evaluate(2), 2.25);
     spline->put_Tension(0.5);
     spline->put_Bias(0.25);
@@ -76,23 +76,23 @@ TEST(KochanekSplineTest, ShapeSettingsWaitForTheNextAddedPoint) {
     EXPECT_EQ(spline->Evaluate(2), 2.25);
 
     spline->AddPoint(4, 5);
-    const Ref<KochanekSpline> fresh = SplineThrough({{0, 0}, {1, 1}, {3, 3}, {4, 5}});
+    const Ref<KochanekSpline> fresh = KochanekThrough({{0, 0}, {1, 1}, {3, 3}, {4, 5}});
     fresh->put_Tension(0.5);
     fresh->put_Bias(0.25);
     fresh->put_Continuity(-0.5);
     EXPECT_EQ(spline->Evaluate(2), fresh->Evaluate(2));
-    EXPECT_NE(spline->Evaluate(2), SplineThrough({{0, 0}, {1, 1}, {3, 3}, {4, 5}})->Evaluate(2));
+    EXPECT_NE(spline->Evaluate(2), KochanekThrough({{0, 0}, {1, 1}, {3, 3}, {4, 5}})->Evaluate(2));
 }
 
 TEST(KochanekSplineTest, ComputeIntoAnotherArrayLeavesEvaluateFresh) {
-    const Ref<KochanekSpline> spline = SplineThrough({{0, 0}, {1, 1}});
+    const Ref<KochanekSpline> spline = KochanekThrough({{0, 0}, {1, 1}});
     EXPECT_EQ(spline->Evaluate(0.5), 0.5);
     spline->AddPoint(2, 0);
     SplineTable table(3, 4);
     spline->Compute(table);
     EXPECT_EQ(spline->Evaluate(1.5), 0.5);
 
-    const Ref<KochanekSpline> unevaluated = SplineThrough({{0, 0}, {1, 1}, {2, 0}});
+    const Ref<KochanekSpline> unevaluated = KochanekThrough({{0, 0}, {1, 1}, {2, 0}});
     unevaluated->Compute(table);
     EXPECT_EQ(unevaluated->Evaluate(0.5), 0.5);
 }
@@ -102,12 +102,12 @@ TEST(KochanekSplineTest, FailuresRaiseRuntimeErrors) {
     EXPECT_EQ(ErrorNumberOf([] { KochanekSpline::Create()->Evaluate(0); }), SubscriptOutOfRange);
     EXPECT_EQ(ErrorNumberOf([&] { KochanekSpline::Create()->Compute(table); }), SubscriptOutOfRange);
     // One t for three points makes the middle point's spacing factor 0/0.
-    EXPECT_EQ(ErrorNumberOf([] { SplineThrough({{1, 0}, {1, 1}, {1, 2}})->Evaluate(1); }), Overflow);
+    EXPECT_EQ(ErrorNumberOf([] { KochanekThrough({{1, 0}, {1, 1}, {1, 2}})->Evaluate(1); }), Overflow);
     // The first qualifying segment has zero length.
-    EXPECT_EQ(ErrorNumberOf([] { SplineThrough({{0, 0}, {0, 1}, {1, 2}})->Evaluate(0); }), Overflow);
-    EXPECT_EQ(ErrorNumberOf([] { SplineThrough({{0, 1e308}, {1, -1e308}})->Evaluate(0.5); }), Overflow);
+    EXPECT_EQ(ErrorNumberOf([] { KochanekThrough({{0, 0}, {0, 1}, {1, 2}})->Evaluate(0); }), Overflow);
+    EXPECT_EQ(ErrorNumberOf([] { KochanekThrough({{0, 1e308}, {1, -1e308}})->Evaluate(0.5); }), Overflow);
     // A shared t further on is harmless.
-    EXPECT_EQ(ErrorNumberOf([] { SplineThrough({{0, 0}, {1, 1}, {1, 2}, {2, 3}})->Evaluate(1.5); }), 0);
+    EXPECT_EQ(ErrorNumberOf([] { KochanekThrough({{0, 0}, {1, 1}, {1, 2}, {2, 3}})->Evaluate(1.5); }), 0);
 }
 
 }  // namespace

@@ -15,14 +15,14 @@ namespace tesl {
 namespace {
 
 // What a point-in-polygon question gave: the answer, or the number of the error it raised.
-struct Outcome {
+struct EdgeOutcome {
     Boolean inside = false;
     Long error = 0;
-    bool operator==(const Outcome&) const = default;
+    bool operator==(const EdgeOutcome&) const = default;
 };
 
 template <class Ask>
-Outcome OutcomeOf(Ask&& ask) {
+EdgeOutcome OutcomeOf(Ask&& ask) {
     try {
         return {ask(), 0};
     } catch (const ComError& error) {
@@ -30,7 +30,7 @@ Outcome OutcomeOf(Ask&& ask) {
     }
 }
 
-std::string Describe(const Outcome& outcome) {
+std::string Describe(const EdgeOutcome& outcome) {
     return outcome.error ? "error " + std::to_string(outcome.error) : outcome.inside ? "inside" : "outside";
 }
 
@@ -44,8 +44,8 @@ public:
     }
 
     void ExpectSameAnswer(Double x, Double y) const {
-        const Outcome indexed = OutcomeOf([&] { return index_.Contains(x, y); });
-        const Outcome scanned = OutcomeOf([&] {
+        const EdgeOutcome indexed = OutcomeOf([&] { return index_.Contains(x, y); });
+        const EdgeOutcome scanned = OutcomeOf([&] {
             return validator_->IsPointInPolygon(x, y, static_cast<Long>(xs_.size()), xs_, ys_);
         });
         EXPECT_EQ(indexed, scanned) << "point (" << x << ", " << y << ") with " << xs_.size()

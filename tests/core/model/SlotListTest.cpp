@@ -33,7 +33,7 @@ static_assert(std::is_same_v<decltype(&IWeatherIterator::GetItem), Ref<IWeather>
 
 // The published member lists, written as the model documents them: a property by its
 // name, a method with "()", a property write with "=".
-struct Case {
+struct SlotCase {
     const char* interfaceName;
     std::span<const Slot> slots;
     const char* members;
@@ -42,7 +42,7 @@ struct Case {
 const char* const kIterator = "Initialize() GetNext() GetItem() Size";
 const char* const kIteratorSizeFirst = "Initialize() GetNext() Size GetItem()";
 
-const Case cases[] = {
+const SlotCase slotCases[] = {
     {"ISurvey", SlotsOf<ISurvey>(),
      "JobNumber Title Comments OriginalFileName Contractor HorizontalDatum VerticalDatum Epoch Location "
      "SurveyOrder CrossSections ProfileCenterlines SurveyDate SurveyStartDate SurveyEndDate MiscShotPoints "
@@ -117,7 +117,7 @@ std::vector<std::string> Words(const char* text) {
 }
 
 TEST(SlotList, EveryInterfaceListsItsMembersInPublishedOrder) {
-    for (const Case& c : cases) {
+    for (const SlotCase& c : slotCases) {
         SCOPED_TRACE(c.interfaceName);
         std::vector<std::string> actual;
         for (const Slot& slot : c.slots) actual.push_back(Describe(slot));

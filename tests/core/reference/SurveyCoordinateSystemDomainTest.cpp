@@ -13,7 +13,7 @@
 namespace tesl {
 namespace {
 
-const char* const kHeader = "FIPS,DATUM,EPOCH,UNITS,MINX,MINY,MAXX,MAXY,CSID\r\n";
+const char* const kCoordSysHeader = "FIPS,DATUM,EPOCH,UNITS,MINX,MINY,MAXX,MAXY,CSID\r\n";
 
 const char* const kTable =
     " 1702 , nad83 , 1986 , ft ,2446298,127290,4107899,943948,3452\r\n"
@@ -31,7 +31,7 @@ class SurveyCoordinateSystemDomainTest : public ReferenceFixture {
 protected:
     Ref<SurveyCoordinateSystemDomain> Loaded(const Text& records) {
         auto domain = SurveyCoordinateSystemDomain::Create();
-        domain->LoadTable(tables.Write("table.csv", kHeader + records));
+        domain->LoadTable(tables.Write("table.csv", kCoordSysHeader + records));
         return domain;
     }
 
@@ -134,9 +134,10 @@ TEST_F(SurveyCoordinateSystemDomainTest, BoxTestsIncludeTheBoundsAndTellEastingF
 TEST_F(SurveyCoordinateSystemDomainTest, BoxTestsOfAnIdWithoutABoxRaise909125) {
     auto domain = Loaded(kTable);
     for (const auto& [kind, isInBox] : kBoxTests) {
+        const auto& boxTest = isInBox;
         for (const Long id : {3451, 6479, 0}) {
             SCOPED_TRACE(Text(kind) + " " + std::to_string(id));
-            EXPECT_EQ(LoadFailure([&] { isInBox(*domain, id, 0, 0); }),
+            EXPECT_EQ(LoadFailure([&] { boxTest(*domain, id, 0, 0); }),
                       "909125 Tesl.SurveyCoordinateSystemDomain Coordinate Reference System has no Bounding Box");
         }
     }
@@ -170,7 +171,7 @@ TEST_F(SurveyCoordinateSystemDomainTest, ALoadErrorStopsTheLoadAndNamesTheKeyBei
         SCOPED_TRACE(c.name);
         auto domain = Loaded("");
         const Text file =
-            tables.Write("broken.csv", kHeader + Text("A,B,C,D,1,2,3,4,1\r\n") + c.record + "\r\nI,J,K,L,,,,,3\r\n");
+            tables.Write("broken.csv", kCoordSysHeader + Text("A,B,C,D,1,2,3,4,1\r\n") + c.record + "\r\nI,J,K,L,,,,,3\r\n");
         EXPECT_EQ(LoadFailure([&] { domain->LoadTable(file); }), c.failure);
         EXPECT_EQ(domain->LookupCoordinateSystemId("A", "B", "C", "D"), 1);
         EXPECT_EQ(domain->LookupMaxY(1), 4);
@@ -184,14 +185,14 @@ TEST_F(SurveyCoordinateSystemDomainTest, AnUnreadableTableFailsTheLoadAndTheCrea
     EXPECT_EQ(LoadFailure([&] { domain->LoadTable(tables.Path("none.csv")); }), "53 Tesl File not found : ()");
     EXPECT_EQ(domain->LookupCoordinateSystemId("1702", "NAD83", "1986", "FT"), 0);
 
-    tables.Write("COORDSYS.csv", Text(kHeader) + "A,B,C,D,,,,,1\r\nA,B,C,D,,,,,2\r\n");
+    tables.Write("COORDSYS.csv", Text(kCoordSysHeader) + "A,B,C,D,,,,,1\r\nA,B,C,D,,,,,2\r\n");
     const Text failure = LoadFailure([] { SurveyCoordinateSystemDomain::Create(); });
     EXPECT_TRUE(failure.starts_with("457 Tesl ")) << failure;
     EXPECT_EQ(LoadFailure([] { CreateObject("Tesl.SurveyCoordinateSystemDomain"); }), failure);
 }
 
 TEST_F(SurveyCoordinateSystemDomainTest, CreationLoadsTheConfiguredTable) {
-    tables.Write("COORDSYS.csv", kHeader + Text(kTable));
+    tables.Write("COORDSYS.csv", kCoordSysHeader + Text(kTable));
     auto created = query<ISurveyCoordinateSystemDomain>(CreateObject("tesl.surveycoordinatesystemdomain"));
     ASSERT_TRUE(created);
     EXPECT_EQ(created->LookupCoordinateSystemId("1702", "NAD83", "1986", "FT"), 3452);

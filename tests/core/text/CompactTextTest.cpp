@@ -22,7 +22,8 @@ TEST(CompactText, KeepsEveryTextWhateverItsLengthAndSurvivesCopiesAndReassignmen
         // From a view into its own text.
         copy = copy.view().substr(copy.view().size() / 2);
         EXPECT_EQ(copy.view(), text.substr(text.size() / 2));
-        copy = copy;
+        const CompactText& same = copy;
+        copy = same;
         EXPECT_EQ(copy.view(), text.substr(text.size() / 2));
     }
     EXPECT_EQ(sizeof(CompactText), 16u);

@@ -56,7 +56,7 @@ Ref<SvyAreaCursorHelper> AreaCursor(const Ref<ISurveyAreaIterator>& areas, Doubl
     return cursor;
 }
 
-Ref<SvyAreaPointCursorHelper> PointCursor(const Ref<ISurveyAreaIterator>& areas, const Ref<IFields>& fields) {
+Ref<SvyAreaPointCursorHelper> AreaPointCursor(const Ref<ISurveyAreaIterator>& areas, const Ref<IFields>& fields) {
     Ref<SvyAreaPointCursorHelper> cursor = SvyAreaPointCursorHelper::Create();
     cursor->put_FieldMap(WantEvery(fields));
     cursor->Initialize(areas, 0);
@@ -301,7 +301,7 @@ TEST_F(AreaCursorsTest, ARingThatCannotListItsPointsLeavesThePolygonEmptyNeverCu
 
 TEST_F(AreaCursorsTest, AreaPointsWalkEveryRingInPolygonOrderWithTheirAreasObjectId) {
     const Ref<Fields> fields = PointFields();
-    Ref<SvyAreaPointCursorHelper> cursor = PointCursor(TwoAreas(), fields);
+    Ref<SvyAreaPointCursorHelper> cursor = AreaPointCursor(TwoAreas(), fields);
     Ref<RowBuffer> first = RowBuffer::Create(fields);
     EXPECT_EQ(cursor->QueryValues(first), 0);
     EXPECT_EQ(Shown(*first), (std::vector<Text>{"-", "-", "#0", "#1", "\"1\"", "1", "\"GS\"", "\"\"", "0"}));
@@ -354,12 +354,12 @@ TEST_F(AreaCursorsTest, AreasWithoutAnyPointAreCountedButGiveNoPointRecord) {
     Ref<ISurveyAreaIterator> areas = fakes::Areas({AreaOf(RingOf({}, {RingOf({})})), AreaOf(RingOf(triangle)),
                                                    AreaOf(RingOf({})), AreaOf(RingOf({}, {RingOf(hole1)}))});
     std::vector<Text> shown;
-    for (const Ref<RowBuffer>& row : FetchRest(*PointCursor(areas, fields), fields).rows) {
+    for (const Ref<RowBuffer>& row : FetchRest(*AreaPointCursor(areas, fields), fields).rows) {
         shown.push_back(Shown(row->Value(0)) + Shown(row->Value(1)));
     }
     EXPECT_EQ(shown, (std::vector<Text>{"#1#20", "#1#21", "#1#22", "#3#5", "#3#6", "#3#7", "#3#8"}));
 
-    EXPECT_TRUE(PointCursor(fakes::Areas({AreaOf(RingOf({}))}), fields)->IsFinished());
+    EXPECT_TRUE(AreaPointCursor(fakes::Areas({AreaOf(RingOf({}))}), fields)->IsFinished());
     EXPECT_TRUE(Dialog().empty());
 }
 
@@ -371,7 +371,7 @@ TEST_F(AreaCursorsTest, FetchByIdStandsOnThatAreaOrPointAndASmallerIdRestartsThe
     EXPECT_EQ(areas->QueryValues(RowBuffer::Create(fields)), 1);
     ExpectParts(*ShapeOf(*areas), {CoordinatesOf(triangle), CoordinatesOf(triangleHole)});
 
-    Ref<SvyAreaPointCursorHelper> points = PointCursor(TwoAreas(), fields);
+    Ref<SvyAreaPointCursorHelper> points = AreaPointCursor(TwoAreas(), fields);
     const auto stand = [&](Long oid) {
         points->put_OID(Variant(oid));
         Ref<RowBuffer> row = RowBuffer::Create(fields);
@@ -419,7 +419,7 @@ TEST_F(AreaCursorsTest, FetchByEnvelopeGivesTheFirstRecordThenThoseThatMeetTheEn
         areas->putref_QueryEnvelope(envelope);
         EXPECT_EQ(FetchRest(*areas, fields).oids, c.areas);
 
-        Ref<SvyAreaPointCursorHelper> points = PointCursor(TwoAreas(), fields);
+        Ref<SvyAreaPointCursorHelper> points = AreaPointCursor(TwoAreas(), fields);
         points->putref_QueryEnvelope(envelope);
         EXPECT_EQ(FetchRest(*points, fields).oids, c.points);
     }

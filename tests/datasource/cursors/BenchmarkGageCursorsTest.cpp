@@ -41,14 +41,6 @@ Ref<IGageIterator> Gages(std::vector<Ref<IGage>> gages) {
     return MakeRef<fakes::List<IGageIterator, IGage>>(std::move(gages));
 }
 
-template <class Cursor, class Items>
-Ref<Cursor> Started(const Items& items, const Ref<IFields>& fields) {
-    Ref<Cursor> cursor = Cursor::Create();
-    cursor->put_FieldMap(WantEvery(fields));
-    cursor->Initialize(items, 0);
-    return cursor;
-}
-
 // The shape of the record the cursor stands on, drawn into a point that was Z-aware and placed.
 Ref<Point> ShapeNow(IPlugInCursorHelper& cursor) {
     Ref<Point> shape = Point::Create();

@@ -38,7 +38,7 @@ Ref<Fields> SectionFields() {
                        {"Gage", FieldTypeString}});
 }
 
-Ref<Fields> PointFields() {
+Ref<Fields> SectionPointFields() {
     return MakeFields({{"OBJECTID", FieldTypeOID},
                        {"Shape", FieldTypeGeometry},
                        {"CrossSectionOID", FieldTypeInteger},
@@ -190,7 +190,7 @@ TEST_F(CrossSectionCursorsTest, ASectionsShapeIsAZAndMAwarePolylineOfItsPointsWi
 }
 
 TEST_F(CrossSectionCursorsTest, FetchAllGivesEveryPointWithItsSectionsObjectId) {
-    const Ref<Fields> fields = PointFields();
+    const Ref<Fields> fields = SectionPointFields();
     Ref<SvyCrossSectionPointCursorHelper> cursor = Started<SvyCrossSectionPointCursorHelper>(fields);
     const std::vector<Ref<ISurveyPoint>> points = AllPoints(*survey);
     ASSERT_EQ(points.size(), 39u);

@@ -80,20 +80,6 @@ std::vector<PointList> TwoLines() {
 
 Ref<Fields> OidAndTag() { return MakeFields({{"OBJECTID", FieldTypeOID}, {"PointTag", FieldTypeString}}); }
 
-Long OidNow(IPlugInCursorHelper& cursor) {
-    return cursor.QueryValues(RowBuffer::Create(MakeFields({{"OBJECTID", FieldTypeOID}})));
-}
-
-// The error NextRecord raises.
-ComError NextRecordError(IPlugInCursorHelper& cursor) {
-    try {
-        cursor.NextRecord();
-    } catch (const ComError& error) {
-        return error;
-    }
-    return ComError(0, "", "nothing raised");
-}
-
 using CursorContractTest = CursorFixture;
 
 TEST_F(CursorContractTest, ACursorNeverInitialisedIsFinishedAndWritesNothing) {

@@ -25,11 +25,6 @@ struct WordCase {
     bool (*isClass)(const Ref<IPlugInCursorHelper>&);
 };
 
-template <class Cursor>
-bool Is(const Ref<IPlugInCursorHelper>& cursor) {
-    return static_cast<bool>(query<Cursor>(cursor));
-}
-
 const WordCase kWords[] = {
     {"CrossSections", "Tesl.SvyCrossSectionCursorHelper", 3, Is<SvyCrossSectionCursorHelper>},
     {"CrossSectionPoints", "Tesl.SvyCrossSectionPointCursorHelper", 39, Is<SvyCrossSectionPointCursorHelper>},

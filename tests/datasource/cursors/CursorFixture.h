@@ -100,6 +100,36 @@ inline Fetched FetchRest(IPlugInCursorHelper& cursor, const Ref<IFields>& fields
     return fetched;
 }
 
+// The object id of the record the cursor stands on, or -1.
+inline Long OidNow(IPlugInCursorHelper& cursor) {
+    return cursor.QueryValues(RowBuffer::Create(MakeFields({{"OBJECTID", FieldTypeOID}})));
+}
+
+// The error NextRecord raises.
+inline ComError NextRecordError(IPlugInCursorHelper& cursor) {
+    try {
+        cursor.NextRecord();
+    } catch (const ComError& error) {
+        return error;
+    }
+    return ComError(0, "", "nothing raised");
+}
+
+// A cursor of the class that wants every field, initialized over the items.
+template <class Cursor, class Items>
+Ref<Cursor> Started(const Items& items, const Ref<IFields>& fields) {
+    Ref<Cursor> cursor = Cursor::Create();
+    cursor->put_FieldMap(WantEvery(fields));
+    cursor->Initialize(items, 0);
+    return cursor;
+}
+
+// Whether the cursor is of the class.
+template <class Cursor>
+bool Is(const Ref<IPlugInCursorHelper>& cursor) {
+    return static_cast<bool>(query<Cursor>(cursor));
+}
+
 // A new thread with recording services, reading the example folder's tables.
 class CursorFixture : public ReferenceFixture {
 protected:

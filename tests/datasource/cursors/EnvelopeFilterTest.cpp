@@ -38,11 +38,6 @@ std::vector<Long> Oids(IPlugInCursorHelper& cursor) {
     return FetchRest(cursor, MakeFields({{"OBJECTID", FieldTypeOID}})).oids;
 }
 
-// The object id of the record the cursor stands on.
-Long OidNow(IPlugInCursorHelper& cursor) {
-    return cursor.QueryValues(RowBuffer::Create(MakeFields({{"OBJECTID", FieldTypeOID}})));
-}
-
 struct BoxCase {
     const char* name;
     Double xMin, yMin, xMax, yMax;

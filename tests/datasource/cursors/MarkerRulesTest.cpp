@@ -20,14 +20,6 @@ using fakes::MakePoints;
 constexpr Double kValue = 12.5;
 constexpr Date kDay{44298.0};  // 2021-04-12
 
-template <class Cursor, class Items>
-Ref<Cursor> Started(const Items& items, const Ref<IFields>& fields) {
-    Ref<Cursor> cursor = Cursor::Create();
-    cursor->put_FieldMap(WantEvery(fields));
-    cursor->Initialize(items, 0);
-    return cursor;
-}
-
 // The values of the record the cursor stands on.
 std::vector<Text> ValuesNow(IPlugInCursorHelper& cursor, const Ref<IFields>& fields) {
     Ref<RowBuffer> row = RowBuffer::Create(fields);

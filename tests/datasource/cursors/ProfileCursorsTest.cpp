@@ -31,7 +31,7 @@ Ref<Fields> ProfileFields() {
                        {"Gage", FieldTypeString}});
 }
 
-Ref<Fields> PointFields() {
+Ref<Fields> ProfilePointFields() {
     return MakeFields({{"OBJECTID", FieldTypeOID},
                        {"Shape", FieldTypeGeometry},
                        {"ProfileOID", FieldTypeInteger},
@@ -95,7 +95,7 @@ TEST_F(ProfileCursorsTest, FetchAllGivesTheProfileWithItsFieldsAndAStationedPoly
 }
 
 TEST_F(ProfileCursorsTest, FetchAllGivesEveryPointAsAZAwarePointWithoutM) {
-    const Ref<Fields> fields = PointFields();
+    const Ref<Fields> fields = ProfilePointFields();
     Ref<SvyProfilePointCursorHelper> cursor = Started<SvyProfilePointCursorHelper>(fields);
     for (Long oid = 0; oid < 9; ++oid) {
         SCOPED_TRACE(oid);

@@ -123,7 +123,7 @@ TEST_F(ShotBenchmarkGageCursorsTest, EverySurveyFileGivesEveryShotBenchmarkAndGa
 }
 
 // One of the three cursor classes, driven through its own members.
-struct Subject {
+struct ItemSubject {
     const char* name;
     const char* notInitialized;
     const char* noIterator;
@@ -161,7 +161,7 @@ Ref<IGageIterator> GagesCounting(int count) {
 }
 
 template <class Cursor, auto Counting>
-Subject SubjectOf(const char* name, const char* notInitialized, const char* noIterator, const char* fieldMapProcedure,
+ItemSubject ItemSubjectOf(const char* name, const char* notInitialized, const char* noIterator, const char* fieldMapProcedure,
                   const char* oidProcedure) {
     return {
         name,
@@ -175,32 +175,19 @@ Subject SubjectOf(const char* name, const char* notInitialized, const char* noIt
         [](IPlugInCursorHelper& cursor, const Variant& oid) { dynamic_cast<Cursor&>(cursor).put_OID(oid); }};
 }
 
-const Subject kSubjects[] = {
-    SubjectOf<SvyMiscShotPointCursorHelper, ShotsCounting>(
+const ItemSubject kItemSubjects[] = {
+    ItemSubjectOf<SvyMiscShotPointCursorHelper, ShotsCounting>(
         "SvyMiscShotPointCursorHelper", "Miscellaneous Shot Point Cursor has not been initialized.",
         "No Miscellaneous Shot Point Iterator", "Let FieldMap", "Let OID"),
-    SubjectOf<SvyBenchmarkCursorHelper, BenchmarksCounting>("SvyBenchmarkCursorHelper",
+    ItemSubjectOf<SvyBenchmarkCursorHelper, BenchmarksCounting>("SvyBenchmarkCursorHelper",
                                                             "Benchmark Cursor has not been initialized.",
                                                             "No Benchmark Iterator", "FieldMap", "OID"),
-    SubjectOf<SvyGageCursorHelper, GagesCounting>("SvyGageCursorHelper", "Gage Cursor has not been initialized.",
+    ItemSubjectOf<SvyGageCursorHelper, GagesCounting>("SvyGageCursorHelper", "Gage Cursor has not been initialized.",
                                                   "No Gage Iterator", "FieldMap", "OID"),
 };
 
-ComError NextRecordError(IPlugInCursorHelper& cursor) {
-    try {
-        cursor.NextRecord();
-    } catch (const ComError& error) {
-        return error;
-    }
-    return ComError(0, "", "nothing raised");
-}
-
-Long OidNow(IPlugInCursorHelper& cursor) {
-    return cursor.QueryValues(RowBuffer::Create(MakeFields({{"OBJECTID", FieldTypeOID}})));
-}
-
 TEST_F(ShotBenchmarkGageCursorsTest, ACursorNeverInitialisedNamesItsMissingIteratorInNextRecord) {
-    for (const Subject& s : kSubjects) {
+    for (const ItemSubject& s : kItemSubjects) {
         SCOPED_TRACE(s.name);
         FreshServices();
         Ref<IPlugInCursorHelper> cursor = s.create();
@@ -226,7 +213,7 @@ TEST_F(ShotBenchmarkGageCursorsTest, ACursorNeverInitialisedNamesItsMissingItera
 }
 
 TEST_F(ShotBenchmarkGageCursorsTest, TheSettersReportUnderTheirClassesOwnProcedureTexts) {
-    for (const Subject& s : kSubjects) {
+    for (const ItemSubject& s : kItemSubjects) {
         SCOPED_TRACE(s.name);
         FreshServices();
         Ref<IPlugInCursorHelper> cursor = s.create();
@@ -252,7 +239,7 @@ TEST_F(ShotBenchmarkGageCursorsTest, TheSettersReportUnderTheirClassesOwnProcedu
 }
 
 TEST_F(ShotBenchmarkGageCursorsTest, ACursorOverNothingIsFinishedAtOnce) {
-    for (const Subject& s : kSubjects) {
+    for (const ItemSubject& s : kItemSubjects) {
         SCOPED_TRACE(s.name);
         Ref<IPlugInCursorHelper> cursor = s.create();
         s.fieldMap(*cursor, FieldMap({0}));

@@ -10,7 +10,7 @@
 namespace tesl {
 namespace {
 
-struct WordCase {
+struct TraverseWordCase {
     const char* word;
     const char* progId;
     // The records of the class in the example traverse and baseline.
@@ -19,12 +19,7 @@ struct WordCase {
     bool (*isClass)(const Ref<IPlugInCursorHelper>&);
 };
 
-template <class Cursor>
-bool Is(const Ref<IPlugInCursorHelper>& cursor) {
-    return static_cast<bool>(query<Cursor>(cursor));
-}
-
-const WordCase kWords[] = {
+const TraverseWordCase kTraverseWords[] = {
     {"Traverses", "Tesl.TrvLineCursorHelper", 1, 1, Is<TrvLineCursorHelper>},
     {"TraversePoints", "Tesl.TrvPointCursorHelper", 6, 4, Is<TrvPointCursorHelper>},
 };
@@ -34,7 +29,7 @@ Ref<Fields> OidOnly() { return MakeFields({{"OBJECTID", FieldTypeOID}}); }
 using TraverseCursorFactoryTest = TraverseCursorFixture;
 
 TEST_F(TraverseCursorFactoryTest, EachTraverseWordGivesItsCursorOverTheTraverseItself) {
-    for (const WordCase& c : kWords) {
+    for (const TraverseWordCase& c : kTraverseWords) {
         SCOPED_TRACE(c.word);
         CursorSource source;
         source.traverse = OpenExampleTraverse();
@@ -73,7 +68,7 @@ TEST_F(TraverseCursorFactoryTest, WithoutATraverseTheCursorIsLeftUninitialisedWi
     // A survey alone does not start a traverse cursor.
     const CursorSource sources[] = {{}, {OpenExample()}};
     for (const CursorSource& source : sources) {
-        for (const WordCase& c : kWords) {
+        for (const TraverseWordCase& c : kTraverseWords) {
             SCOPED_TRACE(c.word);
             FreshServices();
             Ref<IPlugInCursorHelper> cursor = CreateCursor(c.word, source, {FieldMap({0}), 2});

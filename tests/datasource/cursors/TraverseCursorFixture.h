@@ -47,21 +47,6 @@ inline Ref<Fields> TraversePointFields() {
                        {"TraverseOID", FieldTypeInteger}});
 }
 
-// The object id of the record the cursor stands on, or -1.
-inline Long OidNow(IPlugInCursorHelper& cursor) {
-    return cursor.QueryValues(RowBuffer::Create(MakeFields({{"OBJECTID", FieldTypeOID}})));
-}
-
-// The error NextRecord raises.
-inline ComError NextRecordError(IPlugInCursorHelper& cursor) {
-    try {
-        cursor.NextRecord();
-    } catch (const ComError& error) {
-        return error;
-    }
-    return ComError(0, "", "nothing raised");
-}
-
 // The example folder's traverse and baseline files, and the fixture files, read whole.
 class TraverseCursorFixture : public CursorFixture {
 protected:

@@ -10,7 +10,7 @@
 namespace tesl {
 namespace {
 
-constexpr Double kMax = std::numeric_limits<Double>::max();
+constexpr Double kMaxDouble = std::numeric_limits<Double>::max();
 constexpr Double kInf = std::numeric_limits<Double>::infinity();
 constexpr Double kNaN = std::numeric_limits<Double>::quiet_NaN();
 
@@ -20,7 +20,7 @@ Double Mul(Double a, Double b) { return CheckedMul(a, b); }
 Double Div(Double a, Double b) { return CheckedDiv(a, b); }
 Double Sqrt(Double a, Double) { return CheckedSqrt(a); }
 
-struct Case {
+struct MathCase {
     const char* name;
     Double (*op)(Double, Double);
     Double a;
@@ -29,13 +29,13 @@ struct Case {
     Long error;
 };
 
-const Case cases[] = {
+const MathCase mathCases[] = {
     {"1 + 2", Add, 1, 2, 3, 0},
-    {"max + max", Add, kMax, kMax, 0, 6},
+    {"max + max", Add, kMaxDouble, kMaxDouble, 0, 6},
     {"inf + 1", Add, kInf, 1, 0, 6},
     {"NaN + 1", Add, kNaN, 1, 0, 6},
     {"5 - 7", Sub, 5, 7, -2, 0},
-    {"-max - max", Sub, -kMax, kMax, 0, 6},
+    {"-max - max", Sub, -kMaxDouble, kMaxDouble, 0, 6},
     {"inf - inf", Sub, kInf, kInf, 0, 6},
     {"2 * -3", Mul, 2, -3, -6, 0},
     {"1e200 * 1e200", Mul, 1e200, 1e200, 0, 6},
@@ -59,7 +59,7 @@ const Case cases[] = {
 };
 
 TEST(CheckedMath, FailsLikeTheAutomationLanguage) {
-    for (const Case& c : cases) {
+    for (const MathCase& c : mathCases) {
         SCOPED_TRACE(c.name);
         Double result = 0;
         EXPECT_EQ(ErrorNumberOf([&] { result = c.op(c.a, c.b); }), c.error);

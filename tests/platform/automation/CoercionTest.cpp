@@ -7,10 +7,10 @@
 namespace tesl {
 namespace {
 
-struct Thing : virtual IObject {};
+struct CoercedThing : virtual IObject {};
 
 // What each coercion makes of a value: the result's text form, or the error it raises.
-struct Case {
+struct CoercionCase {
     const char* name;
     Variant value;
     const char* asLong;
@@ -29,7 +29,7 @@ std::string Outcome(Coerce coerce, const Variant& value) {
 }
 
 TEST(Coercion, FollowsTheLanguagesRulesForEveryKindOfValue) {
-    const Case cases[] = {
+    const CoercionCase cases[] = {
         {"Empty", Variant(), "0", "0", "False", ""},
         {"Null", Variant::Null(), "error 94", "error 94", "error 94", "error 94"},
         {"True", Variant(true), "-1", "-1", "True", "True"},
@@ -40,10 +40,10 @@ TEST(Coercion, FollowsTheLanguagesRulesForEveryKindOfValue) {
         {"text false", Variant("false"), "error 13", "error 13", "False", "false"},
         {"plain text", Variant("abc"), "error 13", "error 13", "error 13", "abc"},
         {"date", Variant(Date(2.25)), "2", "2.25", "True", "1/1/1900 6:00:00 AM"},
-        {"object", Variant(MakeRef<Thing>()), "error 13", "error 13", "error 13", "error 13"},
+        {"object", Variant(MakeRef<CoercedThing>()), "error 13", "error 13", "error 13", "error 13"},
         {"array", Variant(VariantArray(vbLong, 0, {})), "error 13", "error 13", "error 13", "error 13"},
     };
-    for (const Case& c : cases) {
+    for (const CoercionCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Outcome([](const Variant& v) { return std::to_string(CoerceToLong(v)); }, c.value), c.asLong);
         EXPECT_EQ(Outcome([](const Variant& v) { return CoerceToText(Variant(CoerceToDouble(v))); }, c.value),

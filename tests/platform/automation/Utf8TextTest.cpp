@@ -5,14 +5,14 @@
 namespace tesl {
 namespace {
 
-struct Case {
+struct Utf8Case {
     const char* name;
     Text text;
     Text windows1252;  // Windows1252ToUtf8
     Text mixed;        // MixedTextToUtf8
 };
 
-const Case cases[] = {
+const Utf8Case utf8Cases[] = {
     {"empty", "",
      "",
      ""},
@@ -58,7 +58,7 @@ const Case cases[] = {
 };
 
 TEST(Utf8Text, ConvertsEveryByteAndKeepsValidUtf8WhereAsked) {
-    for (const Case& c : cases) {
+    for (const Utf8Case& c : utf8Cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Windows1252ToUtf8(c.text), c.windows1252);
         EXPECT_EQ(MixedTextToUtf8(c.text), c.mixed);

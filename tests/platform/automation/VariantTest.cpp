@@ -10,7 +10,7 @@
 namespace tesl {
 namespace {
 
-struct Thing : virtual IObject {};
+struct HeldThing : virtual IObject {};
 
 enum Reads : unsigned { kLong = 1, kDouble = 2, kBoolean = 4, kText = 8, kDate = 16, kObject = 32, kArray = 64 };
 
@@ -30,7 +30,7 @@ const Read reads[] = {
     {kArray, "AsArray", [](const Variant& v) { v.AsArray(); }},
 };
 
-struct Case {
+struct VariantCase {
     const char* name;
     Variant value;
     VarType type;
@@ -38,7 +38,7 @@ struct Case {
 };
 
 TEST(Variant, EachKindHasItsTypeAndReadsOnlyAsItselfElseTypeMismatch) {
-    const Case cases[] = {
+    const VariantCase cases[] = {
         {"empty", Variant(), vbEmpty, 0},
         {"null", Variant::Null(), vbNull, 0},
         {"integer", Variant(Integer{7}), vbInteger, kLong | kDouble},
@@ -48,11 +48,11 @@ TEST(Variant, EachKindHasItsTypeAndReadsOnlyAsItselfElseTypeMismatch) {
         {"text from a literal", Variant("abc"), vbString, kText},
         {"text", Variant(Text("")), vbString, kText},
         {"date", Variant(Date(36891.0)), vbDate, kDate},
-        {"object", Variant(MakeRef<Thing>()), vbObject, kObject},
-        {"no object", Variant(Ref<Thing>()), vbObject, kObject},
+        {"object", Variant(MakeRef<HeldThing>()), vbObject, kObject},
+        {"no object", Variant(Ref<HeldThing>()), vbObject, kObject},
         {"array", Variant(VariantArray(vbDouble, 0, {})), static_cast<VarType>(vbArray + vbDouble), kArray},
     };
-    for (const Case& c : cases) {
+    for (const VariantCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.value.Type(), c.type);
         EXPECT_EQ(c.value.IsEmpty(), c.type == vbEmpty);
@@ -75,7 +75,7 @@ TEST(Variant, ReadsGiveTheValueHeld) {
     EXPECT_EQ(Variant(0.0001).AsDouble(), 0.0001);
     EXPECT_EQ(Variant("x\xE9").AsText(), "x\xE9");
     EXPECT_EQ(Variant(Date(1.5)).AsDate(), Date(1.5));
-    const Ref<Thing> thing = MakeRef<Thing>();
+    const Ref<HeldThing> thing = MakeRef<HeldThing>();
     EXPECT_TRUE(Variant(thing).AsObject().Is(thing));
 }
 

@@ -33,7 +33,7 @@ Boolean Apply(Relation test, const Ref<IGeometry>& a, const Ref<IGeometry>& b) {
     return false;
 }
 
-struct Case {
+struct RelationCase {
     const char* name;
     Ref<IGeometry> a;
     Relation test;
@@ -41,7 +41,7 @@ struct Case {
     Boolean expected;
 };
 
-void Check(const Case& c) {
+void Check(const RelationCase& c) {
     EXPECT_EQ(Apply(c.test, c.a, c.b), c.expected) << c.name << ": " << NameOf(c.test);
 }
 
@@ -57,7 +57,7 @@ Ref<Polygon> PolygonWithEmptyRing() {
 }
 
 TEST(Relational, PointsLinesAndEnvelopes) {
-    const Case cases[] = {
+    const RelationCase cases[] = {
         {"point inside a box", MakePoint(5, 5), Within, MakeBox(0, 0, 10, 10), true},
         {"point on a box's edge", MakePoint(0, 5), Within, MakeBox(0, 0, 10, 10), false},
         {"point outside a box", MakePoint(11, 5), Within, MakeBox(0, 0, 10, 10), false},
@@ -72,11 +72,11 @@ TEST(Relational, PointsLinesAndEnvelopes) {
         {"line of coinciding vertices is its point", MakeLine({{3, 3}, {3, 3}}), Within,
          MakeBox(0, 0, 10, 10), true},
     };
-    for (const Case& c : cases) Check(c);
+    for (const RelationCase& c : cases) Check(c);
 }
 
 TEST(Relational, DegenerateEnvelopesAreTheLineOrPointTheyAre) {
-    const Case cases[] = {
+    const RelationCase cases[] = {
         {"line crosses a box of zero width", MakeLine({{0, 5}, {10, 5}}), Crosses, MakeBox(5, 0, 5, 10), true},
         {"point within a box of zero width", MakePoint(5, 3), Within, MakeBox(5, 0, 5, 10), true},
         {"point at the end of a box of zero width", MakePoint(5, 10), Within, MakeBox(5, 0, 5, 10), false},
@@ -85,11 +85,11 @@ TEST(Relational, DegenerateEnvelopesAreTheLineOrPointTheyAre) {
         {"box of zero width inside a box", MakeBox(5, 1, 5, 9), Within, MakeBox(0, 0, 10, 10), true},
         {"box given with its bounds swapped", MakePoint(5, 5), Within, MakeBox(10, 10, 0, 0), true},
     };
-    for (const Case& c : cases) Check(c);
+    for (const RelationCase& c : cases) Check(c);
 }
 
 TEST(Relational, PolygonRingsAreGroupedByNestingNotByOrientationOrOrder) {
-    const Case cases[] = {
+    const RelationCase cases[] = {
         {"point in the square", MakePoint(2, 2), Within, SquareWithHole(), true},
         {"point in the hole", MakePoint(5, 5), Within, SquareWithHole(), false},
         {"hole given first, clockwise",
@@ -120,11 +120,11 @@ TEST(Relational, PolygonRingsAreGroupedByNestingNotByOrientationOrOrder) {
          MakePoint(1, 1), Within,
          MakeArea({{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{0, 0}, {2, 0}, {2, 2}, {0, 2}}}), false},
     };
-    for (const Case& c : cases) Check(c);
+    for (const RelationCase& c : cases) Check(c);
 }
 
 TEST(Relational, RingsTooShortToCloseAreLinesOrPoints) {
-    const Case cases[] = {
+    const RelationCase cases[] = {
         {"one-vertex ring is its point", MakeArea({{{3, 3}}}), Within, MakeBox(0, 0, 10, 10), true},
         {"one-vertex ring on the box's edge", MakeArea({{{0, 3}}}), Within, MakeBox(0, 0, 10, 10), false},
         {"two-vertex ring is its line", MakeArea({{{1, 1}, {9, 1}}}), Within, MakeBox(0, 0, 10, 10), true},
@@ -139,7 +139,7 @@ TEST(Relational, RingsTooShortToCloseAreLinesOrPoints) {
         {"a line ring beside an area ring counts for nothing",
          MakeArea({{{20, 20}, {30, 30}}, {{1, 1}, {2, 1}, {2, 2}}}), Within, MakeBox(0, 0, 10, 10), true},
     };
-    for (const Case& c : cases) Check(c);
+    for (const RelationCase& c : cases) Check(c);
 }
 
 TEST(Relational, TestsUseXAndYOnly) {
@@ -154,7 +154,7 @@ TEST(Relational, TestsUseXAndYOnly) {
 
 TEST(Relational, EmptyShapesNoObjectsAndOtherKindsAnswerFalse) {
     const Ref<IGeometry> nothing;
-    const Case cases[] = {
+    const RelationCase cases[] = {
         {"empty point", Point::Create(), Within, MakeBox(0, 0, 10, 10), false},
         {"box contains an empty point", MakeBox(0, 0, 10, 10), Contains, Point::Create(), false},
         {"empty line", Polyline::Create(), Within, MakeBox(0, 0, 10, 10), false},
@@ -164,7 +164,7 @@ TEST(Relational, EmptyShapesNoObjectsAndOtherKindsAnswerFalse) {
         {"no object", MakePoint(5, 5), Within, nothing, false},
         {"a ring is no shape", MakePoint(1, 1), Within, MakeRing({{0, 0}, {4, 0}, {4, 4}, {0, 4}}), false},
     };
-    for (const Case& c : cases) Check(c);
+    for (const RelationCase& c : cases) Check(c);
 }
 
 TEST(Relational, VerticesWithoutNumbersAreLeftOut) {

@@ -36,14 +36,14 @@ Ref<Polygon> UnclosedTriangle() {
     return polygon;
 }
 
-struct Case {
+struct WktCase {
     const char* name;
     Ref<IGeometry> shape;
     const char* wkt;
 };
 
 TEST(Wkt, ShapesAsTheyAreAwareOfZAndM) {
-    const Case cases[] = {
+    const WktCase cases[] = {
         {"plain point", MakePoint(1, 2), "POINT (1 2)"},
         {"point with unset Z and M", Aware(MakePoint(1, 2), true, true), "POINT ZM (1 2 NaN NaN)"},
         {"point with Z", Aware(PointZM(0.1, 2e-7, 123456789.125, 5), true, false), "POINT Z (0.1 2e-07 123456789.125)"},
@@ -67,12 +67,12 @@ TEST(Wkt, ShapesAsTheyAreAwareOfZAndM) {
         {"empty envelope", Envelope::Create(), "POLYGON EMPTY"},
         {"no object", Ref<IGeometry>(), ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(GeometryToWkt(c.shape), c.wkt) << c.name;
+    for (const WktCase& c : cases) EXPECT_EQ(GeometryToWkt(c.shape), c.wkt) << c.name;
 }
 
 // Rings by nesting alone: each exterior ring with the holes directly inside it is a polygon.
 TEST(Wkt, PolygonRingsAreGroupedByNesting) {
-    const Case cases[] = {
+    const WktCase cases[] = {
         {"exterior, hole and island in the hole",
          MakeArea({{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{2, 2}, {8, 2}, {8, 8}, {2, 8}}, {{4, 4}, {6, 4}, {6, 6}, {4, 6}}}),
          "MULTIPOLYGON (((0 0, 10 0, 10 10, 0 10, 0 0), (2 2, 8 2, 8 8, 2 8, 2 2)), ((4 4, 6 4, 6 6, 4 6, 4 4)))"},
@@ -87,7 +87,7 @@ TEST(Wkt, PolygonRingsAreGroupedByNesting) {
          "MULTIPOLYGON (((0 0, 10 0, 10 10, 0 0)), ((7 3)), ((6 2, 8 2, 6 2)), ((1 1, 2 2, 3 3, 1 1)))"},
         {"a ring without vertices is left out", MakeArea({{}, {{0, 0}, {1, 0}, {1, 1}}}), "POLYGON ((0 0, 1 0, 1 1, 0 0))"},
     };
-    for (const Case& c : cases) EXPECT_EQ(GeometryToWkt(c.shape), c.wkt) << c.name;
+    for (const WktCase& c : cases) EXPECT_EQ(GeometryToWkt(c.shape), c.wkt) << c.name;
 }
 
 // The example survey's borrow pit: an exterior ring, a pond in it and a spoil island in the

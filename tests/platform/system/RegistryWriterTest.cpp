@@ -15,14 +15,14 @@
 namespace tesl {
 namespace {
 
-const char* const kKey = "Software\\KORVA\\Tessaline\\Test";
+const char* const kWriterKey = "Software\\KORVA\\Tessaline\\Test";
 
 Text ReadFile(const Text& path) {
     std::ifstream file(path, std::ios::binary);
     return Text(std::istreambuf_iterator<char>(file), {});
 }
 
-std::optional<RegistryValue> Query(std::string_view key, std::string_view value) {
+std::optional<RegistryValue> QueryWritten(std::string_view key, std::string_view value) {
     const auto opened = RegistryKey::Open(HKEY_LOCAL_MACHINE, key);
     return opened ? opened->QueryValue(value) : std::nullopt;
 }
@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(RegistryWriter, StoresEveryValueTypeAndReadsItBack) {
-    ASSERT_EQ(CreateRegistryKey(HKEY_LOCAL_MACHINE, kKey), 0);
+    ASSERT_EQ(CreateRegistryKey(HKEY_LOCAL_MACHINE, kWriterKey), 0);
     const struct {
         const char* name;
         RegistryValue value;
@@ -51,9 +51,9 @@ TEST_F(RegistryWriter, StoresEveryValueTypeAndReadsItBack) {
                        "ce")}},
     };
     for (const auto& c : cases) {
-        ASSERT_EQ(SetRegistryValue(HKEY_LOCAL_MACHINE, kKey, c.name, c.value), 0) << c.name;
+        ASSERT_EQ(SetRegistryValue(HKEY_LOCAL_MACHINE, kWriterKey, c.name, c.value), 0) << c.name;
     }
-    const auto key = RegistryKey::Open(HKEY_LOCAL_MACHINE, kKey);
+    const auto key = RegistryKey::Open(HKEY_LOCAL_MACHINE, kWriterKey);
     ASSERT_TRUE(key.has_value());
     ASSERT_EQ(key->Values().size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -68,35 +68,35 @@ TEST_F(RegistryWriter, StoresEveryValueTypeAndReadsItBack) {
 }
 
 TEST_F(RegistryWriter, AValueWrittenAgainReplacesTheOldOneAndMovesLast) {
-    CreateRegistryKey(HKEY_LOCAL_MACHINE, kKey);
-    SetRegistryValue(HKEY_LOCAL_MACHINE, kKey, "First", {REG_SZ, Text("1")});
-    SetRegistryValue(HKEY_LOCAL_MACHINE, kKey, "Second", {REG_SZ, Text("2")});
-    SetRegistryValue(HKEY_LOCAL_MACHINE, kKey, "FIRST", {REG_DWORD, Long{3}});
-    const auto key = RegistryKey::Open(HKEY_LOCAL_MACHINE, kKey);
+    CreateRegistryKey(HKEY_LOCAL_MACHINE, kWriterKey);
+    SetRegistryValue(HKEY_LOCAL_MACHINE, kWriterKey, "First", {REG_SZ, Text("1")});
+    SetRegistryValue(HKEY_LOCAL_MACHINE, kWriterKey, "Second", {REG_SZ, Text("2")});
+    SetRegistryValue(HKEY_LOCAL_MACHINE, kWriterKey, "FIRST", {REG_DWORD, Long{3}});
+    const auto key = RegistryKey::Open(HKEY_LOCAL_MACHINE, kWriterKey);
     ASSERT_EQ(key->Values().size(), 2u);
     EXPECT_EQ(key->Values()[0].name, "Second");
     EXPECT_EQ(key->Values()[1].value.data, (std::variant<Text, Long>{Long{3}}));
     // Creating a key that exists changes nothing.
     const Text before = ReadFile(path);
-    EXPECT_EQ(CreateRegistryKey(HKEY_LOCAL_MACHINE, kKey), 0);
+    EXPECT_EQ(CreateRegistryKey(HKEY_LOCAL_MACHINE, kWriterKey), 0);
     EXPECT_EQ(ReadFile(path), before);
 }
 
 TEST_F(RegistryWriter, DeletingAKeyRemovesItsSubkeysAndNothingElse) {
-    CreateRegistryKey(HKEY_LOCAL_MACHINE, kKey);
-    CreateRegistryKey(HKEY_LOCAL_MACHINE, Text(kKey) + "\\Inner");
-    SetRegistryValue(HKEY_LOCAL_MACHINE, Text(kKey) + "\\Inner", "Deep", {REG_SZ, Text("x")});
-    CreateRegistryKey(HKEY_LOCAL_MACHINE, Text(kKey) + "Sibling");
+    CreateRegistryKey(HKEY_LOCAL_MACHINE, kWriterKey);
+    CreateRegistryKey(HKEY_LOCAL_MACHINE, Text(kWriterKey) + "\\Inner");
+    SetRegistryValue(HKEY_LOCAL_MACHINE, Text(kWriterKey) + "\\Inner", "Deep", {REG_SZ, Text("x")});
+    CreateRegistryKey(HKEY_LOCAL_MACHINE, Text(kWriterKey) + "Sibling");
     EXPECT_EQ(DeleteRegistryKey(HKEY_LOCAL_MACHINE, "software\\korva\\tessaline\\TEST"), 0);
-    EXPECT_FALSE(RegistryKey::Open(HKEY_LOCAL_MACHINE, kKey).has_value());
-    EXPECT_FALSE(RegistryKey::Open(HKEY_LOCAL_MACHINE, Text(kKey) + "\\Inner").has_value());
-    EXPECT_TRUE(RegistryKey::Open(HKEY_LOCAL_MACHINE, Text(kKey) + "Sibling").has_value());
-    EXPECT_EQ(Query("Software\\Other", "Kept")->data, (std::variant<Text, Long>{"yes"}));
-    EXPECT_EQ(DeleteRegistryKey(HKEY_LOCAL_MACHINE, kKey), kRegistryKeyMissing);
+    EXPECT_FALSE(RegistryKey::Open(HKEY_LOCAL_MACHINE, kWriterKey).has_value());
+    EXPECT_FALSE(RegistryKey::Open(HKEY_LOCAL_MACHINE, Text(kWriterKey) + "\\Inner").has_value());
+    EXPECT_TRUE(RegistryKey::Open(HKEY_LOCAL_MACHINE, Text(kWriterKey) + "Sibling").has_value());
+    EXPECT_EQ(QueryWritten("Software\\Other", "Kept")->data, (std::variant<Text, Long>{"yes"}));
+    EXPECT_EQ(DeleteRegistryKey(HKEY_LOCAL_MACHINE, kWriterKey), kRegistryKeyMissing);
 }
 
 TEST_F(RegistryWriter, RefusesWhatItCannotWriteAndLeavesTheFileAsItWas) {
-    CreateRegistryKey(HKEY_LOCAL_MACHINE, kKey);
+    CreateRegistryKey(HKEY_LOCAL_MACHINE, kWriterKey);
     const Text before = ReadFile(path);
     const struct {
         const char* name;
@@ -105,11 +105,11 @@ TEST_F(RegistryWriter, RefusesWhatItCannotWriteAndLeavesTheFileAsItWas) {
     } cases[] = {
         {"value of a missing key", SetRegistryValue(HKEY_LOCAL_MACHINE, "Software\\Missing", "V", {REG_SZ, Text("x")}),
          kRegistryKeyMissing},
-        {"unknown root", CreateRegistryKey(static_cast<Long>(0x80000005u), kKey), kRegistryKeyMissing},
-        {"name with '='", SetRegistryValue(HKEY_LOCAL_MACHINE, kKey, "a=b", {REG_SZ, Text("x")}), kRegistryInvalidName},
-        {"name with a line end", SetRegistryValue(HKEY_LOCAL_MACHINE, kKey, "a\nb", {REG_SZ, Text("x")}),
+        {"unknown root", CreateRegistryKey(static_cast<Long>(0x80000005u), kWriterKey), kRegistryKeyMissing},
+        {"name with '='", SetRegistryValue(HKEY_LOCAL_MACHINE, kWriterKey, "a=b", {REG_SZ, Text("x")}), kRegistryInvalidName},
+        {"name with a line end", SetRegistryValue(HKEY_LOCAL_MACHINE, kWriterKey, "a\nb", {REG_SZ, Text("x")}),
          kRegistryInvalidName},
-        {"name '@'", SetRegistryValue(HKEY_LOCAL_MACHINE, kKey, "@", {REG_SZ, Text("x")}), kRegistryInvalidName},
+        {"name '@'", SetRegistryValue(HKEY_LOCAL_MACHINE, kWriterKey, "@", {REG_SZ, Text("x")}), kRegistryInvalidName},
         {"key with ']'", CreateRegistryKey(HKEY_LOCAL_MACHINE, "Software\\a]b"), kRegistryInvalidName},
         {"key with an empty part", CreateRegistryKey(HKEY_LOCAL_MACHINE, "Software\\\\b"), kRegistryInvalidName},
     };
@@ -123,7 +123,7 @@ TEST_F(RegistryWriter, RefusesWhatItCannotWriteAndLeavesTheFileAsItWas) {
 TEST_F(RegistryWriter, AReadOnlyFileIsNeitherReplacedNorChanged) {
     const Text before = ReadFile(path);
     ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-    EXPECT_EQ(CreateRegistryKey(HKEY_LOCAL_MACHINE, kKey), kRegistryAccessDenied);
+    EXPECT_EQ(CreateRegistryKey(HKEY_LOCAL_MACHINE, kWriterKey), kRegistryAccessDenied);
     EXPECT_EQ(ReadFile(path), before);
 }
 
@@ -138,8 +138,8 @@ TEST_F(RegistryWriter, KeepsTheFilesLineEndsAndLeavesNoTemporaryFile) {
 TEST_F(RegistryWriter, CreatesAMissingFileAndItsFolder) {
     const Text nested = std::filesystem::path(path).parent_path().string() + "/new/folder/registry";
     ScopedVariable elsewhere("TESSALINE_REGISTRY", nested);
-    EXPECT_EQ(SetRegistryValue(HKEY_LOCAL_MACHINE, kKey, "V", {REG_SZ, Text("x")}), kRegistryKeyMissing);
-    ASSERT_EQ(CreateRegistryKey(HKEY_LOCAL_MACHINE, kKey), 0);
+    EXPECT_EQ(SetRegistryValue(HKEY_LOCAL_MACHINE, kWriterKey, "V", {REG_SZ, Text("x")}), kRegistryKeyMissing);
+    ASSERT_EQ(CreateRegistryKey(HKEY_LOCAL_MACHINE, kWriterKey), 0);
     EXPECT_EQ(ReadFile(nested), "[HKEY_LOCAL_MACHINE\\Software\\KORVA\\Tessaline\\Test]\n");
 }
 
@@ -147,13 +147,13 @@ TEST_F(RegistryWriter, ABatchWritesItsChangesAtOnceOnCommitOnly) {
     const Text before = ReadFile(path);
     {
         RegistryBatch dropped;
-        EXPECT_EQ(CreateRegistryKey(HKEY_LOCAL_MACHINE, kKey), 0);
+        EXPECT_EQ(CreateRegistryKey(HKEY_LOCAL_MACHINE, kWriterKey), 0);
     }
     EXPECT_EQ(ReadFile(path), before);
 
     RegistryBatch batch;
-    EXPECT_EQ(CreateRegistryKey(HKEY_LOCAL_MACHINE, kKey), 0);
-    EXPECT_EQ(SetRegistryValue(HKEY_LOCAL_MACHINE, kKey, "V", {REG_SZ, Text("x")}), 0);
+    EXPECT_EQ(CreateRegistryKey(HKEY_LOCAL_MACHINE, kWriterKey), 0);
+    EXPECT_EQ(SetRegistryValue(HKEY_LOCAL_MACHINE, kWriterKey, "V", {REG_SZ, Text("x")}), 0);
     EXPECT_EQ(DeleteRegistryKey(HKEY_LOCAL_MACHINE, "Software\\Other"), 0);
     EXPECT_EQ(ReadFile(path), before);
     EXPECT_EQ(batch.Commit(), 0);
@@ -162,18 +162,18 @@ TEST_F(RegistryWriter, ABatchWritesItsChangesAtOnceOnCommitOnly) {
 }
 
 TEST_F(RegistryWriter, TwoWritersInOneProcessKeepEachOthersValues) {
-    CreateRegistryKey(HKEY_LOCAL_MACHINE, kKey);
+    CreateRegistryKey(HKEY_LOCAL_MACHINE, kWriterKey);
     constexpr int kEach = 25;
     const auto writer = [](char prefix) {
         for (int i = 0; i < kEach; ++i) {
-            SetRegistryValue(HKEY_LOCAL_MACHINE, kKey, prefix + std::to_string(i), {REG_DWORD, Long{i}});
+            SetRegistryValue(HKEY_LOCAL_MACHINE, kWriterKey, prefix + std::to_string(i), {REG_DWORD, Long{i}});
         }
     };
     std::thread first(writer, 'a');
     std::thread second(writer, 'b');
     first.join();
     second.join();
-    EXPECT_EQ(RegistryKey::Open(HKEY_LOCAL_MACHINE, kKey)->Values().size(), 2u * kEach);
+    EXPECT_EQ(RegistryKey::Open(HKEY_LOCAL_MACHINE, kWriterKey)->Values().size(), 2u * kEach);
 }
 
 }  // namespace

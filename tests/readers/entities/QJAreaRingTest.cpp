@@ -12,7 +12,7 @@
 namespace tesl {
 namespace {
 
-Ref<QJSurveyPoint> PointAt(const Text& tag, Double x, Double y) {
+Ref<QJSurveyPoint> RingPointAt(const Text& tag, Double x, Double y) {
     auto point = QJSurveyPoint::Create();
     point->Initialize(tag, x, y, UndefinedValue, 0.0, "", "", UndefinedValue, UndefinedValue);
     return point;
@@ -22,10 +22,10 @@ using QJAreaRingTest = RecordingFixture;
 
 TEST_F(QJAreaRingTest, SurveyPointsListsClonesInOrderAndShowsLaterAdditions) {
     auto ring = QJAreaRing::Create();
-    auto first = PointAt("A", 0, 0);
+    auto first = RingPointAt("A", 0, 0);
     ring->AddSurveyPoint(first);
     auto points = ring->SurveyPoints();
-    ring->AddSurveyPoint(PointAt("B", 1, 0));
+    ring->AddSurveyPoint(RingPointAt("B", 1, 0));
 
     ASSERT_EQ(points->Size(), 2);
     auto a = points->GetNext();
@@ -38,7 +38,7 @@ TEST_F(QJAreaRingTest, PointIteratorOutlivesItsRing) {
     Ref<ISurveyPointIterator> points;
     {
         auto ring = QJAreaRing::Create();
-        ring->AddSurveyPoint(PointAt("A", 0, 0));
+        ring->AddSurveyPoint(RingPointAt("A", 0, 0));
         points = ring->SurveyPoints();
     }
     ASSERT_EQ(points->Size(), 1);
@@ -49,10 +49,10 @@ TEST_F(QJAreaRingTest, PointIteratorOutlivesItsRing) {
 TEST_F(QJAreaRingTest, ContainsTakesThePointsAsTheyStandNow) {
     auto ring = QJAreaRing::Create();
     EXPECT_FALSE(ring->Contains(2, 8));
-    for (auto [x, y] : {std::pair{0, 0}, {10, 0}, {10, 10}}) ring->AddSurveyPoint(PointAt("", x, y));
+    for (auto [x, y] : {std::pair{0, 0}, {10, 0}, {10, 10}}) ring->AddSurveyPoint(RingPointAt("", x, y));
     EXPECT_FALSE(ring->Contains(2, 8));
     EXPECT_TRUE(ring->Contains(8, 2));
-    ring->AddSurveyPoint(PointAt("", 0, 10));
+    ring->AddSurveyPoint(RingPointAt("", 0, 10));
     EXPECT_TRUE(ring->Contains(2, 8));
     EXPECT_FALSE(ring->Contains(12, 8));
     EXPECT_TRUE(services->DialogTexts().empty());

@@ -18,13 +18,13 @@ namespace {
 
 const char* const kNoLength = "Cross-section range line end points must have different coordinates";
 
-Ref<QJSurveyPoint> PointAt(const Text& tag, Double x, Double y, Double z = 10.0) {
+Ref<QJSurveyPoint> SectionPointAt(const Text& tag, Double x, Double y, Double z = 10.0) {
     auto point = QJSurveyPoint::Create();
     point->Initialize(tag, x, y, z, 0.0, "GR", "", UndefinedValue, UndefinedValue);
     return point;
 }
 
-std::vector<Text> TagsInOrder(const Ref<ISurveyPointIterator>& it) {
+std::vector<Text> SectionTagsInOrder(const Ref<ISurveyPointIterator>& it) {
     std::vector<Text> tags;
     while (auto point = it->GetNext()) tags.push_back(point->PointTag());
     return tags;
@@ -59,29 +59,29 @@ TEST_F(QJCrossSectionTest, NewSectionHoldsItsStartingValues) {
 // written; in between, every request shows the same points with the same values.
 TEST_F(QJCrossSectionTest, PointsComeSortedAlongTheRangeLineAndAreStationedAfterEveryChange) {
     section->Initialize(0, 0, 100, 0, surveyDay, 1250, "XS-3");
-    section->AddPoint(PointAt("A", 30, 2));
-    section->AddPoint(PointAt("B", -5, -1));
-    section->AddPoint(PointAt("C", 12, 0));
+    section->AddPoint(SectionPointAt("A", 30, 2));
+    section->AddPoint(SectionPointAt("B", -5, -1));
+    section->AddPoint(SectionPointAt("C", 12, 0));
 
     auto points = section->Points();
-    EXPECT_EQ(TagsInOrder(points), (std::vector<Text>{"B", "C", "A"}));
+    EXPECT_EQ(SectionTagsInOrder(points), (std::vector<Text>{"B", "C", "A"}));
     auto first = points->GetItem(0);
     EXPECT_EQ(first->Station(), -5.0);
     EXPECT_EQ(first->LateralOffset(), 1.0);
 
     EXPECT_EQ(section->ShownPointCount(), 3u);
     auto again = section->Points();
-    EXPECT_EQ(TagsInOrder(again), (std::vector<Text>{"B", "C", "A"}));
+    EXPECT_EQ(SectionTagsInOrder(again), (std::vector<Text>{"B", "C", "A"}));
     EXPECT_TRUE(again->GetItem(0).Is(first));
     EXPECT_EQ(first->Station(), -5.0);
 
     section->Initialize(100, 0, 0, 0, surveyDay, 1250, "XS-3");
     EXPECT_EQ(section->ShownPointCount(), 3u);
     EXPECT_EQ(first->Station(), 105.0);
-    EXPECT_EQ(TagsInOrder(section->Points()), (std::vector<Text>{"A", "C", "B"}));
+    EXPECT_EQ(SectionTagsInOrder(section->Points()), (std::vector<Text>{"A", "C", "B"}));
 
-    section->AddPoint(PointAt("D", 101, 0));
-    EXPECT_EQ(TagsInOrder(section->Points()), (std::vector<Text>{"D", "A", "C", "B"}));
+    section->AddPoint(SectionPointAt("D", 101, 0));
+    EXPECT_EQ(SectionTagsInOrder(section->Points()), (std::vector<Text>{"D", "A", "C", "B"}));
     EXPECT_EQ(first->Station(), 105.0);
 }
 
@@ -89,13 +89,13 @@ TEST_F(QJCrossSectionTest, PointsComeSortedAlongTheRangeLineAndAreStationedAfter
 // added later must not show in a list handed out before.
 TEST_F(QJCrossSectionTest, AListHandedOutStaysAsItWasWhenPointsAreAdded) {
     section->Initialize(0, 0, 100, 0, surveyDay, 0, "XS-4");
-    section->AddPoint(PointAt("A", 10, 0));
-    section->AddPoint(PointAt("B", 20, 0));
+    section->AddPoint(SectionPointAt("A", 10, 0));
+    section->AddPoint(SectionPointAt("B", 20, 0));
     auto held = section->Points();
-    section->AddPoint(PointAt("C", 30, 0));
-    section->AddPoint(PointAt("D", 5, 0));
-    EXPECT_EQ(TagsInOrder(held), (std::vector<Text>{"A", "B"}));
-    EXPECT_EQ(TagsInOrder(section->Points()), (std::vector<Text>{"D", "A", "B", "C"}));
+    section->AddPoint(SectionPointAt("C", 30, 0));
+    section->AddPoint(SectionPointAt("D", 5, 0));
+    EXPECT_EQ(SectionTagsInOrder(held), (std::vector<Text>{"A", "B"}));
+    EXPECT_EQ(SectionTagsInOrder(section->Points()), (std::vector<Text>{"D", "A", "B", "C"}));
 }
 
 // The points of a section as they come, with the station and offset each was given.
@@ -127,7 +127,7 @@ TEST_F(QJCrossSectionTest, KeptOrderMatchesAFreshSortAfterEveryChange) {
     for (int step = 0; step < 400; ++step) {
         const unsigned action = random() % 6;
         if (action == 0) {
-            given.push_back(PointAt("P" + std::to_string(given.size()), coordinate(), coordinate()));
+            given.push_back(SectionPointAt("P" + std::to_string(given.size()), coordinate(), coordinate()));
             section->AddPoint(given.back());
         } else if (action == 1) {
             do line = {coordinate(), coordinate(), coordinate(), coordinate()};
@@ -150,8 +150,8 @@ TEST_F(QJCrossSectionTest, KeptOrderMatchesAFreshSortAfterEveryChange) {
 
 TEST_F(QJCrossSectionTest, OverflowInTheProjectionRaisesOnEveryRequest) {
     section->Initialize(0, 0, 1e10, 0, surveyDay, 0, "");
-    section->AddPoint(PointAt("A", 5, 0));
-    section->AddPoint(PointAt("B", 1e300, 0));
+    section->AddPoint(SectionPointAt("A", 5, 0));
+    section->AddPoint(SectionPointAt("B", 1e300, 0));
     for (int request = 0; request < 2; ++request) {
         EXPECT_EQ(ErrorNumberOf([&] { section->Points(); }), Overflow) << "request " << request;
     }
@@ -182,7 +182,7 @@ TEST_F(QJCrossSectionTest, StoresClonesAndSkipsPointsMissingAValue) {
         auto given = QJSurveyPoint::Create();
         given->Initialize(c.tag, c.x, c.y, c.z, c.adjustment, "", "", 0, 0);
         crossSection->AddPoint(given);
-        crossSection->AddPoint(PointAt("other", 1, 1));
+        crossSection->AddPoint(SectionPointAt("other", 1, 1));
 
         auto points = crossSection->Points();
         ASSERT_EQ(points->Size(), c.stored ? 2 : 0);
@@ -191,8 +191,8 @@ TEST_F(QJCrossSectionTest, StoresClonesAndSkipsPointsMissingAValue) {
 }
 
 TEST_F(QJCrossSectionTest, RangeLineWithoutLengthIsReportedAndShowsNoPoints) {
-    section->AddPoint(PointAt("A", 100, 201));
-    section->AddPoint(PointAt("B", 100, 202));
+    section->AddPoint(SectionPointAt("A", 100, 201));
+    section->AddPoint(SectionPointAt("B", 100, 202));
     section->Initialize(100, 200, 100, 200, surveyDay, 0, "");
 
     ASSERT_FALSE(queue->IsEmpty());
@@ -208,7 +208,7 @@ TEST_F(QJCrossSectionTest, RangeLineWithoutLengthIsReportedAndShowsNoPoints) {
 
 TEST_F(QJCrossSectionTest, OnePointShowsNoPoints) {
     section->Initialize(0, 0, 10, 0, surveyDay, 0, "");
-    section->AddPoint(PointAt("A", 5, 0));
+    section->AddPoint(SectionPointAt("A", 5, 0));
     EXPECT_EQ(section->Points()->Size(), 0);
     EXPECT_TRUE(queue->IsEmpty());
 }

@@ -14,7 +14,7 @@ namespace {
 
 using fakes::Traverse;
 
-Ref<QJSurveyPoint> PointAt(const char* tag, Double x, Double y) {
+Ref<QJSurveyPoint> CenterlinePointAt(const char* tag, Double x, Double y) {
     Ref<QJSurveyPoint> point = QJSurveyPoint::Create();
     point->Initialize(tag, x, y, 1.0, 0.0, "GR", "Ground", UndefinedValue, UndefinedValue);
     return point;
@@ -44,9 +44,9 @@ Ref<QJGage> GageReading(Double elevation, Date measured) {
 }
 
 TEST(QJProfileCenterlineTest, KeepsClonesOfItsPointsInTheOrderAdded) {
-    const Ref<QJSurveyPoint> first = PointAt("2", 5, 5);
+    const Ref<QJSurveyPoint> first = CenterlinePointAt("2", 5, 5);
     const Ref<QJProfileCenterline> profile =
-        ProfileThrough({first, PointAt("1", 0, 0), PointAt("X", UndefinedValue, UndefinedValue)});
+        ProfileThrough({first, CenterlinePointAt("1", 0, 0), CenterlinePointAt("X", UndefinedValue, UndefinedValue)});
     const Ref<ISurveyPointIterator> points = profile->Points();
     ASSERT_EQ(points->Size(), 3);
     EXPECT_EQ(points->GetItem(0)->PointTag(), "2");
@@ -55,12 +55,12 @@ TEST(QJProfileCenterlineTest, KeepsClonesOfItsPointsInTheOrderAdded) {
     EXPECT_FALSE(points->GetItem(0).Is(first));
 
     // Every Points shares the profile's own list, so a later point shows in it.
-    profile->AddPoint(PointAt("3", 9, 9));
+    profile->AddPoint(CenterlinePointAt("3", 9, 9));
     EXPECT_EQ(points->Size(), 4);
 }
 
 TEST(QJProfileCenterlineTest, BuildStationingSetsEveryPointsStation) {
-    const auto profile = [] { return ProfileThrough({PointAt("1", 0, 0), PointAt("2", 3, 4), PointAt("3", 3, 10)}); };
+    const auto profile = [] { return ProfileThrough({CenterlinePointAt("1", 0, 0), CenterlinePointAt("2", 3, 4), CenterlinePointAt("3", 3, 10)}); };
 
     const Ref<QJProfileCenterline> alongItself = profile();
     alongItself->BuildStationing({});
@@ -68,7 +68,7 @@ TEST(QJProfileCenterlineTest, BuildStationingSetsEveryPointsStation) {
 
     // Parallel to a baseline stationed 400 to 600 over x = -100 to 100.
     const Ref<QJProfileCenterline> alongBaseline =
-        ProfileThrough({PointAt("1", 0, 5), PointAt("2", 30, 5), PointAt("3", 60, 5)});
+        ProfileThrough({CenterlinePointAt("1", 0, 5), CenterlinePointAt("2", 30, 5), CenterlinePointAt("3", 60, 5)});
     alongBaseline->BuildStationing(Traverse::Create({{-100, 0, 400}, {100, 0, 600}}));
     const std::vector<Double> stations = StoredStations(alongBaseline);
     const Double expected[] = {500, 530, 560};
@@ -77,7 +77,7 @@ TEST(QJProfileCenterlineTest, BuildStationingSetsEveryPointsStation) {
 }
 
 TEST(QJProfileCenterlineTest, FailedStationingLeavesThePointsAlone) {
-    const Ref<QJProfileCenterline> profile = ProfileThrough({PointAt("1", 500, 500), PointAt("2", 510, 500)});
+    const Ref<QJProfileCenterline> profile = ProfileThrough({CenterlinePointAt("1", 500, 500), CenterlinePointAt("2", 510, 500)});
     try {
         profile->BuildStationing(Traverse::Create({{0, 0, 0}, {100, 0, 100}}));
         ADD_FAILURE() << "no error raised";
@@ -133,8 +133,8 @@ TEST(QJProfileCenterlineTest, InitializeForgetsAnEarlierElevationButNotThatItWas
 }
 
 TEST(QJProfileCenterlineIteratorTest, LeavesOutProfilesWithoutPoints) {
-    const std::vector<Ref<QJProfileCenterline>> profiles = {ProfileThrough({PointAt("1", 0, 0)}), ProfileThrough({}),
-                                                            ProfileThrough({PointAt("2", 1, 1)})};
+    const std::vector<Ref<QJProfileCenterline>> profiles = {ProfileThrough({CenterlinePointAt("1", 0, 0)}), ProfileThrough({}),
+                                                            ProfileThrough({CenterlinePointAt("2", 1, 1)})};
     const Ref<QJProfileCenterlineIterator> iterator = QJProfileCenterlineIterator::Create();
     EXPECT_EQ(iterator->Size(), 0);
     iterator->InitProfile(profiles);

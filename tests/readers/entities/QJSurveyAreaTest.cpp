@@ -16,7 +16,7 @@
 namespace tesl {
 namespace {
 
-Ref<QJSurveyPoint> PointAt(Double x, Double y) {
+Ref<QJSurveyPoint> AreaPointAt(Double x, Double y) {
     auto point = QJSurveyPoint::Create();
     point->Initialize("1", x, y, 0, 0, "", "", 0, 0);
     return point;
@@ -43,7 +43,7 @@ protected:
     // An area whose exterior ring is the square (0,0), (10,0), (10,10), (0,10).
     void SetUp() override {
         RecordingFixture::SetUp();
-        for (auto [x, y] : {std::pair{0, 0}, {10, 0}, {10, 10}, {0, 10}}) area->AddExteriorPoint(PointAt(x, y));
+        for (auto [x, y] : {std::pair{0, 0}, {10, 0}, {10, 10}, {0, 10}}) area->AddExteriorPoint(AreaPointAt(x, y));
     }
 
     Ref<IAreaRing> Exterior() { return area->AreaRing(); }
@@ -56,12 +56,12 @@ TEST_F(QJSurveyAreaTest, HolePointsInsideTheExteriorJoinTheHoleAndAnOutsidePoint
     EXPECT_FALSE(area->InHole());
     area->AddNewHole();
     EXPECT_TRUE(area->InHole());
-    EXPECT_TRUE(area->AddPointToHole(PointAt(5, 5)));
-    EXPECT_TRUE(area->AddPointToHole(PointAt(6, 5)));
+    EXPECT_TRUE(area->AddPointToHole(AreaPointAt(5, 5)));
+    EXPECT_TRUE(area->AddPointToHole(AreaPointAt(6, 5)));
     ASSERT_EQ(Holes().size(), 1u);
     EXPECT_EQ(Coordinates(Holes()[0]), (std::vector<Text>{"5,5", "6,5"}));
 
-    EXPECT_FALSE(area->AddPointToHole(PointAt(15, 5)));
+    EXPECT_FALSE(area->AddPointToHole(AreaPointAt(15, 5)));
     EXPECT_FALSE(area->InHole());
     EXPECT_TRUE(Holes().empty());
     EXPECT_EQ(Coordinates(Exterior()).size(), 4u);
@@ -70,10 +70,10 @@ TEST_F(QJSurveyAreaTest, HolePointsInsideTheExteriorJoinTheHoleAndAnOutsidePoint
 
 TEST_F(QJSurveyAreaTest, SecondHoleDroppedMakesTheFirstCurrentAgain) {
     area->AddNewHole();
-    area->AddPointToHole(PointAt(2, 2));
+    area->AddPointToHole(AreaPointAt(2, 2));
     const Ref<IAreaRing> first = Holes()[0];
     area->AddNewHole();
-    EXPECT_FALSE(area->AddPointToHole(PointAt(-1, 5)));
+    EXPECT_FALSE(area->AddPointToHole(AreaPointAt(-1, 5)));
 
     ASSERT_EQ(Holes().size(), 1u);
     EXPECT_TRUE(Holes()[0].Is(first));
@@ -85,7 +85,7 @@ TEST_F(QJSurveyAreaTest, SecondHoleDroppedMakesTheFirstCurrentAgain) {
 TEST_F(QJSurveyAreaTest, HoleBegunBeforeAnyExteriorPointIsDroppedAtItsFirstPoint) {
     auto bare = QJSurveyArea::Create();
     bare->AddNewHole();
-    EXPECT_FALSE(bare->AddPointToHole(PointAt(5, 5)));
+    EXPECT_FALSE(bare->AddPointToHole(AreaPointAt(5, 5)));
     EXPECT_FALSE(bare->InHole());
     EXPECT_TRUE(Rings(bare->AreaRing()->InternalRings()).empty());
     EXPECT_TRUE(services->DialogTexts().empty());
@@ -93,12 +93,12 @@ TEST_F(QJSurveyAreaTest, HoleBegunBeforeAnyExteriorPointIsDroppedAtItsFirstPoint
 
 TEST_F(QJSurveyAreaTest, IslandPointsAreTestedAgainstTheirHole) {
     area->AddNewHole();
-    for (auto [x, y] : {std::pair{2, 2}, {8, 2}, {8, 8}, {2, 8}}) area->AddPointToHole(PointAt(x, y));
+    for (auto [x, y] : {std::pair{2, 2}, {8, 2}, {8, 8}, {2, 8}}) area->AddPointToHole(AreaPointAt(x, y));
     EXPECT_TRUE(area->AddNewIsland());
     EXPECT_TRUE(area->InIsland());
     EXPECT_TRUE(area->InHole());
 
-    EXPECT_TRUE(area->AddPointToIsland(PointAt(5, 5)));
+    EXPECT_TRUE(area->AddPointToIsland(AreaPointAt(5, 5)));
     const Ref<IAreaRing> hole = Holes()[0];
     auto islands = Rings(hole->InternalRings());
     ASSERT_EQ(islands.size(), 1u);
@@ -106,7 +106,7 @@ TEST_F(QJSurveyAreaTest, IslandPointsAreTestedAgainstTheirHole) {
     EXPECT_TRUE(Rings(islands[0]->InternalRings()).empty());
 
     // Inside the exterior ring but outside the hole: the island goes, the hole stays.
-    EXPECT_FALSE(area->AddPointToIsland(PointAt(9, 9)));
+    EXPECT_FALSE(area->AddPointToIsland(AreaPointAt(9, 9)));
     EXPECT_FALSE(area->InIsland());
     EXPECT_TRUE(area->InHole());
     EXPECT_TRUE(Rings(hole->InternalRings()).empty());
@@ -136,13 +136,13 @@ TEST_F(QJSurveyAreaTest, IslandWithoutACurrentHoleIsRefusedQuietly) {
         {"only hole dropped",
          [](QJSurveyArea& a) {
              a.AddNewHole();
-             a.AddPointToHole(PointAt(50, 50));
+             a.AddPointToHole(AreaPointAt(50, 50));
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto fresh = QJSurveyArea::Create();
-        fresh->AddExteriorPoint(PointAt(0, 0));
+        fresh->AddExteriorPoint(AreaPointAt(0, 0));
         c.prepare(*fresh);
 
         EXPECT_FALSE(fresh->AddNewIsland());
@@ -154,7 +154,7 @@ TEST_F(QJSurveyAreaTest, IslandWithoutACurrentHoleIsRefusedQuietly) {
 }
 
 TEST_F(QJSurveyAreaTest, PointForAMissingHoleIsReportedAndRefused) {
-    EXPECT_FALSE(area->AddPointToHole(PointAt(5, 5)));
+    EXPECT_FALSE(area->AddPointToHole(AreaPointAt(5, 5)));
     EXPECT_EQ(Coordinates(Exterior()).size(), 4u);
     ASSERT_EQ(services->DialogTexts().size(), 2u);
     EXPECT_EQ(services->DialogTexts()[0],

@@ -12,13 +12,13 @@ namespace {
 
 using List = QJSurveyPointIterator::List;
 
-Ref<QJSurveyPoint> PointAt(const Text& tag, Double x, Double y) {
+Ref<QJSurveyPoint> IteratedPointAt(const Text& tag, Double x, Double y) {
     auto point = QJSurveyPoint::Create();
     point->Initialize(tag, x, y, 0.0, 0.0, "", "", UndefinedValue, UndefinedValue);
     return point;
 }
 
-std::vector<Text> TagsInOrder(const Ref<ISurveyPointIterator>& it) {
+std::vector<Text> IteratedTagsInOrder(const Ref<ISurveyPointIterator>& it) {
     std::vector<Text> tags;
     it->Initialize();
     while (auto point = it->GetNext()) tags.push_back(point->PointTag());
@@ -53,12 +53,12 @@ TEST(QJSurveyPointIterator, UnfilledIsEmpty) {
 }
 
 TEST(QJSurveyPointIterator, InitPointsWalksTheOwnersListItself) {
-    auto list = std::make_shared<List>(List{PointAt("A", 0, 0)});
+    auto list = std::make_shared<List>(List{IteratedPointAt("A", 0, 0)});
     auto it = QJSurveyPointIterator::Create();
     it->InitPoints(list);
     it->GetNext();
 
-    list->push_back(PointAt("B", 1, 1));
+    list->push_back(IteratedPointAt("B", 1, 1));
     EXPECT_EQ(it->Size(), 2);
     EXPECT_TRUE(it->GetNext().Is(list->at(1)));
     EXPECT_TRUE(it->GetItem(0).Is(list->at(0)));
@@ -83,11 +83,11 @@ TEST(QJSurveyPointIterator, SortedProjectionSetsStationAndUnsignedLateralOffset)
     for (const Line& line : lines) {
         SCOPED_TRACE(line.name);
         List points;
-        for (int i = 0; i < 3; ++i) points.push_back(PointAt(line.cases[i].tag, line.cases[i].x, line.cases[i].y));
+        for (int i = 0; i < 3; ++i) points.push_back(IteratedPointAt(line.cases[i].tag, line.cases[i].x, line.cases[i].y));
         auto it = QJSurveyPointIterator::Create();
         it->InitPointsSorted(points, 0, 0, line.stopX, line.stopY);
 
-        EXPECT_EQ(TagsInOrder(it), line.order);
+        EXPECT_EQ(IteratedTagsInOrder(it), line.order);
         for (int i = 0; i < 3; ++i) {
             SCOPED_TRACE(line.cases[i].tag);
             EXPECT_EQ(points[i]->Station(), line.cases[i].station);
@@ -97,7 +97,7 @@ TEST(QJSurveyPointIterator, SortedProjectionSetsStationAndUnsignedLateralOffset)
 }
 
 TEST(QJSurveyPointIterator, LateralOffsetIsRoundedAndStationIsNot) {
-    List points{PointAt("A", 1.23456789, 1.23449), PointAt("B", 2, 1.2346)};
+    List points{IteratedPointAt("A", 1.23456789, 1.23449), IteratedPointAt("B", 2, 1.2346)};
     QJSurveyPointIterator::Create()->InitPointsSorted(points, 0, 0, 10, 0);
 
     EXPECT_EQ(points[0]->LateralOffset(), 1.234);
@@ -107,7 +107,7 @@ TEST(QJSurveyPointIterator, LateralOffsetIsRoundedAndStationIsNot) {
 }
 
 TEST(QJSurveyPointIterator, HandsOutTheSamePointObjectsAndRewritesThemOnEverySort) {
-    auto point = PointAt("A", 5, 3);
+    auto point = IteratedPointAt("A", 5, 3);
     List points{point};
     auto it = QJSurveyPointIterator::Create();
     it->InitPointsSorted(points, 0, 0, 10, 0);
@@ -129,17 +129,17 @@ TEST(QJSurveyPointIterator, EqualStationsComeOutInTheKeySortsOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tags.size());
         List points;
-        for (const Text& tag : c.tags) points.push_back(PointAt(tag, 5, 1));
+        for (const Text& tag : c.tags) points.push_back(IteratedPointAt(tag, 5, 1));
         auto it = QJSurveyPointIterator::Create();
         it->InitPointsSorted(points, 0, 0, 10, 0);
-        EXPECT_EQ(TagsInOrder(it), c.order);
+        EXPECT_EQ(IteratedTagsInOrder(it), c.order);
     }
 }
 
 TEST(QJSurveyPointIterator, SortedProjectionRaisesOnWhatItIsNeverGiven) {
     auto it = QJSurveyPointIterator::Create();
     EXPECT_EQ(ErrorNumberOf([&] { it->InitPointsSorted({}, 0, 0, 10, 0); }), SubscriptOutOfRange);
-    EXPECT_EQ(ErrorNumberOf([&] { it->InitPointsSorted({PointAt("A", 1, 1)}, 2, 2, 2, 2); }), Overflow);
+    EXPECT_EQ(ErrorNumberOf([&] { it->InitPointsSorted({IteratedPointAt("A", 1, 1)}, 2, 2, 2, 2); }), Overflow);
     EXPECT_EQ(ErrorNumberOf([&] { it->InitPointsSorted({MakeRef<ForeignPoint>()}, 0, 0, 10, 0); }), TypeMismatch);
 }
 

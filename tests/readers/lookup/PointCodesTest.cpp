@@ -7,13 +7,13 @@
 namespace tesl {
 namespace {
 
-const Text kSurveyWithCodes = Text(TESSALINE_TEST_DATA) + "/lookup/survey.qj";
+const Text kCodedSurvey = Text(TESSALINE_TEST_DATA) + "/lookup/survey.qj";
 
 class PointCodesTest : public LookupFixture {
 protected:
     void SetUp() override {
         LookupFixture::SetUp();
-        LoadCodeDictionary(kSurveyWithCodes, codes);
+        LoadCodeDictionary(kCodedSurvey, codes);
         CurrentThreadState().LastSurveyFileName = "/svy/a.qj";
     }
 

@@ -12,7 +12,7 @@ namespace {
 
 using QJFeatureRecords = QJSurveyFixture;
 
-Date At(int year, int month, int day, int hour, int minute) {
+Date FeatureAt(int year, int month, int day, int hour, int minute) {
     return CombineDateTime(DateSerial(year, month, day), TimeSerial(hour, minute, 0));
 }
 
@@ -64,7 +64,7 @@ TEST_F(QJFeatureRecords, CrossSections) {
     EXPECT_EQ(section->Station(), 1050);
     EXPECT_EQ(section->AltName(), "RANGE A");
     EXPECT_EQ(section->RangeName(), "R1");
-    EXPECT_EQ(section->WaterSurfaceTime(), At(2005, 5, 3, 9, 30));
+    EXPECT_EQ(section->WaterSurfaceTime(), FeatureAt(2005, 5, 3, 9, 30));
     EXPECT_EQ(section->WaterSurfaceElevation(), 3.25);
     // Collected before the declaration, taken at the section's first point.
     EXPECT_EQ(section->Description(), "NEAR BRIDGE");
@@ -98,7 +98,7 @@ TEST_F(QJFeatureRecords, Profiles) {
     EXPECT_EQ(profile->Station(), UndefinedValue);
     EXPECT_EQ(profile->AltName(), "LEVEE");
     EXPECT_EQ(profile->Description(), "ALONG LEVEE");
-    EXPECT_EQ(profile->WaterSurfaceTime(), At(2005, 5, 3, 14, 30));
+    EXPECT_EQ(profile->WaterSurfaceTime(), FeatureAt(2005, 5, 3, 14, 30));
     auto points = Points(profile->Points());
     ASSERT_EQ(points.size(), 2u);
     EXPECT_EQ(points[0].tag, "1");

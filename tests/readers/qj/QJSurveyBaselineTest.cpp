@@ -15,7 +15,7 @@ namespace tesl {
 namespace {
 
 // Surveys beside the baseline "line.bl": (0, 0), (100, 0), (200, 0) at stations 0, 100, 200.
-Text BaselineFixture(const Text& name) { return QJFixturePath("baseline/" + name); }
+Text SurveyBaselineFixture(const Text& name) { return QJFixturePath("baseline/" + name); }
 
 using QJSurveyBaseline = QJSurveyFixture;
 
@@ -102,13 +102,13 @@ TEST_F(QJSurveyBaseline, WithoutABaselineNothingIsOffsetAndProfilesRunAlongThems
         std::vector<Finding> findings;
     };
     const Case cases[] = {
-        {"missing.qj", {{7, 1, "Baseline File Not Found : " + BaselineFixture("nowhere.bl")}}},
+        {"missing.qj", {{7, 1, "Baseline File Not Found : " + SurveyBaselineFixture("nowhere.bl")}}},
         {"self.qj",
          {{4, 1, "Invalid baseline filename. #B00 record can not be the same as the survey file name."}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        auto survey = Open(BaselineFixture(c.file));
+        auto survey = Open(SurveyBaselineFixture(c.file));
         EXPECT_EQ(DrainFindings(survey->Errors()), c.findings);
         auto sections = Items(survey->CrossSections());
         ASSERT_EQ(sections.size(), 1u);
@@ -121,7 +121,7 @@ TEST_F(QJSurveyBaseline, WithoutABaselineNothingIsOffsetAndProfilesRunAlongThems
         const std::vector<Finding> twice = {c.findings[0], c.findings[0]};
         EXPECT_EQ(DrainFindings(survey->Errors()), twice);
     }
-    auto profiles = Items(Open(BaselineFixture("missing.qj"))->ProfileCenterlines());
+    auto profiles = Items(Open(SurveyBaselineFixture("missing.qj"))->ProfileCenterlines());
     ASSERT_EQ(profiles.size(), 1u);
     std::vector<Double> stations;
     for (const auto& point : Items(profiles[0]->Points())) stations.push_back(point->Station());
@@ -131,7 +131,7 @@ TEST_F(QJSurveyBaseline, WithoutABaselineNothingIsOffsetAndProfilesRunAlongThems
 TEST_F(QJSurveyBaseline, EveryRequestReadsTheBaselineFileAnew) {
     auto survey = OpenFixture("baseline/offsets.qj");
     DrainFindings(survey->Errors());
-    EXPECT_EQ(survey->BaselineFileName(), BaselineFixture("line.bl"));
+    EXPECT_EQ(survey->BaselineFileName(), SurveyBaselineFixture("line.bl"));
     auto first = survey->Baseline();
     auto second = survey->Baseline();
     ASSERT_FALSE(first.IsNothing());

@@ -27,7 +27,7 @@ namespace {
 
 Text Fixture(const Text& name) { return DataFile("txb830", name); }
 
-Ref<TXB830Survey> Open(const Text& path) {
+Ref<TXB830Survey> OpenSurveyAt(const Text& path) {
     auto survey = TXB830Survey::Create();
     survey->OpenSurvey(path);
     return survey;
@@ -48,7 +48,7 @@ std::vector<Double> GageWaterSurfaces(const Ref<IGageIterator>& gages) {
 using TXB830SurveyTest = SurveyFileTest;
 
 TEST_F(TXB830SurveyTest, ShortHeaderRecordsAreReportedAndKeepTheEarlierValues) {
-    auto survey = Open(Fixture("short-headers.830"));
+    auto survey = OpenSurveyAt(Fixture("short-headers.830"));
     EXPECT_EQ(survey->OriginalFileName(), "FIRST.830");  // line 2 leaves its blank columns from 73 on
     EXPECT_EQ(survey->SurveyOrder(), "2");
     EXPECT_EQ(survey->JobNumber(), "2004-117");
@@ -71,7 +71,7 @@ TEST_F(TXB830SurveyTest, ShortHeaderRecordsAreReportedAndKeepTheEarlierValues) {
 }
 
 TEST_F(TXB830SurveyTest, AnInvalidSurveyDateIsReportedAtItsLineAndUndefined) {
-    auto survey = Open(Fixture("bad-date.830"));
+    auto survey = OpenSurveyAt(Fixture("bad-date.830"));
     EXPECT_EQ(survey->SurveyDate(), UndefinedDate);
     EXPECT_EQ(survey->Projection(), "1702");
     EXPECT_EQ(survey->JobNumber(), "2004-117");
@@ -80,7 +80,7 @@ TEST_F(TXB830SurveyTest, AnInvalidSurveyDateIsReportedAtItsLineAndUndefined) {
 }
 
 TEST_F(TXB830SurveyTest, AnyLineNotBeginningWithCapitalTStartsABlockUpToTheClosingLine) {
-    auto survey = Open(Fixture("blocks.830"));
+    auto survey = OpenSurveyAt(Fixture("blocks.830"));
     // The T02 and T05 records lie inside blocks (after a blank line and a lower-case "t" line);
     // the T06 record after the second block is read.
     EXPECT_EQ(survey->OriginalFileName(), "BLF0412.830");
@@ -98,7 +98,7 @@ TEST_F(TXB830SurveyTest, AnyLineNotBeginningWithCapitalTStartsABlockUpToTheClosi
 }
 
 TEST_F(TXB830SurveyTest, ABlockTheFileEndsInsideIsDroppedAndReportedAtItsFirstLine) {
-    auto survey = Open(Fixture("unterminated.830"));
+    auto survey = OpenSurveyAt(Fixture("unterminated.830"));
     EXPECT_EQ(survey->CrossSections()->Size(), 1);
     const std::vector<Finding> expected = {
         {4, 1, "Section block not read: the file ends before the line holding 9999999 that closes it."}};
@@ -106,13 +106,13 @@ TEST_F(TXB830SurveyTest, ABlockTheFileEndsInsideIsDroppedAndReportedAtItsFirstLi
 }
 
 TEST_F(TXB830SurveyTest, BlankLinesAfterTheLastBlockAreDroppedSilently) {
-    auto survey = Open(Fixture("trailing-blank.830"));
+    auto survey = OpenSurveyAt(Fixture("trailing-blank.830"));
     EXPECT_EQ(survey->CrossSections()->Size(), 1);
     EXPECT_TRUE(survey->Errors()->IsEmpty());
 }
 
 TEST_F(TXB830SurveyTest, EqualBenchmarksAndGagesAreListedOnceAndWarnedOfOnEveryCall) {
-    auto survey = Open(Fixture("duplicates.830"));
+    auto survey = OpenSurveyAt(Fixture("duplicates.830"));
     for (int call = 1; call <= 2; ++call) {
         SCOPED_TRACE(call);
         auto benchmarks = survey->VerticalControls();
@@ -147,7 +147,7 @@ TEST_F(TXB830SurveyTest, ManyDistinctBenchmarksAndGagesAreEachGatheredOnce) {
                         {86 + 7 - reading.size(), reading}, {101, "03/15/2004"}, {120, "0900"}}) +
                 "\r\n" + "XS0001  D09 9999999\r\n";
     }
-    auto survey = Open(tables.Write("many.830", file));
+    auto survey = OpenSurveyAt(tables.Write("many.830", file));
     ASSERT_TRUE(survey->Errors()->IsEmpty());
 
     std::vector<Text> names;
@@ -168,7 +168,7 @@ TEST_F(TXB830SurveyTest, ManyDistinctBenchmarksAndGagesAreEachGatheredOnce) {
 }
 
 TEST_F(TXB830SurveyTest, CustomCodesAreThoseOfTheFoldersCodeTable) {
-    auto survey = Open(Fixture("header-only.830"));
+    auto survey = OpenSurveyAt(Fixture("header-only.830"));
     EXPECT_TRUE(survey->HasCustomCode("MH"));
     EXPECT_EQ(survey->GetCustomCode("MH"), "Manhole");
     EXPECT_EQ(survey->GetCustomCode("WE"), "Water edge");
@@ -179,8 +179,8 @@ TEST_F(TXB830SurveyTest, CustomCodesAreThoseOfTheFoldersCodeTable) {
 }
 
 TEST_F(TXB830SurveyTest, AFileThatCannotBeOpenedRaisesToTheCaller) {
-    EXPECT_EQ(ErrorNumberOf([&] { Open(Fixture("no-such-file.830")); }), FileNotFound);
-    EXPECT_EQ(ErrorNumberOf([&] { Open(tables.Path()); }), PathFileAccessError);
+    EXPECT_EQ(ErrorNumberOf([&] { OpenSurveyAt(Fixture("no-such-file.830")); }), FileNotFound);
+    EXPECT_EQ(ErrorNumberOf([&] { OpenSurveyAt(tables.Path()); }), PathFileAccessError);
 }
 
 TEST_F(TXB830SurveyTest, RealisticFilesReadWithoutErrors) {
@@ -197,7 +197,7 @@ TEST_F(TXB830SurveyTest, RealisticFilesReadWithoutErrors) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        auto survey = Open(c.path);
+        auto survey = OpenSurveyAt(c.path);
         EXPECT_EQ(DrainFindings(survey->Errors()), std::vector<Finding>{});
         auto sections = survey->CrossSections();
         EXPECT_EQ(sections->Size(), c.sections);
