@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -15,8 +16,10 @@ Text Formatted(const char* format, Args... args) {
         return Formatted("%s", format);
     } else {
         char field[161];
+        // snprintf answers the length the whole field would have had (negative on a failed
+        // conversion); the buffer holds at most its size less the closing NUL.
         const int length = std::snprintf(field, sizeof field, format, args...);
-        return Text(field, static_cast<std::size_t>(length));
+        return Text(field, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(sizeof field) - 1)));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <new>
 
 #include <tessaline/core/files/OpenForReading.h>
@@ -57,7 +58,8 @@ bool LineReader::NextLine(TextLine& line) {
         if (!Fill()) break;
     }
     if (!line.text.empty() && line.text.back() == '\r') line.text.pop_back();
-    line.number = ++lineNumber_;
+    if (lineNumber_ < std::numeric_limits<Long>::max()) ++lineNumber_;
+    line.number = lineNumber_;
     return true;
 }
 

@@ -8,6 +8,7 @@
 namespace tesl {
 
 // One physical line of a text file: its bytes without the line end, and its number from 1.
+// The number stops at the largest Long: every line after that one has that number too.
 struct TextLine {
     Text text;
     Long number = 0;
@@ -33,6 +34,11 @@ public:
     bool NextLine(TextLine& line);
 
     bool AtEndOfFile();
+
+protected:
+    // For a test: the lines taken as read already, so that the end of the count is reached
+    // without a file of thousands of millions of lines.
+    void SetLinesRead(Long count) noexcept { lineNumber_ = count; }
 
 private:
     // Reads the next piece of the file into the emptied buffer; false at the end of the file.

@@ -42,8 +42,9 @@ public:
     virtual Text ReadTextFile(const Text& path);
 
     // Makes the file hold exactly these bytes: written to a temporary file in the same folder
-    // and renamed over the old one, which keeps its permission bits. A read-only file (70)
-    // or what is no file (75) is left alone.
+    // and renamed over the old one, which keeps its permission bits. Through a symbolic link,
+    // the file the link names is the one written and the link stays; a link that names no
+    // file is refused (53). A read-only file (70) or what is no file (75) is left alone.
     virtual void WriteTextFile(const Text& path, const Text& bytes);
 
     // Copies a file's bytes and permission bits the same way. An existing target is replaced

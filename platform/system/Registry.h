@@ -77,7 +77,8 @@ private:
 };
 
 // Changes to the registry file. Each reads the file afresh and writes it whole through a
-// temporary file and a rename, so the file is never half written; writers in one process
+// temporary file and a rename, so the file is never half written (a registry file that is a
+// symbolic link stays one: the file it names is replaced); writers in one process
 // take turns, so none loses another's change. Lines they do not touch (comments among them)
 // stay as they were. Each answers 0 or the operating system's error code:
 // kRegistryKeyMissing (the root, the file or the key), kRegistryInvalidName (a name the file

@@ -2,11 +2,14 @@
 
 #include <atomic>
 #include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <tessaline/platform/automation/ComError.h>
 #include <tessaline/platform/system/FileErrors.h>
 #include <tessaline/platform/system/FilePaths.h>
 #include <tessaline/platform/system/RenameFile.h>
@@ -23,6 +26,32 @@ std::string_view FolderPart(const Text& path) {
     return last == Text::npos ? std::string_view() : std::string_view(path).substr(0, last + 1);
 }
 
+// The links a path may pass through before the system gives up on it as a loop.
+constexpr int kMostLinks = 40;
+
+// The file that a write of `path` replaces: a symbolic link is followed, and a link to a link,
+// to the file it names, so that the new file takes that file's place and the link stays a
+// link. A path that is no link is its own target, whether or not the file exists yet. Raises
+// 53 for a link that names no file: writing there would make a file nobody asked for.
+Text FileBehindLinks(const Text& path) {
+    Text current = path;
+    for (int links = 0;; ++links) {
+        std::error_code error;
+        const std::filesystem::file_status status = std::filesystem::symlink_status(current, error);
+        if (!std::filesystem::is_symlink(status)) {
+            if (links > 0 && status.type() == std::filesystem::file_type::not_found) {
+                throw ComError(FileNotFound, kRuntimeErrorSource, "Symbolic link to a missing file (" + current + ")");
+            }
+            return current;
+        }
+        if (links == kMostLinks) RaiseFileError(ELOOP, PathNotFound);
+        const std::filesystem::path named = std::filesystem::read_symlink(current, error);
+        if (error) RaiseFileError(error.value(), PathNotFound);
+        // A relative link is read from the folder that holds the link.
+        current = named.is_absolute() ? named.string() : Text(FolderPart(current)) + named.string();
+    }
+}
+
 // Makes the folder's entry for the new name last through a power failure; a folder that
 // cannot be opened or flushed leaves the rename as it stands.
 void SyncFolderOf(const Text& path) {
@@ -34,11 +63,12 @@ void SyncFolderOf(const Text& path) {
 
 }  // namespace
 
-TemporaryFile::TemporaryFile(const Text& target, FileSteps& steps) : steps_(steps), target_(target) {
+TemporaryFile::TemporaryFile(const Text& target, FileSteps& steps) : steps_(steps) {
     SystemPath(target);
     if (target.back() == kPathSeparator) RaiseRuntimeError(PathFileAccessError);
+    target_ = FileBehindLinks(target);
     steps_.Step(PathNotFound);
-    const Text prefix = Text(FolderPart(target)) + ".tessaline-" + std::to_string(::getpid()) + "-";
+    const Text prefix = Text(FolderPart(target_)) + ".tessaline-" + std::to_string(::getpid()) + "-";
     for (int attempt = 0; attempt < 100; ++attempt) {
         Text candidate = prefix + std::to_string(temporaryCount++) + ".tmp";
         // 0666 less the process's mask: the bits any new file of ours gets.

@@ -14,10 +14,13 @@ namespace tesl TESL_API {
 // A new file beside the one it will become: written whole, then renamed over its target in
 // one step, so the target is either untouched or complete. Removed if never committed. Its
 // creation, its writes and each system call of its commit are steps of the file system.
+// A target that is a symbolic link (or a link to a link) stays a link: the file it names is
+// the one replaced, from a temporary file in that file's folder.
 class TemporaryFile {
 public:
     // Creates the file in the target's folder with the permission bits a new file gets.
-    // Raises 76 when the folder does not exist, else as RaiseFileError does.
+    // Raises 53 when the target is a link that names no file, 76 when the folder does not
+    // exist, else as RaiseFileError does.
     TemporaryFile(const Text& target, FileSteps& steps);
     ~TemporaryFile();
     TemporaryFile(const TemporaryFile&) = delete;

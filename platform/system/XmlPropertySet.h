@@ -36,8 +36,9 @@ public:
     Long RemoveElements(const Text& path, const Text& name) override;
 
     // Writes the document as GetXml gives it through FileSystem::WriteTextFile: a temporary
-    // file renamed over the old one, which keeps its permission bits; a read-only file is
-    // refused.
+    // file renamed over the old one, which keeps its permission bits (through a symbolic
+    // link, over the file the link names); a read-only file, or a link that names no file,
+    // is refused.
     XmlResult SaveFile(const Text& path) const override;
 
     // The whole document as XML text, one element a line, indented by two blanks a level.

@@ -221,6 +221,31 @@ TEST_F(ViewSourceTab, AFolderThatIsGoneFailsTheSave) {
     EXPECT_EQ(Prompts(), (std::vector<Text>{kSaveFailed}));
 }
 
+// A survey file listed through a symbolic link to one kept elsewhere: the save edits that
+// file, which keeps its permission bits, and the link stays; once the file is gone, the save
+// fails and makes no file behind the link.
+TEST_F(ViewSourceTab, SavingThroughALinkEditsTheFileItNames) {
+    ScratchFolder elsewhere;
+    const Text real = elsewhere.Write("a.qj", "A\r\n");
+    chmod(real.c_str(), 0640);
+    std::filesystem::create_symlink(real, scratch.Path("l.qj"));
+    Open(AddObject(scratch.Path("l.qj"), folder));
+    StartEditing();
+    TypeAtEnd("B");
+    EXPECT_TRUE(tab->SaveEdits());
+    EXPECT_EQ(ReadFile(real), "A\r\nB\r\n");
+    struct stat status {};
+    stat(real.c_str(), &status);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_EQ(std::filesystem::read_symlink(scratch.Path("l.qj")), real);
+
+    std::remove(real.c_str());
+    EXPECT_FALSE(tab->SaveEdits());
+    EXPECT_EQ(Prompts(), (std::vector<Text>{kSaveFailed}));
+    EXPECT_FALSE(std::filesystem::exists(real));
+    EXPECT_EQ(std::filesystem::read_symlink(scratch.Path("l.qj")), real);
+}
+
 TEST_F(ViewSourceTab, NothingIsSavedOverAFileTheTextDidNotComeFrom) {
     const Ref<GxObject> survey = AddFile("a.qj", "A\r\n");
     const Ref<GxObject> missing = AddObject(scratch.Path("gone.qj"), folder);

@@ -239,6 +239,28 @@ TEST_F(SvyWorkspaceHelperTest, AMetadataFileWeMayNotWriteIsLeftAloneAndTheRefusa
     ExpectReported("IPlugInMetadata_Metadata SvyWorkspaceHelper", Path("pipe.qj.xml"));
 }
 
+// A metadata file that is a symbolic link to one kept elsewhere: saved over that file, which
+// keeps its mode, the link left as it was. A link that names no file is refused and reported,
+// and no file appears where it points.
+TEST_F(SvyWorkspaceHelperTest, SavingMetadataThroughALinkWritesTheFileItNames) {
+    std::filesystem::create_directory(root.Path("real"));
+    const Text real = root.Write("real/levee.qj.xml", "<metadata/>");
+    ::chmod(real.c_str(), 0640);
+    std::filesystem::create_symlink("../real/levee.qj.xml", Path("levee.qj.xml"));
+    const Ref<IXmlPropertySet> metadata = workspace->Metadata("levee.qj");
+    workspace->put_Metadata("levee.qj", metadata);
+    EXPECT_TRUE(services->DialogTexts().empty());
+    EXPECT_EQ(Contents(real), metadata->GetXml());
+    EXPECT_EQ(ModeOf(real) & 07777, 0640u);
+    EXPECT_EQ(std::filesystem::read_symlink(Path("levee.qj.xml")), "../real/levee.qj.xml");
+
+    std::filesystem::create_symlink("../real/B.27.xml", Path("B.27.xml"));
+    workspace->put_Metadata("B.27", workspace->Metadata("B.27"));
+    ExpectReported("IPlugInMetadata_Metadata SvyWorkspaceHelper", "Symbolic link to a missing file");
+    EXPECT_FALSE(std::filesystem::exists(root.Path("real/B.27.xml")));
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("B.27.xml")));
+}
+
 TEST_F(SvyWorkspaceHelperTest, SavingMetadataUnderANameOutsideTheFolderWritesNothing) {
     for (const Text& name : Outside()) {
         SCOPED_TRACE(name);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,10 @@ TEST(LineReader, SplitsAtLineEndsAndNeverKeepsTheLineEndsCR) {
         {"8-bit bytes as they stand", "caf\xE9 \xA7\r\n", {"caf\xE9 \xA7"}},
         {"empty file", "", {}},
         {"only a line end", "\r\n", {""}},
+        // The reader takes the file in pieces of 64 KiB.
+        {"an LF as the last byte of a piece", Text(65534, 'a') + "\r\nnext", {Text(65534, 'a'), "next"}},
+        {"a file of exactly 64 KiB", Text(65534, 'a') + "\r\n", {Text(65534, 'a')}},
+        {"a file of exactly 64 KiB without a last line end", "a\n" + Text(65534, 'b'), {"a", Text(65534, 'b')}},
     };
     ScratchFolder folder;
     for (const Case& c : cases) {
@@ -91,6 +96,21 @@ TEST(LineReader, TellsTheEndBeforeTheLastLineIsAskedFor) {
     EXPECT_FALSE(reader.AtEndOfFile());
     EXPECT_EQ(reader.NextLine()->number, 2);
     EXPECT_TRUE(reader.AtEndOfFile());
+}
+
+// A reader that has, as far as its count goes, read the given number of lines already.
+class LateLineReader : public LineReader {
+public:
+    LateLineReader(const Text& path, Long linesRead) : LineReader(path) { SetLinesRead(linesRead); }
+};
+
+TEST(LineReader, TheLineCountStopsAtTheLargestLong) {
+    constexpr Long kLargest = std::numeric_limits<Long>::max();
+    ScratchFolder folder;
+    LateLineReader reader(folder.Write("lines.txt", "a\nb\nc\nd"), kLargest - 2);
+    std::vector<std::pair<Text, Long>> read;
+    while (const auto line = reader.NextLine()) read.emplace_back(line->text, line->number);
+    EXPECT_EQ(read, (std::vector<std::pair<Text, Long>>{{"a", kLargest - 1}, {"b", kLargest}, {"c", kLargest}, {"d", kLargest}}));
 }
 
 TEST(LineReader, AFileThatCannotBeOpenedRaises) {

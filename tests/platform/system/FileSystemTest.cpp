@@ -14,6 +14,7 @@
 
 #include <tessaline/platform/automation/RuntimeErrors.h>
 #include "tests/platform/automation/ErrorNumberOf.h"
+#include "tests/platform/system/LinkedFolders.h"
 #include "tests/platform/system/ScratchFolder.h"
 
 namespace tesl {
@@ -301,6 +302,86 @@ TEST_F(FileSystemTest, DeletingRefusesAReadOnlyFile) {
     EXPECT_EQ(ErrorNumberOf([&] { files.DeleteFile(path); }), FileNotFound);
     EXPECT_EQ(ErrorNumberOf([&] { files.DeleteFile(readOnly); }), PermissionDenied);
     EXPECT_EQ(Names(), (std::vector<Text>{"read-only.qj"}));
+}
+
+// The names of the files directly in a folder.
+std::vector<Text> NamesOf(const Text& folder) {
+    std::vector<Text> names;
+    for (const auto& [name, bytes] : SnapshotOf(folder)) names.push_back(name);
+    return names;
+}
+
+// A write through a symbolic link, or a link to a link, relative or absolute, replaces the
+// file the link names from a temporary file beside that file, and keeps its permission bits;
+// the links stay links, holding what they held. A copy over a link writes the same way.
+TEST(FileSystemThroughLinks, AWriteReplacesTheFileTheLinkNames) {
+    LinkedFolders folders;
+    const Text real = folders.RealFile("sample.pro", "old", 0640);
+    const Text source = folders.RealFile("source.pro", "copied", 0600);
+    const Text link = folders.Link("l.pro", "../real/sample.pro");
+    const Text linkToLink = folders.Link("ll.pro", "l.pro");
+    const Text absolute = folders.Link("abs.pro", real);
+    FileSystem files;
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+        Text bytes;
+        mode_t mode;
+    };
+    // A copy gives the file its source's bits, as it does without a link.
+    const Case cases[] = {
+        {"a relative link", [&] { files.WriteTextFile(link, "through l"); }, "through l", 0640},
+        {"a link to a link", [&] { files.WriteTextFile(linkToLink, "through ll"); }, "through ll", 0640},
+        {"an absolute link", [&] { files.WriteTextFile(absolute, "through abs"); }, "through abs", 0640},
+        {"a copy over a link", [&] { files.CopyFile(source, link, true); }, "copied", 0600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.write();
+        EXPECT_EQ(Contents(real), c.bytes);
+        EXPECT_EQ(ModeOf(real), c.mode);
+    }
+    EXPECT_EQ(LinkedFolders::LinkText(link), "../real/sample.pro");
+    EXPECT_EQ(LinkedFolders::LinkText(linkToLink), "l.pro");
+    EXPECT_EQ(LinkedFolders::LinkText(absolute), real);
+    EXPECT_EQ(NamesOf(folders.Real()), (std::vector<Text>{"sample.pro", "source.pro"}));
+    EXPECT_EQ(NamesOf(folders.Links()), (std::vector<Text>{"abs.pro", "l.pro", "ll.pro"}));
+}
+
+// A link that names no file is refused with a message that says so, and no file appears
+// where it points; a link to a read-only file, or a loop of links, is refused as well.
+TEST(FileSystemThroughLinks, ALinkThatNamesNoWritableFileIsRefused) {
+    LinkedFolders folders;
+    const Text readOnly = folders.RealFile("kept.pro", "kept", 0444);
+    struct Case {
+        const char* what;
+        Text path;
+        Long error;
+        const char* description;
+    };
+    const Case cases[] = {
+        {"a dangling link", folders.Link("gone.pro", "../real/gone.pro"), FileNotFound, "Symbolic link to a missing file"},
+        {"a link to a dangling link", folders.Link("to-gone.pro", "gone.pro"), FileNotFound, "Symbolic link to a missing file"},
+        {"a link into a missing folder", folders.Link("nowhere.pro", "../missing/a.pro"), FileNotFound, "Symbolic link to a missing file"},
+        {"a link to a read-only file", folders.Link("read-only.pro", "../real/kept.pro"), PermissionDenied, "Permission denied"},
+        {"a loop of links", (folders.Link("loop-b", "loop-a"), folders.Link("loop-a", "loop-b")), PathFileAccessError, "Path/File access error"},
+    };
+    FileSystem files;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            files.WriteTextFile(c.path, "new");
+            ADD_FAILURE() << "written";
+        } catch (const ComError& error) {
+            EXPECT_EQ(error.Number(), c.error);
+            EXPECT_EQ(error.Description().rfind(c.description, 0), 0u) << error.Description();
+        }
+    }
+    EXPECT_EQ(NamesOf(folders.Real()), (std::vector<Text>{"kept.pro"}));
+    EXPECT_EQ(Contents(readOnly), "kept");
+    EXPECT_FALSE(std::filesystem::exists(folders.Real() + "/../missing"));
+    EXPECT_EQ(LinkedFolders::LinkText(folders.Links("gone.pro")), "../real/gone.pro");
+    EXPECT_EQ(NamesOf(folders.Links()).size(), 6u);
 }
 
 }  // namespace

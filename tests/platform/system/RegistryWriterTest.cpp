@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/platform/system/LinkedFolders.h"
 #include "tests/platform/system/ScopedRegistry.h"
 
 namespace tesl {
@@ -141,6 +142,31 @@ TEST_F(RegistryWriter, CreatesAMissingFileAndItsFolder) {
     EXPECT_EQ(SetRegistryValue(HKEY_LOCAL_MACHINE, kWriterKey, "V", {REG_SZ, Text("x")}), kRegistryKeyMissing);
     ASSERT_EQ(CreateRegistryKey(HKEY_LOCAL_MACHINE, kWriterKey), 0);
     EXPECT_EQ(ReadFile(nested), "[HKEY_LOCAL_MACHINE\\Software\\KORVA\\Tessaline\\Test]\n");
+}
+
+// A registry file named through a link to a link to a file kept elsewhere: a change replaces
+// that file, which keeps its permission bits, and the links stay as they were. A link that
+// names no file gets no new file behind it.
+TEST_F(RegistryWriter, AChangeThroughALinkReplacesTheFileItNames) {
+    LinkedFolders folders;
+    const Text real = folders.RealFile("registry", "[HKEY_LOCAL_MACHINE\\Software\\Other]\nKept=REG_SZ:yes\n", 0600);
+    const Text link = folders.Link("registry", "../real/registry");
+    const Text linkToLink = folders.Link("current", "registry");
+    {
+        ScopedVariable through("TESSALINE_REGISTRY", linkToLink);
+        ASSERT_EQ(SetRegistryValue(HKEY_LOCAL_MACHINE, "Software\\Other", "Added", {REG_DWORD, Long{1}}), 0);
+    }
+    EXPECT_EQ(ReadFile(real), "[HKEY_LOCAL_MACHINE\\Software\\Other]\nKept=REG_SZ:yes\nAdded=REG_DWORD:1\n");
+    EXPECT_EQ(LinkedFolders::ModeOf(real), 0600u);
+    EXPECT_EQ(LinkedFolders::LinkText(link), "../real/registry");
+    EXPECT_EQ(LinkedFolders::LinkText(linkToLink), "registry");
+    EXPECT_EQ(SnapshotOf(folders.Real()).size(), 1u);
+
+    const Text dangling = folders.Link("gone", "../real/gone");
+    ScopedVariable nowhere("TESSALINE_REGISTRY", dangling);
+    EXPECT_EQ(CreateRegistryKey(HKEY_LOCAL_MACHINE, kWriterKey), kRegistryWriteFailed);
+    EXPECT_EQ(SnapshotOf(folders.Real()).size(), 1u);
+    EXPECT_EQ(LinkedFolders::LinkText(dangling), "../real/gone");
 }
 
 TEST_F(RegistryWriter, ABatchWritesItsChangesAtOnceOnCommitOnly) {

@@ -6,6 +6,7 @@
 
 #include <tessaline/platform/automation/RuntimeErrors.h>
 #include <tessaline/platform/system/FileSystem.h>
+#include "tests/platform/system/LinkedFolders.h"
 #include "tests/platform/system/ScratchFolder.h"
 
 namespace tesl {
@@ -300,6 +301,25 @@ TEST_F(XmlPropertySetTest, AFailedSaveIsReportedAndHarmsNoFile) {
     }
     EXPECT_EQ(FileSystem().ReadTextFile(readOnly), "<metadata/>");
     EXPECT_EQ(*FileSystem().FileNamesIn(folder.Path()), (std::vector<Text>{"a.qj", "read-only.xml"}));
+}
+
+// The metadata file beside a survey file that is a link to one kept elsewhere: saved over the
+// file the link names, the link left as it was; a link that names no file is refused.
+TEST_F(XmlPropertySetTest, SavingThroughALinkWritesTheFileItNames) {
+    LinkedFolders folders;
+    const Text real = folders.RealFile("a.qj.xml", "<metadata/>", 0640);
+    const Text link = folders.Link("a.qj.xml", "../real/a.qj.xml");
+    Set("idinfo/title", "A.qj");
+    ASSERT_TRUE(set->SaveFile(link));
+    EXPECT_EQ(FileSystem().ReadTextFile(real), set->GetXml());
+    EXPECT_EQ(LinkedFolders::ModeOf(real), 0640u);
+    EXPECT_EQ(LinkedFolders::LinkText(link), "../real/a.qj.xml");
+
+    const XmlResult dangling = set->SaveFile(folders.Link("b.qj.xml", "../real/b.qj.xml"));
+    EXPECT_EQ(dangling.status, XmlStatus::FileError);
+    EXPECT_EQ(dangling.number, FileNotFound);
+    EXPECT_EQ(dangling.description, "Symbolic link to a missing file (" + folders.Links("../real/b.qj.xml") + ")");
+    EXPECT_EQ(*FileSystem().FileNamesIn(folders.Real()), (std::vector<Text>{"a.qj.xml"}));
 }
 
 }  // namespace
