@@ -1,6 +1,7 @@
 #include <tessaline/platform/geometry/Wkt.h>
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -47,17 +48,12 @@ public:
         }
     }
 
-    // The vertices in order, then the first again when asked to close the path with it.
-    void Path(IPointCollection& path, bool closeWithFirst = false) {
-        const Long count = path.PointCount();
+    // The path's vertices at the positions given, by index.
+    void Path(IPointCollection& path, const std::vector<Long>& positions) {
         text_ += '(';
-        for (Long i = 0; i < count; ++i) {
+        for (std::size_t i = 0; i < positions.size(); ++i) {
             if (i > 0) text_ += ", ";
-            Vertex(*path.Point(i));
-        }
-        if (closeWithFirst) {
-            text_ += ", ";
-            Vertex(*path.Point(0));
+            Vertex(*path.Point(positions[i]));
         }
         text_ += ')';
     }
@@ -137,13 +133,32 @@ std::vector<NestedPolygon> GroupRings(const std::vector<PolygonRing>& rings) {
     return polygons;
 }
 
+// A line's vertices in order; a line of one vertex has it twice, since GEOS reads no text with
+// a line string of one position.
+std::vector<Long> LinePositions(Long count) {
+    std::vector<Long> positions(static_cast<std::size_t>(count));
+    std::iota(positions.begin(), positions.end(), Long{0});
+    if (count == 1) positions.push_back(0);
+    return positions;
+}
+
+// A ring's vertices in order, ending on its first where they do not. A ring takes at least four
+// positions in well-known text, and GEOS reads no text with a ring of one or two, so a shorter
+// one repeats the vertex before its closing one up to four: every vertex stays, and the ring
+// stays as it is, without an area.
+std::vector<Long> RingPositions(IPointCollection& ring) {
+    const Long count = ring.PointCount();
+    std::vector<Long> positions = LinePositions(count);
+    if (count == 0) return positions;
+    const Ref<IPoint> first = ring.Point(0);
+    const Ref<IPoint> last = ring.Point(count - 1);
+    if (!SamePlanarPosition({first->X(), first->Y()}, {last->X(), last->Y()})) positions.push_back(0);
+    while (positions.size() < 4) positions.insert(positions.end() - 1, positions[positions.size() - 2]);
+    return positions;
+}
+
 void PolygonRings(WktWriter& writer, const std::vector<PolygonRing>& rings, const NestedPolygon& polygon) {
-    // A ring ends on its first vertex in well-known text.
-    const auto write = [&](std::size_t index) {
-        const PlanarPath& planar = rings[index].planar;
-        const bool closed = SamePlanarPosition({planar.front().x, planar.front().y}, {planar.back().x, planar.back().y});
-        writer.Path(*rings[index].ring, !closed);
-    };
+    const auto write = [&](std::size_t index) { writer.Path(*rings[index].ring, RingPositions(*rings[index].ring)); };
     writer.Append("(");
     write(polygon.exterior);
     for (const std::size_t hole : polygon.holes) {
@@ -176,14 +191,14 @@ Text PolygonWkt(IPolygon& polygon) {
     return writer.Result();
 }
 
-Text PathWkt(IGeometry& shape, IPointCollection& path, const char* tag) {
+Text PathWkt(IGeometry& shape, IPointCollection& path, const char* tag, const std::vector<Long>& positions) {
     WktWriter writer(shape);
     writer.Tag(tag);
-    if (path.PointCount() == 0) {
+    if (positions.empty()) {
         writer.Empty();
     } else {
         writer.Append(" ");
-        writer.Path(path);
+        writer.Path(path, positions);
     }
     return writer.Result();
 }
@@ -209,8 +224,10 @@ Text GeometryToWkt(const Ref<IGeometry>& shape) {
         }
         return writer.Result();
     }
-    if (const Ref<IPolyline> line = query<IPolyline>(shape)) return PathWkt(*line, *line, "LINESTRING");
-    if (const Ref<IRing> ring = query<IRing>(shape)) return PathWkt(*ring, *ring, "LINEARRING");
+    if (const Ref<IPolyline> line = query<IPolyline>(shape)) {
+        return PathWkt(*line, *line, "LINESTRING", LinePositions(line->PointCount()));
+    }
+    if (const Ref<IRing> ring = query<IRing>(shape)) return PathWkt(*ring, *ring, "LINEARRING", RingPositions(*ring));
     if (const Ref<IPolygon> polygon = query<IPolygon>(shape)) return PolygonWkt(*polygon);
     if (const Ref<IEnvelope> envelope = query<IEnvelope>(shape)) {
         if (envelope->IsEmpty()) return "POLYGON EMPTY";

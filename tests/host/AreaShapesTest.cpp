@@ -90,8 +90,24 @@ TEST_F(AreaShapes, EveryWellFormedGeneratedAreaIsValid) {
     const std::map<Text, Text> shapes = ShapesByName(run.output);
     ASSERT_EQ(shapes.size(), areas.size() + 1);
     for (const auto& [name, area] : areas) ExpectValid(shapes.at(name), area);
-    EXPECT_FALSE(ReadWkt(shapes.at("\"SHORT HOLE\"")).valid);
+    const WktReading shortHole = ReadWkt(shapes.at("\"SHORT HOLE\""));
+    EXPECT_TRUE(shortHole.read) << shapes.at("\"SHORT HOLE\"");
+    EXPECT_FALSE(shortHole.valid);
     EXPECT_EQ(run.status, 0);
+}
+
+// Holes of one point each, kept by the reader with a warning: each is a polygon of its own,
+// its point repeated to make a ring, so the lot's polygon still reads with its area.
+TEST_F(AreaShapes, HolesOfOnePointAreReadWithTheValidPolygon) {
+    const std::map<Text, Text> shapes =
+        ShapesByName(Host("show . --class 'area-thin-hole.qj Areas'", TESSALINE_TEST_DATA "/qj").output);
+    const Text& lot = shapes.at("\"LOT\"");
+    EXPECT_EQ(lot, "MULTIPOLYGON ZM (((0 0 1 NaN, 10 0 1 NaN, 10 10 1 NaN, 0 10 1 NaN, 0 0 1 NaN)), "
+                   "((5 5 1 NaN, 5 5 1 NaN, 5 5 1 NaN, 5 5 1 NaN)), ((4 4 1 NaN, 4 4 1 NaN, 4 4 1 NaN, 4 4 1 NaN)))");
+    const WktReading reading = ReadWkt(lot);
+    EXPECT_TRUE(reading.read);
+    EXPECT_FALSE(reading.valid);
+    EXPECT_DOUBLE_EQ(reading.area, 100.0);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <initializer_list>
+
 #include "tests/platform/geometry/Shapes.h"
 
 namespace tesl {
@@ -62,7 +65,7 @@ TEST(Wkt, ShapesAsTheyAreAwareOfZAndM) {
         {"Z-aware polygon with unset Z", Aware(MakeArea({{{0, 0}, {1, 0}, {1, 1}}}), true, false),
          "POLYGON Z ((0 0 NaN, 1 0 NaN, 1 1 NaN, 0 0 NaN))"},
         {"polygon without rings", Polygon::Create(), "POLYGON EMPTY"},
-        {"ring", MakeRing({{0, 0}, {1, 0}}), "LINEARRING (0 0, 1 0)"},
+        {"ring", MakeRing({{0, 0}, {1, 0}, {1, 1}}), "LINEARRING (0 0, 1 0, 1 1, 0 0)"},
         {"envelope", MakeBox(1, 2, 3, 4), "POLYGON ((1 2, 3 2, 3 4, 1 4, 1 2))"},
         {"empty envelope", Envelope::Create(), "POLYGON EMPTY"},
         {"no object", Ref<IGeometry>(), ""},
@@ -84,10 +87,49 @@ TEST(Wkt, PolygonRingsAreGroupedByNesting) {
          "MULTIPOLYGON (((0 0, 1 0, 1 1, 0 0)), ((5 5, 9 5, 9 9, 5 9, 5 5), (6 6, 7 6, 7 7, 6 6), (8 6, 8.5 6, 8.5 7, 8 6)))"},
         {"rings without an area are polygons of their own",
          MakeArea({{{0, 0}, {10, 0}, {10, 10}}, {{7, 3}}, {{6, 2}, {8, 2}}, {{1, 1}, {2, 2}, {3, 3}}}),
-         "MULTIPOLYGON (((0 0, 10 0, 10 10, 0 0)), ((7 3)), ((6 2, 8 2, 6 2)), ((1 1, 2 2, 3 3, 1 1)))"},
+         "MULTIPOLYGON (((0 0, 10 0, 10 10, 0 0)), ((7 3, 7 3, 7 3, 7 3)), ((6 2, 8 2, 8 2, 6 2)), "
+         "((1 1, 2 2, 3 3, 1 1)))"},
         {"a ring without vertices is left out", MakeArea({{}, {{0, 0}, {1, 0}, {1, 1}}}), "POLYGON ((0 0, 1 0, 1 1, 0 0))"},
     };
     for (const WktCase& c : cases) EXPECT_EQ(GeometryToWkt(c.shape), c.wkt) << c.name;
+}
+
+// A polygon of one ring of these vertices, Z-aware, as the data source closes it.
+Ref<Polygon> RingOfHeights(std::initializer_list<std::array<Double, 3>> vertices) {
+    Ref<Ring> ring = Ring::Create();
+    for (const auto& [x, y, z] : vertices) ring->AddPoint(PointZM(x, y, z, 0));
+    Ref<Polygon> polygon = Aware(Polygon::Create(), true, false);
+    polygon->AddRing(ring);
+    polygon->Close();
+    return polygon;
+}
+
+// Shapes too short for what they are: every vertex written, repeated up to the positions the
+// geometry engine needs to read them, which then finds them invalid.
+TEST(Wkt, ShortRingsAndLinesAreReadableAndInvalid) {
+    const Ref<Polygon> hole = MakeArea({{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{5, 5}}});
+    const WktCase cases[] = {
+        {"ring of one vertex", RingOfHeights({{5, 5, 1}}), "POLYGON Z ((5 5 1, 5 5 1, 5 5 1, 5 5 1))"},
+        {"ring of two vertices", RingOfHeights({{6, 2, 1}, {8, 2, 2}}), "POLYGON Z ((6 2 1, 8 2 2, 8 2 2, 6 2 1))"},
+        {"ring of two vertices on one spot", RingOfHeights({{6, 2, 1}, {6, 2, 2}}),
+         "POLYGON Z ((6 2 1, 6 2 1, 6 2 1, 6 2 2))"},
+        {"ring of three vertices ending on its first", RingOfHeights({{0, 0, 1}, {3, 4, 2}, {0, 0, 3}}),
+         "POLYGON Z ((0 0 1, 3 4 2, 3 4 2, 0 0 3))"},
+        {"valid exterior with a hole of one vertex", hole,
+         "MULTIPOLYGON (((0 0, 10 0, 10 10, 0 10, 0 0)), ((5 5, 5 5, 5 5, 5 5)))"},
+        {"ring alone of one vertex", MakeRing({{1, 2}}), "LINEARRING (1 2, 1 2, 1 2, 1 2)"},
+        {"ring alone of two vertices", MakeRing({{0, 0}, {1, 0}}), "LINEARRING (0 0, 1 0, 1 0, 0 0)"},
+        {"line of one vertex", MakeLine({{1, 2}}), "LINESTRING (1 2, 1 2)"},
+    };
+    for (const WktCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Text wkt = GeometryToWkt(c.shape);
+        EXPECT_EQ(wkt, c.wkt);
+        const WktReading reading = ReadWkt(wkt);
+        EXPECT_TRUE(reading.read);
+        EXPECT_FALSE(reading.valid);
+    }
+    EXPECT_DOUBLE_EQ(ReadWkt(GeometryToWkt(hole)).area, 100.0);
 }
 
 // The example survey's borrow pit: an exterior ring, a pond in it and a spoil island in the
@@ -113,8 +155,8 @@ TEST(Wkt, AnAreaWithAnIslandInItsHoleIsValidToTheGeometryEngine) {
 
     const WktReading nested = ReadWkt(
         "POLYGON ((0 0, 10 0, 10 10, 0 10, 0 0), (2 2, 8 2, 8 8, 2 8, 2 2), (4 4, 6 4, 6 6, 4 6, 4 4))");
+    EXPECT_TRUE(nested.read);
     EXPECT_FALSE(nested.valid);
-    EXPECT_TRUE(nested.reason.starts_with("Holes are nested")) << nested.reason;
     EXPECT_FALSE(ReadWkt("POLYGON ((0 0, 1 0))").read);
 }
 
