@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -64,11 +65,17 @@ SurveyContent ContentOf(QJSurvey& survey) {
         return text;
     };
     auto sections = survey.CrossSections();
-    while (auto section = sections->GetNext()) content.sections.push_back(section->AltName() + points(section->Points()));
+    while (auto section = sections->GetNext()) {
+        content.sections.push_back(section->AltName() + points(section->Points()));
+    }
     auto profiles = survey.ProfileCenterlines();
-    while (auto profile = profiles->GetNext()) content.profiles.push_back(profile->AltName() + points(profile->Points()));
+    while (auto profile = profiles->GetNext()) {
+        content.profiles.push_back(profile->AltName() + points(profile->Points()));
+    }
     auto shots = survey.MiscShotPoints();
-    while (auto shot = shots->GetNext()) content.shots.push_back(shot->Description() + ": " + PointText(shot->Point()));
+    while (auto shot = shots->GetNext()) {
+        content.shots.push_back(shot->Description() + ": " + PointText(shot->Point()));
+    }
     auto areas = survey.Areas();
     while (auto area = areas->GetNext()) {
         content.areas.push_back(area->AltName() + points(area->AreaRing()->SurveyPoints()));
@@ -80,7 +87,9 @@ SurveyContent ContentOf(QJSurvey& survey) {
     auto crew = survey.CrewMembers();
     while (auto member = crew->GetNext()) content.crew.push_back(member->Name());
     auto equipment = survey.Equipment();
-    while (auto item = equipment->GetNext()) content.equipment.push_back(item->Instrument() + " " + item->Description());
+    while (auto item = equipment->GetNext()) {
+        content.equipment.push_back(item->Instrument() + " " + item->Description());
+    }
     auto weather = survey.Weather();
     while (auto observation = weather->GetNext()) content.weather.push_back(observation->CloudConditions());
     content.endDate = survey.SurveyEndDate();
@@ -141,10 +150,11 @@ TEST_F(ExampleEdits, AnAreaWithoutItsDeclarationLosesNothingElse) {
 
     const auto declaration = std::find(lines.begin(), lines.end(), "#A01 BORROW PIT 3A");
     ASSERT_NE(declaration, lines.end());
+    const std::size_t areaStart = static_cast<std::size_t>(declaration - lines.begin());
     lines.erase(declaration);
     std::vector<Long> refused;
     std::vector<Text> areaPoints;
-    for (std::size_t i = declaration - lines.begin(); i < lines.size(); ++i) {
+    for (std::size_t i = areaStart; i < lines.size(); ++i) {
         if (lines[i].starts_with("#A")) refused.push_back(static_cast<Long>(i) + 1);
         if (!lines[i].empty() && lines[i][0] != '#') areaPoints.push_back(lines[i]);
     }
@@ -244,7 +254,10 @@ TEST_F(QJReadingGoesOn, RandomLinesAreReadToTheLastLine) {
     auto survey = Open(folder.Write("random.qj", JoinedLines(lines)));
     EXPECT_EQ(survey->LineNumber(), kLines);
     const std::vector<Finding> findings = DrainFindings(survey->Errors());
-    EXPECT_FALSE(findings.empty());
+    // Records failed on the way, and the reading went on past them.
+    const Text noOpenArea = RuntimeErrorText(ObjectNotSet);
+    EXPECT_TRUE(std::any_of(findings.begin(), findings.end(),
+                            [&](const Finding& finding) { return finding.description == noOpenArea; }));
     for (const Finding& finding : findings) {
         ASSERT_GE(finding.line, 1) << finding.description;
         ASSERT_LE(finding.line, kLines) << finding.description;
