@@ -1,5 +1,4 @@
 #pragma once
-#include <iterator>
 #include <memory>
 
 #include <tessaline/core/model/IGage.h>
@@ -9,6 +8,7 @@
 #include <tessaline/core/parse/NoValue.h>
 #include <tessaline/core/text/SharedText.h>
 #include <tessaline/platform/automation/Ref.h>
+#include <tessaline/readers/entities/FitPointList.h>
 #include <tessaline/readers/entities/QJSurveyPoint.h>
 #include <tessaline/readers/entities/QJSurveyPointIterator.h>
 
@@ -33,13 +33,8 @@ public:
     // Room for that many points ahead of their adding, and how many are stored.
     void ReservePoints(std::size_t count) { points_->reserve(count); }
     std::size_t StoredPointCount() const { return points_->size(); }
-    // Gives back the room beyond the stored points once no more are coming, unless an iterator
-    // shares the list. Not through shrink_to_fit, which would hide running out of memory.
-    void FitPoints() {
-        if (points_.use_count() > 1 || points_->capacity() == points_->size()) return;
-        *points_ = QJSurveyPointIterator::List(std::make_move_iterator(points_->begin()),
-                                               std::make_move_iterator(points_->end()));
-    }
+    // Gives back the room beyond the stored points once no more are coming.
+    void FitPoints() { FitPointList(points_); }
     void put_Benchmark(const Ref<IVerticalControl>& value) { benchmark_ = value; }
     void put_Description(const Text& value) { description_ = value; }
     void put_Gage(const Ref<IGage>& value) { gage_ = value; }

@@ -8,6 +8,7 @@
 #include <tessaline/core/parse/NumericParsers.h>
 #include <tessaline/platform/automation/Conversions.h>
 #include <tessaline/readers/qj/QJAreaRecords.h>
+#include <tessaline/readers/qj/QJFailures.h>
 
 namespace tesl {
 namespace {
@@ -143,13 +144,20 @@ void DispatchDataRecord(const QJRecordContext& context, const Text& block) {
     for (std::size_t end = lines.find("\r\n"); end != std::string_view::npos; end = lines.find("\r\n", start)) {
         const std::string_view line = lines.substr(start, end - start);
         start = end + 2;
-        const Ref<QJSurveyPoint>& point = context.state.linePoint;
-        if (!ReadDataPoint(context, line, *point)) return;
-        if (point->X() == UndefinedValue || point->Y() == UndefinedValue || point->Z() == UndefinedValue) {
-            Report(context, "Non-Numeric Value in Coordinate");
-            continue;
-        }
-        AddPoint(context, point, line);
+        bool goesOn = true;
+        // A point that fails (its adjusted elevation overflows, or it cannot be placed in its
+        // ring) is left out, reported like the block's other problems; the next line is read.
+        Settled(context, context.monitor->LineNumber(), kProcedure, [&] {
+            const Ref<QJSurveyPoint>& point = context.state.linePoint;
+            goesOn = ReadDataPoint(context, line, *point);
+            if (!goesOn) return;
+            if (point->X() == UndefinedValue || point->Y() == UndefinedValue || point->Z() == UndefinedValue) {
+                Report(context, "Non-Numeric Value in Coordinate");
+                return;
+            }
+            AddPoint(context, point, line);
+        });
+        if (!goesOn) return;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <tessaline/core/model/IAreaRing.h>
 #include <tessaline/core/model/IAreaRingIterator.h>
 #include <tessaline/core/model/ISurveyPointIterator.h>
+#include <tessaline/readers/qj/QJFailures.h>
 
 namespace tesl {
 namespace {
@@ -34,9 +35,18 @@ void ClearDataRecords(const QJRecordContext& context) {
         report("Invalid gage record. A gage must define a time (#G04) and a water surface elevation (#G03) "
                "before the declaration of a feature record (#X01, #P01, #M01, or #A01).");
     }
-    if (state.openCrossSection && state.openCrossSection->ShownPointCount() < 2) {
-        state.crossSections.pop_back();
-        report("Prior Cross-section must have at least two points.");
+    if (state.openCrossSection) {
+        // Ordering the points along the range line fails on an absurd coordinate: the section
+        // is then left out, reported where it was declared.
+        const Ref<QJCrossSection>& section = state.openCrossSection;
+        std::size_t shown = 0;
+        if (!Settled(context, state.DeclaredLine(section), kClosingProcedure,
+                     [&] { shown = section->ShownPointCount(); })) {
+            state.crossSections.pop_back();
+        } else if (shown < 2) {
+            state.crossSections.pop_back();
+            report("Prior Cross-section must have at least two points.");
+        }
     }
     if (state.openProfile && state.openProfile->Points()->Size() < 2) {
         state.profiles.pop_back();

@@ -22,4 +22,9 @@ void QJRecordContext::ReportWithoutLine(Long number, Long severity, std::string_
     Queue(monitor, number, severity, procedure, -1, description);
 }
 
+void QJRecordContext::ReportAtLine(Long number, Long severity, std::string_view procedure, Long line,
+                                   const Text& description) const {
+    Queue(monitor, number, severity, procedure, line, description);
+}
+
 }  // namespace tesl

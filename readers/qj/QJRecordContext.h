@@ -18,6 +18,9 @@ struct QJRecordContext {
     void Report(Long number, Long severity, std::string_view procedure, const Text& description) const;
     // The same for a problem not tied to a line (line -1).
     void ReportWithoutLine(Long number, Long severity, std::string_view procedure, const Text& description) const;
+    // The same at a line of its own, such as the line a feature was declared on.
+    void ReportAtLine(Long number, Long severity, std::string_view procedure, Long line,
+                      const Text& description) const;
 
     // A weak reference to the reader, for the objects that keep it.
     std::weak_ptr<IMonitor> WeakMonitor() const { return monitor.weak(); }

@@ -1,7 +1,5 @@
 #include <tessaline/readers/qj/QJSurvey.h>
 
-#include <exception>
-
 #include <tessaline/core/errors/ErrorNumbers.h>
 #include <tessaline/core/errors/GenericSurveyErrorQueue.h>
 #include <tessaline/core/errors/ReadingFailure.h>
@@ -9,21 +7,12 @@
 #include <tessaline/readers/entities/PointArena.h>
 #include <tessaline/readers/lookup/CodeDictionary.h>
 #include <tessaline/readers/qj/QJDispatch.h>
+#include <tessaline/readers/qj/QJFailures.h>
 #include <tessaline/readers/qj/QJFeatureClosing.h>
 #include <tessaline/readers/qj/QJNoDuplicate.h>
 #include <tessaline/readers/qj/QJRecordContext.h>
 
 namespace tesl {
-namespace {
-
-// What a failure that ends the reading says: a raised error's own description, or the text
-// of the run-time error the language would have given for any other failure.
-Text FailureDescription(const std::exception& failure) {
-    if (const auto* error = dynamic_cast<const ComError*>(&failure)) return error->Description();
-    return RuntimeErrorFor(failure).Description();
-}
-
-}  // namespace
 
 Ref<QJSurvey> QJSurvey::Create(NamedBaseline named) { return MakeRef<QJSurvey>(named); }
 
@@ -73,7 +62,8 @@ void QJSurvey::ReadRecords(const QJRecordContext& context) {
         const Text& record = file_->ReadNextRecord();
         put_LineNumber(file_->LineNumber());
         if (record.empty()) return;
-        DispatchRecord(context, record);
+        // A record that fails is left out, reported at its own line; the next one is read.
+        Settled(context, file_->LineNumber(), "DispatchRecord", [&] { DispatchRecord(context, record); });
     }
 }
 

@@ -90,7 +90,9 @@ private:
     // Back to the state a reader starts a file from, with a new error queue and no file open.
     void Reset();
     // Reads the open file to its end, then commits what is pending and closes the last
-    // feature. A failure on the way ends the reading with one report (-200010, without line).
+    // feature. A record, point or feature that fails is left out with its failure queued at
+    // its line; only the file failing or memory running out end the reading, with one report
+    // (-200010, without line).
     void Update();
     void ReadRecords(const QJRecordContext& context);
     void CommitPending(const QJRecordContext& context);

@@ -10,6 +10,7 @@
 #include <tessaline/readers/qj/QJBaseline.h>
 #include <tessaline/readers/qj/QJBaselineFile.h>
 #include <tessaline/readers/qj/QJBaselineOffsets.h>
+#include <tessaline/readers/qj/QJFailures.h>
 #include <tessaline/readers/qj/QJRecordContext.h>
 
 // The survey's baseline: the file its #B00 names, read on every request, and what the
@@ -59,7 +60,9 @@ void QJSurvey::ApplyBaseline(const QJRecordContext& context) {
     const Ref<ITraverse> baseline = UsableBaseline();
     // The calculator gets a reading of its own: every request of the baseline reads the file.
     if (baseline) SetBaselineOffsets(context, Baseline());
-    for (const Ref<QJProfileCenterline>& profile : state_->profiles) profile->BuildStationing(baseline);
+    // A profile that cannot be stationed is left out, reported where it was declared.
+    LeaveOutFailing(context, state_->profiles, state_->openProfile, "Update",
+                    [&](const Ref<QJProfileCenterline>& profile) { profile->BuildStationing(baseline); });
 }
 
 }  // namespace tesl

@@ -60,18 +60,22 @@ TEST_F(QJAreaRecords, WithoutAHorizontalAccuracyAndWithAThinHole) {
     EXPECT_EQ(areas[0]->AreaRing()->InternalRings()->Size(), 2);
 }
 
-// A hole record with no open area fails: the reading ends there with the failure's own
-// description, not tied to a line, and nothing after it is read or closed.
-TEST_F(QJAreaRecords, AHoleWithNoOpenAreaEndsTheReading) {
+// A hole record with no open area fails alone: it is reported at its line with the failure's
+// own description, and the records after it are read and the features closed as usual.
+TEST_F(QJAreaRecords, AHoleWithNoOpenAreaIsLeftOut) {
     auto survey = OpenFixture("area-without-open.qj");
-    EXPECT_EQ(DrainFindings(survey->Errors()), (std::vector<Finding>{{-1, 1, RuntimeErrorText(ObjectNotSet)}}));
+    const std::vector<Finding> expected = {
+        {7, 1, RuntimeErrorText(ObjectNotSet)},
+        {9, 1, "Prior Cross-section must have at least two points."},
+    };
+    EXPECT_EQ(DrainFindings(survey->Errors()), expected);
     EXPECT_TRUE(services->DialogTexts().empty());
-    EXPECT_EQ(survey->LineNumber(), 7);
-    EXPECT_EQ(survey->JobNumber(), "");
-    EXPECT_EQ(survey->SurveyEndDate(), Date(0.0));
+    EXPECT_EQ(survey->LineNumber(), 11);
+    EXPECT_EQ(survey->JobNumber(), "READ ON");
+    EXPECT_EQ(survey->SurveyEndDate(), survey->SurveyDate());
     std::vector<Text> sections;
     for (const auto& section : Items(survey->CrossSections())) sections.push_back(section->AltName());
-    EXPECT_EQ(sections, std::vector<Text>{"A"});
+    EXPECT_EQ(sections, (std::vector<Text>{"A", "C"}));
 }
 
 }  // namespace

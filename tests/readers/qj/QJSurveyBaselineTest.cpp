@@ -82,17 +82,37 @@ TEST_F(QJSurveyBaseline, ProfilesAreStationedAlongTheBaseline) {
     for (std::size_t i = 0; i < stations.size(); ++i) EXPECT_NEAR(stations[i], expected[i], 1e-9) << i;
 }
 
-TEST_F(QJSurveyBaseline, AStationingFailureEndsTheUpdate) {
+// A profile that cannot be stationed along the baseline is left out, reported at its
+// declaration with the calculator's description; the features after it are all read.
+TEST_F(QJSurveyBaseline, AProfileThatCannotBeStationedIsLeftOut) {
     auto survey = OpenFixture("baseline/against.qj");
-    // Reported without line; the last section is then never closed, so its single point
-    // brings no report.
     const std::vector<Finding> expected = {
-        {-1, 1, "Error in station mapping order. Check that baseline and profile run in the same direction."},
+        {24, 0,
+         "Survey Area Features (#A01, #A02, #A03) specified without Horizontal Accuray Record (#H17). Last point "
+         "will be included in polygon rendering and may result in incorrect topology."},
+        {7, 1, "Error in station mapping order. Check that baseline and profile run in the same direction."},
+        {12, 1,
+         "Unable to project baseline on centerline. Centerline may be located too far away. Usually this is because "
+         "the baseline is associated with the wrong centerline or baseline and centerline coordinate reference system "
+         "do not match."},
+        {29, 1, "Prior Cross-section must have at least two points."},
     };
     EXPECT_EQ(DrainFindings(survey->Errors()), expected);
+    auto profiles = Items(survey->ProfileCenterlines());
+    ASSERT_EQ(profiles.size(), 1u);
+    EXPECT_EQ(profiles[0]->AltName(), "ALONG");
+    std::vector<Double> stations;
+    for (const auto& point : Items(profiles[0]->Points())) stations.push_back(point->Station());
+    ASSERT_EQ(stations.size(), 3u);
+    for (std::size_t i = 0; i < stations.size(); ++i) EXPECT_NEAR(stations[i], 10 + 50.0 * i, 1e-9) << i;
+
     auto sections = Items(survey->CrossSections());
-    ASSERT_EQ(sections.size(), 1u);
+    ASSERT_EQ(sections.size(), 2u);
     ExpectOffsets(sections[0], {{10, -10}, {45, 25}});
+    EXPECT_EQ(sections[1]->AltName(), "B");
+    ExpectOffsets(sections[1], {{10, 40}, {20, 50}});
+    EXPECT_EQ(survey->MiscShotPoints()->Size(), 1);
+    EXPECT_EQ(survey->Areas()->Size(), 1);
     EXPECT_EQ(survey->SurveyEndDate(), survey->SurveyDate());
 }
 
