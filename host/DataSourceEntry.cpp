@@ -37,7 +37,9 @@ std::vector<Text> DatasetNamesOf(IPlugInWorkspaceHelper& workspace) {
     const Long count = datasets ? datasets->Count() : 0;
     std::vector<Text> names;
     names.reserve(static_cast<std::size_t>(count));
-    for (Long i = 0; i < count; ++i) names.push_back(query<IPlugInDatasetInfo>(datasets->Element(i))->LocalDatasetName());
+    for (Long i = 0; i < count; ++i) {
+        names.push_back(query<IPlugInDatasetInfo>(datasets->Element(i))->LocalDatasetName());
+    }
     return names;
 }
 

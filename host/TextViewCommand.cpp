@@ -203,8 +203,9 @@ void ShowTextView(std::ostream& out, const ViewRequest& request, Outcome& outcom
     // The user may go on in the tab whatever it shows; each action tells its own outcome.
     // A text that cannot be found as typed leaves the file as it is: nothing is saved either.
     const std::optional<SearchTexts> texts = request.find ? TextsMeeting(request, box->Text(), outcome) : std::nullopt;
+    const bool refused = request.find && !texts;
     if (texts) FindAndReplace(*tab, request, *texts, outcome);
-    if (request.save && (texts || !request.find)) Save(*tab, outcome);
+    if (request.save && !refused) Save(*tab, outcome);
     PrintBox(out, *tab, *catalog.Application());
 }
 

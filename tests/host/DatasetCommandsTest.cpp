@@ -187,8 +187,9 @@ TEST_F(DatasetCommands, NamesAreTypedAsTheHostPrintsThem) {
     EXPECT_EQ(shown.status, 0);
 
     const HostRun refused = Run("rename . 'caf\xC3\xA9.qj' 'l\xC5\x91" "cs.qj'");
-    EXPECT_EQ(Lines(refused.output).front(), "Failed: \"caf\xC3\xA9.qj\" was not renamed: \"l\xC5\x91" "cs.qj\": \"\xC5\x91\" "
-                                             "(U+0151) has no place in Windows-1252");
+    EXPECT_EQ(Lines(refused.output).front(),
+              "Failed: \"caf\xC3\xA9.qj\" was not renamed: \"l\xC5\x91" "cs.qj\": \"\xC5\x91\" (U+0151) has no place in "
+              "Windows-1252");
     EXPECT_TRUE(Exists("caf\xE9.qj"));
     EXPECT_EQ(refused.status, 1);
 
