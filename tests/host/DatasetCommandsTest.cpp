@@ -53,15 +53,17 @@ TEST_F(DatasetCommands, MetadataPrintsTheSurveysValuesAndSavesThemWhenAsked) {
 // Metadata is asked of the workspace for its own datasets only.
 TEST_F(DatasetCommands, MetadataOfANameThatIsNoDatasetIsRefused) {
     scratch.Write("notes.docx", "keep me\r\n");
-    const std::pair<const char*, const char*> cases[] = {
+    // The dataset itself, named by a path: still no name of the workspace's list.
+    const Text roundabout = "../" + std::filesystem::path(scratch.Path()).filename().string() + "/reach.qj";
+    const std::pair<Text, Text> cases[] = {
         {"missing.qj", "Failed: \"missing.qj\" does not exist in \".\""},
         {"notes.docx", "Failed: \"notes.docx\" is no dataset of \".\": the workspace lists its survey files only"},
-        {"../reach.qj", "Failed: \"../reach.qj\" does not exist in \".\""},
+        {roundabout, "Failed: \"" + roundabout + "\" is no dataset of \".\": the workspace lists its survey files only"},
         {"/etc/passwd", "Failed: \"/etc/passwd\" is no dataset of \".\": the workspace lists its survey files only"},
     };
     for (const auto& [name, failed] : cases) {
         SCOPED_TRACE(name);
-        const HostRun run = Run(Text("metadata . '") + name + "' --save");
+        const HostRun run = Run("metadata . '" + name + "' --save");
         const std::vector<Text> lines = Lines(run.output);
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines.front(), failed);
@@ -150,7 +152,8 @@ TEST_F(DatasetCommands, TheFileCommandsActOnTheWorkspacesDatasetsOnly) {
         {"delete . notes.docx", "\"notes.docx\" was not deleted: \"notes.docx\" is no dataset of \".\": the workspace "
                                 "lists its survey files only"},
         {"delete . missing.qj", "\"missing.qj\" was not deleted: \"missing.qj\" does not exist in \".\""},
-        {"delete . ../reach.qj", "\"../reach.qj\" was not deleted: \"../reach.qj\" does not exist in \".\""},
+        {"delete . ../missing/reach.qj",
+         "\"../missing/reach.qj\" was not deleted: \"../missing/reach.qj\" does not exist in \".\""},
         {"rename . README.md README.qj", "\"README.md\" was not renamed: \"README.md\" is no dataset of \".\": the "
                                          "workspace lists its survey files only"},
         {"copy . notes.docx '" + target.Path() + "'", "\"notes.docx\" was not copied: \"notes.docx\" is no dataset of "
