@@ -188,6 +188,10 @@ TEST_F(DatasetCommands, NamesAreTypedAsTheHostPrintsThem) {
     const HostRun shown = Run("metadata . 'caf\xC3\xA9.qj'");
     EXPECT_NE(shown.output.find("<sername>LEVEE REACH 5</sername>"), Text::npos) << shown.output;
     EXPECT_EQ(shown.status, 0);
+    const HostRun aClass = Run("show . --class 'caf\xC3\xA9.qj CrossSections'");
+    EXPECT_TRUE(Has(Lines(aClass.output), "Class: 0 \"caf\xC3\xA9.qj CrossSections\" Geometry: LINESTRING Z: T M: T SR: EPSG:3452"))
+        << aClass.output;
+    EXPECT_EQ(aClass.status, 0);
 
     const HostRun refused = Run("rename . 'caf\xC3\xA9.qj' 'l\xC5\x91" "cs.qj'");
     EXPECT_EQ(Lines(refused.output).front(),
