@@ -4,7 +4,8 @@
 //
 // opens each file through the survey factory and prints its report (see SurveyPrinter). A
 // file that cannot be opened or printed is reported and the next one is read; the exit
-// status is then 1.
+// status is then 1. Command lines are UTF-8, and names and texts on them are typed as the
+// host prints them (TypedText).
 //
 //   tessaline-host show FOLDER [--class NAME] [--oid N] [--envelope XMIN,YMIN,XMAX,YMAX]
 //   tessaline-host metadata FOLDER NAME [--save]
