@@ -66,8 +66,10 @@ Boolean SvyViewSourceTab::SaveEdits() {
         if (shownPath_.empty()) RaiseRuntimeError(BadFileName);
         CurrentServices().WriteTextFile(shownPath_, FileBytes(box->Text()));
         loadedText_ = box->Text();
+        saveFailure_.clear();
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
+        saveFailure_ = failure.what();
         CurrentServices().MessageBox("Save was unsuccessful.  Your changes will be discarded.", vbOKOnly, "");
     }
     return false;

@@ -42,6 +42,10 @@ public:
     // Writes the text to the loaded file; true on success. A failure leaves the file as it
     // was and says so.
     Boolean SaveEdits();
+    // Why the last save did not succeed, as the system gave it ("Permission denied"): the
+    // message box keeps its fixed text, and a host that reports the failure can add this.
+    // Empty after a save that succeeded.
+    const Text& SaveFailure() const noexcept { return saveFailure_; }
     // Offers to save text changed in an edit session; No reloads the file.
     void PromptToSaveEdits();
     // Asks the catalog to read the selected survey file's object again.
@@ -71,6 +75,7 @@ private:
     Boolean inEditingMode_ = false;
     Text loadedText_;
     Text shownPath_;
+    Text saveFailure_;
     Ref<frmTextView> form_;
     Ref<IGxSelection> selection_;
     Long selectionCookie_ = 0;

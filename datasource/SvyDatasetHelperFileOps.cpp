@@ -3,12 +3,15 @@
 #include <tessaline/datasource/SvyDatasetHelper.h>
 
 #include <exception>
+#include <optional>
 
 #include <tessaline/catalogui/ArcCatalogNavigator.h>
 #include <tessaline/core/errors/IErrorLog.h>
 #include <tessaline/core/files/SurveyFileTypes.h>
 #include <tessaline/core/files/SurveyPath.h>
 #include <tessaline/datasource/DatasetHelperProcedure.h>
+#include <tessaline/platform/automation/ComError.h>
+#include <tessaline/platform/automation/RuntimeErrors.h>
 #include <tessaline/platform/system/FilePaths.h>
 #include <tessaline/platform/system/Services.h>
 
@@ -21,13 +24,14 @@ Procedure FileOperation(const char* member) {
 
 Text MetadataPath(const Text& surveyPath) { return surveyPath + ".xml"; }
 
-// A name is free for a dataset when neither its survey file nor its metadata file, nor a
-// folder of either name, is there.
-Boolean IsFree(FileSystem& files, const Text& surveyPath) {
-    for (const Text& path : {surveyPath, MetadataPath(surveyPath)}) {
-        if (files.FileExists(path) || files.FolderExists(path)) return false;
+// The name in the folder that stands where a dataset named `name` would go: its survey
+// file's or its metadata file's, a file or a folder; none when the name is free.
+std::optional<Text> NameInTheWay(FileSystem& files, const Text& folder, const Text& name) {
+    for (const Text& each : {name, MetadataPath(name)}) {
+        const Text path = JoinSurveyPath(folder, each);
+        if (files.FileExists(path) || files.FolderExists(path)) return each;
     }
-    return true;
+    return std::nullopt;
 }
 
 // The second name a copy tries: "Copy" before the extension's dot (A.qj gives ACopy.qj, a
@@ -50,9 +54,9 @@ void SvyDatasetHelper::Copy(const Text& copyName, const Ref<IWorkspace>& copyWor
         FileSystem& files = CurrentServices();
         const Text folder = copyWorkspace->PathName();
         Text target = JoinSurveyPath(folder, copyName);
-        if (!IsFree(files, target)) {
+        if (NameInTheWay(files, folder, copyName)) {
+            if (NameInTheWay(files, folder, CopyName(copyName))) return;
             target = JoinSurveyPath(folder, CopyName(copyName));
-            if (!IsFree(files, target)) return;
         }
 
         const Text source = SurveyPath();
@@ -105,7 +109,11 @@ Text SvyDatasetHelper::Rename(const Text& newName) {
         FileSystem& files = CurrentServices();
         const Text oldPath = SurveyPath();
         const Text newPath = JoinSurveyPath(workspacePath_, newName);
-        if (!IsFree(files, newPath)) RaiseRuntimeError(FileAlreadyExists);
+        // A metadata file may stand in the way on its own: the error names what is there.
+        if (const std::optional<Text> taken = NameInTheWay(files, workspacePath_, newName)) {
+            const ComError exists = MakeRuntimeError(FileAlreadyExists);
+            throw ComError(exists.Number(), exists.Source(), exists.Description() + " : " + *taken);
+        }
 
         const Boolean hasMetadata = files.FileExists(MetadataPath(oldPath));
         files.MoveFile(oldPath, newPath);

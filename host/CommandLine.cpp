@@ -113,6 +113,8 @@ ShowRequest ParseShow(const Arguments& arguments) {
             Refuse(option, option == "--oid" ? "not with --envelope: one fetch at a time" : "not with --oid: one fetch at a time");
         }
     }
+    // Object ids are counted in each class on its own: an id names a row of one class only.
+    if (request.oid && !request.className) Refuse("--oid", "needs --class: an object id names a row of one class");
     return request;
 }
 

@@ -20,7 +20,7 @@ public:
 };
 
 // show FOLDER [--class NAME] [--oid N] [--envelope XMIN,YMIN,XMAX,YMAX]
-// --oid (0 or more) and --envelope choose the fetch and exclude each other.
+// --oid (0 or more) and --envelope choose the fetch and exclude each other; --oid needs --class.
 struct ShowRequest {
     Text folder;
     // A class's full name, or its name after the dataset's ("CrossSections").

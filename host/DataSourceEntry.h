@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+#include <vector>
+
 #include <tessaline/core/model/SurveyTypeCode.h>
 #include <tessaline/platform/geodatabase/IPlugInWorkspaceFactoryHelper.h>
 
@@ -13,5 +16,17 @@ Ref<IPlugInWorkspaceHelper> OpenWorkspace(const Text& folder);
 
 // The kind of survey file a dataset is, by the rule its workspace tells its datasets.
 SurveyTypeCode SurveyTypeOf(const Text& datasetName);
+
+// The names of the datasets the workspace lists, as the host asks for its feature datasets.
+std::vector<Text> DatasetNamesOf(IPlugInWorkspaceHelper& workspace);
+
+// The dataset of the workspace on `folder` that a typed name stands for (NameTypedAs among
+// DatasetNamesOf); else, in `refusal`, why there is none: no such file, or a file the
+// workspace lists no dataset for. The host acts on no other name.
+struct DatasetChoice {
+    std::optional<Text> name;
+    Text refusal;
+};
+DatasetChoice ChooseDataset(IPlugInWorkspaceHelper& workspace, const Text& folder, const Text& typed);
 
 }  // namespace tesl

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
+#include <tessaline/core/files/SurveyFileTypes.h>
 #include <tessaline/host/DataSourceEntry.h>
 #include <tessaline/host/PrintedValues.h>
+#include <tessaline/host/TypedText.h>
 #include <tessaline/platform/automation/RuntimeErrors.h>
 #include <tessaline/platform/geodatabase/FolderWorkspace.h>
 #include <tessaline/platform/geodatabase/IPlugInFileOperations.h>
@@ -86,10 +89,41 @@ std::optional<Text> Operate(std::ostream& out, IPlugInFileOperations& files, con
     return silent;
 }
 
+// The new name of a copy or a rename as the library is given it (TextMeeting the dataset's
+// name); refused for a character that encoding lacks, and for another extension, under which
+// the file would be read as what it is not.
+MetText NewNameOf(const FileOperationRequest& request) {
+    MetText newName = TextMeeting(request.newName, request.name);
+    if (newName.refusal) return {{}, QuotedText(request.newName) + ": " + *newName.refusal};
+    const Text extension = request.name.substr(request.name.rfind('.'));
+    if (!HasExtension(newName.text, extension)) {
+        return {{}, QuotedText(request.newName) + " does not keep the dataset's extension " + QuotedText(extension)};
+    }
+    return newName;
+}
+
 }  // namespace
 
-void RunFileOperation(std::ostream& out, const FileOperationRequest& request, Outcome& outcome) {
-    const Ref<IPlugInWorkspaceHelper> workspace = OpenWorkspace(request.folder);
+void RunFileOperation(std::ostream& out, const FileOperationRequest& typed, Outcome& outcome) {
+    const Ref<IPlugInWorkspaceHelper> workspace = OpenWorkspace(typed.folder);
+    const OperationWords words = WordsOf(typed.operation);
+    const DatasetChoice chosen = ChooseDataset(*workspace, typed.folder, typed.name);
+    if (!chosen.name) {
+        outcome.Fail(QuotedText(typed.name) + " was not " + words.done + ": " + chosen.refusal);
+        return;
+    }
+    FileOperationRequest request = typed;
+    request.name = *chosen.name;
+    const Text what = QuotedText(request.name) + " was not " + words.done;
+    if (request.operation != FileOperation::Delete) {
+        const MetText newName = NewNameOf(request);
+        if (newName.refusal) {
+            outcome.Fail(what + ": " + *newName.refusal);
+            return;
+        }
+        request.newName = newName.text;
+    }
+
     const Ref<IPlugInDatasetHelper> dataset = workspace->OpenDataset(request.name);
     const Ref<IPlugInFileOperations> files = query<IPlugInFileOperations>(dataset);
     if (!files) RaiseRuntimeError(TypeMismatch);
@@ -101,9 +135,7 @@ void RunFileOperation(std::ostream& out, const FileOperationRequest& request, Ou
         case FileOperation::Rename: offered = files->CanRename(); break;
         case FileOperation::Delete: offered = files->CanDelete(); break;
     }
-    const OperationWords words = WordsOf(request.operation);
     out << words.canMember << ": " << BooleanText(offered) << '\n';
-    const Text what = QuotedText(request.name) + " was not " + words.done;
     if (!offered) {
         outcome.Fail(what + ": the dataset does not offer it");
     } else if (const std::optional<Text> reason = Operate(out, *files, request, outcome)) {

@@ -7,9 +7,12 @@
 namespace tesl {
 
 // `copy`, `rename` and `delete`: a dataset's files through the dataset's file operations, as
-// the catalog's paste, rename and delete reach them. The dataset is opened and its classes
-// counted first, as the catalog shows a dataset before the user acts on it (so its reading
-// problems are in the log). Then:
+// the catalog's paste, rename and delete reach them. As the catalog offers them only on the
+// datasets a workspace lists, NAME must be one of those (ChooseDataset), and a new name keeps
+// the dataset's extension, letter case aside, and holds only characters of the dataset name's
+// encoding (TextMeeting); otherwise the only line is "Failed: <reason>" and nothing is touched.
+// The dataset is opened and its classes counted first, as the catalog shows a dataset before
+// the user acts on it (so its reading problems are in the log). Then:
 //
 //   Dataset: <name> Classes: <n>
 //   CanCopy|CanRename|CanDelete: True|False

@@ -11,15 +11,16 @@ void Outcome::Fail(std::string_view reason) {
     ++failures_;
 }
 
-std::span<const FiledReport> Outcome::ReportsSince(std::size_t mark) const noexcept {
+std::vector<FiledReport> Outcome::ReportsSince(std::size_t mark) const {
     const std::vector<FiledReport>& reports = services_.Reports();
-    return std::span<const FiledReport>(reports).subspan(std::min(mark, reports.size()));
+    return std::vector<FiledReport>(reports.begin() + static_cast<std::ptrdiff_t>(std::min(mark, reports.size())),
+                                    reports.end());
 }
 
 std::optional<Text> Outcome::ReportedSince(std::size_t mark) const {
-    const std::span<const FiledReport> reports = ReportsSince(mark);
-    if (reports.empty()) return std::nullopt;
-    return PrintableText(ReportedReason(reports.front()));
+    const std::vector<FiledReport>& reports = services_.Reports();
+    if (mark >= reports.size()) return std::nullopt;
+    return PrintableText(ReportedReason(reports[mark]));
 }
 
 Text ReportedReason(const FiledReport& report) {

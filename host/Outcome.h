@@ -2,8 +2,8 @@
 #include <cstddef>
 #include <optional>
 #include <ostream>
-#include <span>
 #include <string_view>
+#include <vector>
 
 #include <tessaline/host/PrintingServices.h>
 
@@ -24,7 +24,8 @@ public:
 
     // Where the reports stand now, to tell later which were filed by the action in between.
     std::size_t ReportMark() const noexcept { return services_.Reports().size(); }
-    std::span<const FiledReport> ReportsSince(std::size_t mark) const noexcept;
+    // A copy: the reports go on growing while the command acts on what was filed.
+    std::vector<FiledReport> ReportsSince(std::size_t mark) const;
     // The reason the first report filed since the mark gives, printable; none when nothing
     // was filed.
     std::optional<Text> ReportedSince(std::size_t mark) const;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <tessaline/catalogui/ArcCatalogNavigator.h>
@@ -11,6 +13,7 @@
 #include <tessaline/catalogui/frmSearchReplace.h>
 #include <tessaline/core/files/SurveyFileTypes.h>
 #include <tessaline/host/PrintedValues.h>
+#include <tessaline/host/TypedText.h>
 #include <tessaline/platform/automation/ClassRegistry.h>
 #include <tessaline/platform/automation/Conversions.h>
 #include <tessaline/platform/catalog/GxApplication.h>
@@ -73,42 +76,65 @@ void StartEditing(frmTextView& form) {
     if (form.cmdStartEditing().Enabled()) form.cmdStartEditing().Click();
 }
 
-void Search(SvyViewSourceTab& tab, const ViewRequest& request) {
-    frmTextView& form = *tab.Form();
-    // Replacing needs the edit session; the user opens it before asking.
-    if (request.replace) StartEditing(form);
-    form.rtbContents().KeyPress(kCtrlF);
-    const Ref<frmSearchReplace> window = form.SearchReplace();
-    if (!window) return;
-    if (!request.replace) {
-        window->txtFindWhat().Type(*request.find);
-        window->cmdFindNext().Click();
-        return;
-    }
-    window->tbSearch().Click(2);
-    window->txtFindWhat().Type(*request.find);
-    window->txtReplaceWith().Type(*request.replace);
-    if (request.all) {
-        window->cmdReplaceAll().Click();
-    } else {
-        // Replace takes the occurrence selected: find it first.
-        window->cmdFindNext().Click();
-        window->cmdReplace().Click();
-    }
-}
-
 // What the find window says when a find, a Replace or a Replace All finds nothing.
 constexpr std::string_view kNotFound = "Tessaline has finished searching the document.  The search item was not found";
 
-// What the user asked for happened unless the find window said it found nothing.
-void FindAndReplace(SvyViewSourceTab& tab, const ViewRequest& request, Outcome& outcome) {
+// The find and the replacement as the file's text holds them (TypedText).
+struct SearchTexts {
+    Text find;
+    std::optional<Text> replace;
+};
+
+// Find Next, Replace or Replace All through the find window, typed and clicked as the user
+// would; what was asked for happened unless the window said it found nothing.
+void FindAndReplace(SvyViewSourceTab& tab, const ViewRequest& request, const SearchTexts& texts, Outcome& outcome) {
     const std::size_t mark = outcome.ReportMark();
-    Search(tab, request);
+    frmTextView& form = *tab.Form();
+    // Replacing needs the edit session; the user opens it before asking.
+    if (texts.replace) StartEditing(form);
+    form.rtbContents().KeyPress(kCtrlF);
+    const Ref<frmSearchReplace> window = form.SearchReplace();
+    if (!window) return;
+    if (!texts.replace) {
+        window->txtFindWhat().Type(texts.find);
+        window->cmdFindNext().Click();
+    } else {
+        window->tbSearch().Click(2);
+        window->txtFindWhat().Type(texts.find);
+        window->txtReplaceWith().Type(*texts.replace);
+        if (request.all) {
+            window->cmdReplaceAll().Click();
+        } else {
+            // Replace takes the occurrence selected: find it first.
+            window->cmdFindNext().Click();
+            window->cmdReplace().Click();
+        }
+    }
     for (const FiledReport& report : outcome.ReportsSince(mark)) {
         if (report.text != kNotFound) continue;
-        outcome.Fail(QuotedText(*request.find) + " was not found" + (request.replace ? ", nothing was replaced" : ""));
+        outcome.Fail(QuotedText(*request.find) + " was not found" + (texts.replace ? ", nothing was replaced" : ""));
         return;
     }
+}
+
+// The typed find and replacement in the encoding of the text they meet; none, and a failure
+// naming the character, when one has no place in it.
+std::optional<SearchTexts> TextsMeeting(const ViewRequest& request, const Text& met, Outcome& outcome) {
+    const auto meet = [&](const char* option, const Text& typed) -> std::optional<Text> {
+        MetText text = TextMeeting(typed, met);
+        if (!text.refusal) return std::move(text.text);
+        outcome.Fail(Text(option) + " " + QuotedText(typed) + ": " + *text.refusal +
+                     ", the file's encoding; nothing was found, replaced or saved");
+        return std::nullopt;
+    };
+    std::optional<Text> find = meet("--find", *request.find);
+    if (!find) return std::nullopt;
+    SearchTexts texts{std::move(*find), std::nullopt};
+    if (request.replace) {
+        texts.replace = meet("--replace", *request.replace);
+        if (!texts.replace) return std::nullopt;
+    }
+    return texts;
 }
 
 // Save Edits; the tab reports a save that did not succeed and returns normally.
@@ -117,7 +143,9 @@ void Save(SvyViewSourceTab& tab, Outcome& outcome) {
     StartEditing(*tab.Form());
     tab.Form()->cmdSaveEdits().Click();
     if (const std::optional<Text> reported = outcome.ReportedSince(mark)) {
-        outcome.Fail("the text was not saved: " + *reported);
+        // The tab's message box keeps its fixed text; the reason is the system's.
+        outcome.Fail("the text was not saved: " +
+                     (tab.SaveFailure().empty() ? *reported : PrintableText(tab.SaveFailure())));
     }
 }
 
@@ -148,8 +176,10 @@ void PrintBox(std::ostream& out, SvyViewSourceTab& tab, GxApplication& applicati
 
 void ShowTextView(std::ostream& out, const ViewRequest& request, Outcome& outcome) {
     const std::size_t opening = outcome.ReportMark();
-    HostCatalog catalog(request.file);
-    if (request.line) {
+    HostCatalog catalog(PathTypedAs(request.file));
+    const bool survey = IsValidSurveyFile(catalog.FullName());
+    // Only a survey file has error-log entries whose line the navigator is asked to show.
+    if (request.line && survey) {
         query<ArcCatalogNavigator>(CreateObject("Tesl.ArcCatalogNavigator"))->JumpToError(*request.line, catalog.FullName());
     } else {
         catalog.Open();
@@ -164,15 +194,18 @@ void ShowTextView(std::ostream& out, const ViewRequest& request, Outcome& outcom
         outcome.Fail(notShown + ": the view tab \"Text\" did not open");
         return;
     }
-    tab->GetRichTextBox();
-    if (const std::optional<Text> reported = outcome.ReportedSince(opening)) {
-        outcome.Fail(notShown + ": " + *reported);
-    } else if (!IsValidSurveyFile(catalog.FullName())) {
+    const Ref<RichTextBox> box = tab->GetRichTextBox();
+    if (!survey) {
         outcome.Fail(notShown + ": the view tab shows survey files only");
+    } else if (const std::optional<Text> reported = outcome.ReportedSince(opening)) {
+        outcome.Fail(notShown + ": " + *reported);
     }
     // The user may go on in the tab whatever it shows; each action tells its own outcome.
-    if (request.find) FindAndReplace(*tab, request, outcome);
-    if (request.save) Save(*tab, outcome);
+    // A text that cannot be found as typed leaves the file as it is: nothing is saved either.
+    const std::optional<SearchTexts> texts = request.find ? TextsMeeting(request, box->Text(), outcome) : std::nullopt;
+    const bool refused = request.find && !texts;
+    if (texts) FindAndReplace(*tab, request, *texts, outcome);
+    if (request.save && !refused) Save(*tab, outcome);
     PrintBox(out, *tab, *catalog.Application());
 }
 

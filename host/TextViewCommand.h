@@ -23,9 +23,15 @@ namespace tesl {
 //   [>] <n> "<line>"                      the lines around the selection; ">" marks those
 //                                         the selection touches; each line with its break
 //
+// FILE, --find and --replace are typed as the host prints them (TypedText): the file name is
+// found among its folder's, and the texts meet the file's text in its encoding. The navigator
+// is asked for a line of a survey file only.
+//
 // The sections of ClosingSections follow. Failed (Outcome): a file the tab does not show (no
-// survey file, or one it reported it could not read), a text the find window did not find
-// (nothing is replaced then), and a save the tab reported unsuccessful.
+// survey file, or one it reported it could not read), a find or replacement with a character
+// the file's encoding lacks (nothing is found, replaced or saved then), a text the find window
+// did not find (nothing is replaced then), and a save the tab reported unsuccessful, with the
+// system's reason.
 void ShowTextView(std::ostream& out, const ViewRequest& request, Outcome& outcome);
 
 }  // namespace tesl

@@ -1,14 +1,16 @@
 #include <tessaline/host/WorkspacePrinter.h>
 
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include <tessaline/host/DataSourceEntry.h>
 #include <tessaline/host/PrintedValues.h>
 #include <tessaline/host/RowSpill.h>
 #include <tessaline/host/ShownValues.h>
+#include <tessaline/host/TypedText.h>
 #include <tessaline/platform/automation/ComError.h>
 #include <tessaline/platform/automation/Conversions.h>
-#include <tessaline/platform/geodatabase/IPlugInDatasetInfo.h>
 #include <tessaline/platform/geodatabase/RowBuffer.h>
 #include <tessaline/platform/geometry/Envelope.h>
 #include <tessaline/platform/geometry/Point.h>
@@ -76,17 +78,16 @@ void WorkspacePrinter::Print() {
     out_ << "Workspace: " << PrintableText(request_.folder) << " IsWorkspace: " << BooleanText(isWorkspace) << '\n';
     if (!isWorkspace) {
         out_ << "Datasets: 0\n";
-        outcome_.Fail(QuotedText(request_.folder) + " is no workspace: it holds no survey file");
+        std::error_code error;
+        outcome_.Fail(QuotedText(request_.folder) + (std::filesystem::is_directory(request_.folder, error)
+                                                         ? " is no workspace: it holds no survey file"
+                                                         : " is no workspace: there is no such folder"));
         return;
     }
     const Ref<IPlugInWorkspaceHelper> workspace = factory->OpenWorkspace(request_.folder);
-    const Ref<IArray> datasets = workspace->DatasetNames(DatasetFeatureDataset);
-    const Long count = datasets ? datasets->Count() : 0;
-    out_ << "Datasets: " << count << '\n';
-    for (Long i = 0; i < count; ++i) {
-        const Ref<IPlugInDatasetInfo> info = query<IPlugInDatasetInfo>(datasets->Element(i));
-        PrintDataset(*workspace, info->LocalDatasetName());
-    }
+    const std::vector<Text> datasets = DatasetNamesOf(*workspace);
+    out_ << "Datasets: " << datasets.size() << '\n';
+    for (const Text& name : datasets) PrintDataset(*workspace, name);
     if (request_.className && !classShown_) FailUnknownClass();
 }
 
@@ -119,7 +120,7 @@ void WorkspacePrinter::PrintDataset(IPlugInWorkspaceHelper& workspace, const Tex
 bool WorkspacePrinter::Wanted(const Text& className, const Text& datasetName) const {
     if (!request_.className) return true;
     const Text& wanted = *request_.className;
-    return className == wanted || className == datasetName + " " + wanted;
+    return NameTypedAs(wanted, {className}) || className == datasetName + " " + wanted;
 }
 
 void WorkspacePrinter::PrintClass(IPlugInDatasetHelper& dataset, Long index, const Text& name) {

@@ -32,9 +32,10 @@ namespace tesl {
 // reads the one record the fetch lands on, and prints it only when its object id is the one
 // asked for; the cursor would walk on to the end.
 //
-// Failed (Outcome): a folder that is no workspace; a --class that names no class (the line
-// lists the classes there are); a class with no row of the --oid (after "Rows: 0"); a fetch
-// that gives no cursor. An --envelope that holds no row is no failure.
+// Failed (Outcome): a folder that is no workspace (no such folder, or one without survey
+// files); a --class that names no class (the line lists the classes there are); a class with
+// no row of the --oid (after "Rows: 0"); a fetch that gives no cursor. An --envelope that
+// holds no row is no failure. A name in --class may be typed as `show` prints it (TypedText).
 class WorkspacePrinter {
 public:
     WorkspacePrinter(std::ostream& out, ShowRequest request, Outcome& outcome)

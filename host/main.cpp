@@ -4,7 +4,8 @@
 //
 // opens each file through the survey factory and prints its report (see SurveyPrinter). A
 // file that cannot be opened or printed is reported and the next one is read; the exit
-// status is then 1.
+// status is then 1. Command lines are UTF-8, and names and texts on them are typed as the
+// host prints them (TypedText).
 //
 //   tessaline-host show FOLDER [--class NAME] [--oid N] [--envelope XMIN,YMIN,XMAX,YMAX]
 //   tessaline-host metadata FOLDER NAME [--save]
@@ -25,8 +26,10 @@
 // used. A --oid that no row has and a --find that finds nothing are failures: what was asked
 // for is not there. An --envelope that holds no row is no failure.
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <string_view>
+#include <system_error>
 
 #include <tessaline/core/state/ScopedLogFileName.h>
 #include <tessaline/host/ClosingSections.h>
@@ -38,8 +41,10 @@
 #include <tessaline/host/PrintingServices.h>
 #include <tessaline/host/SurveyPrinter.h>
 #include <tessaline/host/TextViewCommand.h>
+#include <tessaline/host/TypedText.h>
 #include <tessaline/host/WorkspacePrinter.h>
 #include <tessaline/platform/automation/ClassRegistry.h>
+#include <tessaline/platform/automation/RuntimeErrors.h>
 #include <tessaline/readers/ISurveyFactory.h>
 
 namespace tesl {
@@ -55,10 +60,18 @@ constexpr std::string_view kUsage =
     "       tessaline-host delete FOLDER NAME\n";
 
 // Prints one file's report; false when the file could not be opened or fully printed.
-bool ReadFile(ISurveyFactory& factory, const Text& fileName, const PrintingServices& services, std::ostream& out) {
+bool ReadFile(ISurveyFactory& factory, const Text& typedName, const PrintingServices& services, std::ostream& out) {
+    const Text fileName = PathTypedAs(typedName);
     // What the reading and the getters file straight into the error log is this file's.
     const ScopedLogFileName filing(fileName);
     SurveyPrinter printer(out, fileName, services);
+    // The factory tells the reader by the extension before it looks for the file: a file that
+    // is not there is said to be so, whatever its name.
+    std::error_code error;
+    if (std::filesystem::status(fileName, error).type() == std::filesystem::file_type::not_found) {
+        printer.PrintOpenFailed(MakeRuntimeError(FileNotFound));
+        return false;
+    }
     try {
         printer.Opened(factory.OpenSurveyFile(fileName).AsObject());
     } catch (const std::exception& failure) {

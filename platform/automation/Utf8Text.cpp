@@ -98,6 +98,30 @@ Text Utf8ToWindows1252(std::string_view text) {
     return out;
 }
 
+TypedWindows1252 TypedToWindows1252(std::string_view text) {
+    TypedWindows1252 out;
+    out.text.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = Utf8SequenceLength(text.substr(i));
+        if (length == 0) {
+            out.text += text[i++];
+            continue;
+        }
+        const std::string_view sequence = text.substr(i, length);
+        // Every multi-byte sequence is beyond ASCII, so '?' is the code page's answer of none.
+        const char32_t code = DecodeUtf8(sequence);
+        const char byte = Windows1252ByteOf(code);
+        if (byte == '?') {
+            out.unheld = Text(sequence);
+            out.unheldCode = code;
+            return out;
+        }
+        out.text += byte;
+        i += length;
+    }
+    return out;
+}
+
 Text Windows1252ToUtf8(std::string_view text) {
     if (IsAscii(text)) return Text(text);
     Text out;

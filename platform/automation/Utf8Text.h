@@ -20,6 +20,18 @@ Text Windows1252ToUtf8(std::string_view text);
 // byte, every other character and every byte of an invalid sequence '?'.
 Text Utf8ToWindows1252(std::string_view text);
 
+// A text typed in UTF-8 (a command line) in the code page, for a text or name the library
+// holds: each character becomes its byte, and a byte of no valid UTF-8 sequence is kept as it
+// is, taken for the code page's own. `unheld` is the first character the code page has no
+// byte for (its UTF-8 sequence and its code point), empty when there is none; `text` then
+// stops before it.
+struct TypedWindows1252 {
+    Text text;
+    Text unheld;
+    char32_t unheldCode = 0;
+};
+TypedWindows1252 TypedToWindows1252(std::string_view text);
+
 // A text that may join UTF-8 (a folder named by the user) and Windows-1252 (a name read from a
 // file): every valid UTF-8 multi-byte sequence is kept as it is, every other byte read as
 // Windows-1252.

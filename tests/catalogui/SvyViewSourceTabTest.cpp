@@ -199,6 +199,8 @@ TEST_F(ViewSourceTab, AFailedSaveLeavesTheFileAndTheSessionAndSaysSo) {
     EXPECT_EQ(Prompts(), (std::vector<Text>{kSaveFailed}));
     EXPECT_EQ(services->MessageBoxes()[0].buttons, vbOKOnly);
     EXPECT_EQ(services->MessageBoxes()[0].title, "");
+    // The message keeps its fixed text; the system's reason is kept for whoever reports it.
+    EXPECT_EQ(tab->SaveFailure(), "Permission denied");
     EXPECT_TRUE(tab->m_InEditingMode());
     EXPECT_EQ(Box().Text(), "A\r\nB");
 
@@ -219,6 +221,12 @@ TEST_F(ViewSourceTab, AFolderThatIsGoneFailsTheSave) {
     std::filesystem::remove_all(scratch.Path());
     EXPECT_FALSE(tab->SaveEdits());
     EXPECT_EQ(Prompts(), (std::vector<Text>{kSaveFailed}));
+    EXPECT_EQ(tab->SaveFailure(), "Path not found");
+
+    // A save that succeeds has no reason to keep.
+    std::filesystem::create_directories(scratch.Path());
+    EXPECT_TRUE(tab->SaveEdits());
+    EXPECT_EQ(tab->SaveFailure(), "");
 }
 
 // A survey file listed through a symbolic link to one kept elsewhere: the save edits that

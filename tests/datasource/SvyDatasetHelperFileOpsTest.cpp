@@ -286,6 +286,7 @@ TEST_F(FileOperations, ARefusedRenameKeepsEveryOldName) {
         {"into a traverse file", "A.83", nullptr},
         {"into a baseline file", "A.bl", nullptr},
     };
+    // A name taken is refused naming the file in the way, which may be a metadata file alone.
     // Read first: a first reading replaces the file's log entries with its own.
     ASSERT_EQ(dataset->ClassName(0), "A.qj CrossSections");
     for (const Case& test : cases) {
@@ -300,6 +301,9 @@ TEST_F(FileOperations, ARefusedRenameKeepsEveryOldName) {
         EXPECT_EQ(Bytes(folder, kSurveyFile), surveyBytes);
         EXPECT_EQ(Bytes(folder, "A.qj.xml"), kSurveyMetadata);
         if (test.present) {
+            ASSERT_EQ(services->DialogTexts().size(), 1u);
+            EXPECT_NE(services->DialogTexts()[0].find("File already exists : " + Text(test.present)), Text::npos)
+                << services->DialogTexts()[0];
             EXPECT_EQ(Bytes(folder, test.present), "present\r\n");
             std::filesystem::remove(folder.Path(test.present));
         }

@@ -24,7 +24,7 @@ TEST(ParseShow, TakesTheFolderAndEachOptionOnceInAnyOrder) {
     EXPECT_EQ(*request.envelope, (std::array<Double, 4>{1, -2.5, 300, 4}));
 
     words.clear();
-    EXPECT_EQ(ParseShow(Split("svy --oid 2147483647", words)).oid, 2147483647);
+    EXPECT_EQ(ParseShow(Split("svy --oid 2147483647 --class Gages", words)).oid, 2147483647);
 }
 
 // Each refusal names the argument and what was expected.
@@ -48,6 +48,7 @@ TEST(ParseCommands, RefuseEveryOtherFormNamingTheArgument) {
         {show, "a --oid -1", "--oid -1" + Text(oid)},
         {show, "a --oid 2147483648", "--oid 2147483648" + Text(oid)},
         {show, "a --oid 1 --oid 2", "--oid: given twice"},
+        {show, "a --oid 1", "--oid: needs --class: an object id names a row of one class"},
         {show, "a --oid 1 --envelope 0,0,1,1", "--envelope: not with --oid: one fetch at a time"},
         {show, "a --envelope 0,0,1,1 --oid 1", "--oid: not with --envelope: one fetch at a time"},
         {show, "a --envelope 0,0,1", "--envelope 0,0,1: expected four numbers XMIN,YMIN,XMAX,YMAX"},

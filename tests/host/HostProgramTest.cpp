@@ -9,7 +9,8 @@
 namespace tesl {
 namespace {
 
-// A survey, a traverse and a baseline file, then a missing file and a name no reader takes.
+// A survey, a traverse and a baseline file, then two missing files, one of a name no reader
+// takes.
 TEST_F(HostProgram, ReadsEveryFileAndFailsAtTheEndWhenOneCouldNotBeOpened) {
     const HostRun run = Host("read line7.qj control.83 canal.bl missing.qj notes.txt");
     EXPECT_EQ(Lines(run.output), ExpectedLines("read-command.txt"));
@@ -45,6 +46,28 @@ TEST_F(HostProgram, PrintsUtf8NamesAndWindows1252TextsAlike) {
     EXPECT_TRUE(printed("File: " + folder + "/\xC3\xA9t\xC3\xA9 survey.qj"));
     EXPECT_TRUE(printed("BaselineFileName: \"" + folder + "/r\xC3\xA9seau.bl\""));
     EXPECT_TRUE(printed("  #1 Name=\"Ren\xC3\xA9" "e Bo\xC5\xA1ki\" Assignment=\"Party Chief\""));
+}
+
+// A file that is not there is said to be missing, whatever its extension; one that is there
+// is opened by its extension; a name holding a Windows-1252 letter is typed as the host
+// prints it.
+TEST_F(HostProgram, ReadsAFileByTheNameItPrintsAndSaysWhenThereIsNone) {
+    ScratchFolder scratch;
+    scratch.Write("caf\xE9.qj", "#H00 QJ09\r\n");
+    scratch.Write("notes.txt", "keep me\r\n");
+    const HostRun notes = Host("read notes.txt", scratch.Path());
+    EXPECT_EQ(Lines(notes.output)[1], "OpenFailed: notes.txt has an unrecognized survey/traverse extension");
+    for (const char* name : {"missing", "missing.txt", "missing.qj"}) {
+        SCOPED_TRACE(name);
+        const HostRun run = Host(Text("read ") + name, scratch.Path());
+        EXPECT_EQ(Lines(run.output), (std::vector<Text>{"File: " + Text(name), "OpenFailed: File not found",
+                                                        "Reports: 0", "Log: 0"}));
+        EXPECT_EQ(run.status, 1);
+    }
+    const HostRun typed = Host("read 'caf\xC3\xA9.qj'", scratch.Path());
+    EXPECT_EQ(Lines(typed.output).front(), "File: caf\xC3\xA9.qj");
+    EXPECT_EQ(Lines(typed.output)[1], "Kind: ISurvey");
+    EXPECT_EQ(typed.status, 0);
 }
 
 TEST_F(HostProgram, AnyOtherCommandLineIsNamedBeforeTheUsage) {

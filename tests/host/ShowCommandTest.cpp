@@ -109,6 +109,12 @@ TEST_F(ShowCommand, AFolderWithoutSurveysIsNoWorkspace) {
                                                     "Failed: \".\" is no workspace: it holds no survey file", "Log: 0",
                                                     "Reports: 0"}));
     EXPECT_EQ(run.status, 1);
+
+    const HostRun missing = Host("show gone", empty.Path());
+    EXPECT_EQ(Lines(missing.output), (std::vector<Text>{"Workspace: gone IsWorkspace: False", "Datasets: 0",
+                                                        "Failed: \"gone\" is no workspace: there is no such folder",
+                                                        "Log: 0", "Reports: 0"}));
+    EXPECT_EQ(missing.status, 1);
 }
 
 // One line naming the argument and what was expected, then the usage (every form the parser
@@ -116,6 +122,7 @@ TEST_F(ShowCommand, AFolderWithoutSurveysIsNoWorkspace) {
 TEST_F(ShowCommand, AMalformedCommandLineIsNamedBeforeTheUsage) {
     const std::pair<const char*, const char*> cases[] = {
         {"show", "show: expected FOLDER"},
+        {"show . --oid 0", "--oid: needs --class: an object id names a row of one class"},
         {"show . --oid abc", "--oid abc: expected an object id, a whole number from 0 to 2147483647"},
         {"show . --oid 999999999999", "--oid 999999999999: expected an object id, a whole number from 0 to 2147483647"},
         {"show . --oid -1", "--oid -1: expected an object id, a whole number from 0 to 2147483647"},

@@ -67,7 +67,8 @@ TEST_F(ViewCommand, EveryActionThatDidNotHappenFails) {
     scratch.Write("a.qj", "#H00 QJ09\r\n#H20 LEVEE\r\n");
     scratch.Write("notes.txt", "keep me\r\n");
     const Text missing = "Failed: \"" + scratch.Path("missing.qj") + "\" is not shown: File not found";
-    const Text notSaved = "Failed: the text was not saved: Save was unsuccessful.  Your changes will be discarded.";
+    // A file the tab does not show was never loaded: there is no file the text came from.
+    const Text notSaved = "Failed: the text was not saved: Bad file name or number";
     struct Case {
         const char* arguments;
         std::vector<Text> failed;
@@ -153,8 +154,73 @@ TEST_F(ViewCommand, AReadOnlyFileIsNotReplaced) {
     chmod(scratch.Path("a.qj").c_str(), 0444);
     const HostRun run = View("a.qj --find TB --replace LB --all --save");
     EXPECT_EQ(Bytes("a.qj"), "1,10,20,5,TB\r\n");
-    EXPECT_TRUE(Has(Lines(run.output), "Failed: the text was not saved: Save was unsuccessful.  Your changes will be discarded."));
+    // The tab's message keeps its text; the failure gives the system's reason.
+    EXPECT_TRUE(Has(Lines(run.output), "MessageBox \"\": \"Save was unsuccessful.  Your changes will be discarded.\""));
+    EXPECT_TRUE(Has(Lines(run.output), "Failed: the text was not saved: Permission denied"));
     EXPECT_EQ(run.status, 1);
+}
+
+// A file that is no survey has no error line to show: the failure says what the tab shows.
+TEST_F(ViewCommand, ALineOfAFileThatIsNoSurveyIsNotShown) {
+    scratch.Write("DOMAINS.csv", "DOMAIN,KEY,VALUE\r\nCODE,TB,Top of bank\r\n");
+    const HostRun run = View("DOMAINS.csv --line 2");
+    EXPECT_EQ(Lines(run.output), (std::vector<Text>{
+                                     "File: \"" + scratch.Path("DOMAINS.csv") + "\"",
+                                     "View: \"Text\"",
+                                     "Failed: \"" + scratch.Path("DOMAINS.csv") +
+                                         "\" is not shown at line 2: the view tab shows survey files only",
+                                     "Editing: False",
+                                     "Lines: 0",
+                                     "Selection: 0 0 Line: 0",
+                                     "Selected: \"\"",
+                                     "StatusBar: \"\"",
+                                     "Log: 0",
+                                     "Reports: 0",
+                                 }));
+    EXPECT_EQ(run.status, 1);
+}
+
+// The find and the replacement are typed in UTF-8 and meet the file's text in its own
+// encoding: Windows-1252 bytes in a Windows-1252 file, UTF-8 in a UTF-8 one. A character the
+// file's encoding lacks is refused by name, and nothing is replaced or saved.
+TEST_F(ViewCommand, FindAndReplaceAreTypedAsTheFileHoldsTheText) {
+    const struct {
+        const char* name;
+        Text bytes;
+        Text saved;
+    } files[] = {
+        {"Windows-1252", "#H00 QJ09\r\n#H08 CAF\xC9\r\n", "#H00 QJ09\r\n#H08 J\xD6" "B\r\n"},
+        {"UTF-8", "#H00 QJ09\r\n#H08 CAF\xC3\x89\r\n", "#H00 QJ09\r\n#H08 J\xC3\x96" "B\r\n"},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        scratch.Write("a.qj", file.bytes);
+        const HostRun found = View("a.qj --find 'CAF\xC3\x89'");
+        EXPECT_TRUE(Has(Lines(found.output), "Selected: \"CAF\xC3\x89\""));
+        EXPECT_EQ(found.status, 0);
+
+        const HostRun replaced = View("a.qj --find 'CAF\xC3\x89' --replace 'J\xC3\x96" "B' --all --save");
+        EXPECT_EQ(Bytes("a.qj"), file.saved);
+        EXPECT_EQ(replaced.status, 0);
+    }
+
+    const Text windows1252 = "#H00 QJ09\r\n#H08 CAF\xC9\r\n";
+    scratch.Write("a.qj", windows1252);
+    const HostRun refused = View("a.qj --find 'CAF\xC3\x89' --replace 'J\xC5\x90" "B' --all --save");
+    EXPECT_TRUE(Has(Lines(refused.output), "Failed: --replace \"J\xC5\x90" "B\": \"\xC5\x90\" (U+0150) has no place in "
+                                           "Windows-1252, the file's encoding; nothing was found, replaced or saved"));
+    EXPECT_TRUE(Has(Lines(refused.output), "Selection: 0 0 Line: 1"));
+    EXPECT_EQ(Bytes("a.qj"), windows1252);
+    EXPECT_EQ(refused.status, 1);
+}
+
+// A file name holding a Windows-1252 letter is printed in UTF-8, and found when typed so.
+TEST_F(ViewCommand, AFileNameIsTypedAsTheHostPrintsIt) {
+    scratch.Write("caf\xE9.qj", "#H00 QJ09\r\n");
+    const HostRun run = View("'caf\xC3\xA9.qj'");
+    EXPECT_EQ(Lines(run.output).front(), "File: \"" + scratch.Path("caf\xC3\xA9.qj") + "\"");
+    EXPECT_TRUE(Has(Lines(run.output), "Lines: 1"));
+    EXPECT_EQ(run.status, 0);
 }
 
 }  // namespace

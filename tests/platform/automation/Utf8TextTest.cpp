@@ -89,5 +89,31 @@ TEST(Utf8Text, CharactersOutsideTheCodePageAndInvalidBytesBecomeQuestionMarks) {
     }
 }
 
+// What the host types in: every character of the code page, and a raw byte, which is taken
+// for the code page's own; the first character outside it is named and ends the text.
+TEST(Utf8Text, TypedTextsBecomeTheCodePageOrNameTheCharacterItLacks) {
+    const struct {
+        const char* name;
+        Text typed;
+        Text windows1252;
+        Text unheld;
+        char32_t code;
+    } cases[] = {
+        {"ASCII", "JOB 7", "JOB 7", "", 0},
+        {"letters and signs of the code page", "caf\xC3\xA9 \xE2\x82\xAC \xC2\x81", "caf\xE9 \x80 \x81", "", 0},
+        {"a raw byte of the code page", "caf\xE9", "caf\xE9", "", 0},
+        {"a letter outside it", "J\xC5\x90" "B \xE2\x9C\x93", "J", "\xC5\x90", 0x150},
+        {"a four-byte character", "a\xF0\x9F\x8C\x8A", "a", "\xF0\x9F\x8C\x8A", 0x1F30A},
+        {"a C1 control the code page does not keep", "\xC2\x80", "", "\xC2\x80", 0x80},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TypedWindows1252 typed = TypedToWindows1252(c.typed);
+        EXPECT_EQ(typed.text, c.windows1252);
+        EXPECT_EQ(typed.unheld, c.unheld);
+        EXPECT_EQ(typed.unheldCode, c.code);
+    }
+}
+
 }  // namespace
 }  // namespace tesl
