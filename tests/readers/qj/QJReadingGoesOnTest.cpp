@@ -96,6 +96,17 @@ SurveyContent ContentOf(QJSurvey& survey) {
     return content;
 }
 
+void ExpectSameApartFromAreasAndShots(const SurveyContent& content, const SurveyContent& expected) {
+    EXPECT_EQ(content.sections, expected.sections);
+    EXPECT_EQ(content.profiles, expected.profiles);
+    EXPECT_EQ(content.benchmarks, expected.benchmarks);
+    EXPECT_EQ(content.gages, expected.gages);
+    EXPECT_EQ(content.crew, expected.crew);
+    EXPECT_EQ(content.equipment, expected.equipment);
+    EXPECT_EQ(content.weather, expected.weather);
+    EXPECT_EQ(content.endDate, expected.endDate);
+}
+
 class ExampleEdits : public QJReadingGoesOn {
 protected:
     // The example survey as edited, read beside the example's baseline file.
@@ -127,16 +138,9 @@ TEST_F(ExampleEdits, AStrayAreaRecordIsLeftOutAndEverythingAfterItIsRead) {
     }
     EXPECT_EQ(DrainFindings(stray->Errors()), findings);
     const SurveyContent content = ContentOf(*stray);
-    EXPECT_EQ(content.sections, expected.sections);
-    EXPECT_EQ(content.profiles, expected.profiles);
+    ExpectSameApartFromAreasAndShots(content, expected);
     EXPECT_EQ(content.shots, expected.shots);
     EXPECT_EQ(content.areas, expected.areas);
-    EXPECT_EQ(content.benchmarks, expected.benchmarks);
-    EXPECT_EQ(content.gages, expected.gages);
-    EXPECT_EQ(content.crew, expected.crew);
-    EXPECT_EQ(content.equipment, expected.equipment);
-    EXPECT_EQ(content.weather, expected.weather);
-    EXPECT_EQ(content.endDate, expected.endDate);
     EXPECT_EQ(stray->JobNumber(), whole->JobNumber());
 }
 
@@ -168,14 +172,7 @@ TEST_F(ExampleEdits, AnAreaWithoutItsDeclarationLosesNothingElse) {
     EXPECT_EQ(DrainFindings(edited->Errors()), findings);
 
     const SurveyContent content = ContentOf(*edited);
-    EXPECT_EQ(content.sections, expected.sections);
-    EXPECT_EQ(content.profiles, expected.profiles);
-    EXPECT_EQ(content.benchmarks, expected.benchmarks);
-    EXPECT_EQ(content.gages, expected.gages);
-    EXPECT_EQ(content.crew, expected.crew);
-    EXPECT_EQ(content.equipment, expected.equipment);
-    EXPECT_EQ(content.weather, expected.weather);
-    EXPECT_EQ(content.endDate, expected.endDate);
+    ExpectSameApartFromAreasAndShots(content, expected);
     EXPECT_TRUE(content.areas.empty());
     // The shots of the whole file, then one per point of the area with the open shot's
     // description.
