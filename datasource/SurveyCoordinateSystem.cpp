@@ -58,7 +58,9 @@ Ref<ISpatialReference> GetCoordinateSystem(Long CSID) {
         const Text folder = GetCoordSysPrjPath();
         if (!folder.empty()) {
             const Text prjFile = JoinPath(folder, FormatLong(CSID) + ".prj");
-            if (CurrentServices().FileExists(prjFile)) return CreateSpatialReferenceFromPrjFile(prjFile);
+            // The file stands for the id's system: a text that describes that system reports
+            // the id, however PROJ rates the text's names.
+            if (CurrentServices().FileExists(prjFile)) return CreateSpatialReferenceFromPrjFileOfCode(prjFile, CSID);
         }
         return CreateSpatialReferenceFromCode(CSID);
     });
