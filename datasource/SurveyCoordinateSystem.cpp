@@ -25,31 +25,59 @@ constexpr const char* kInvalidParameters =
     "Invalid Coordinate System Parameters; Check values of Horizontal Datum, Zone, and Units attributes. For PRO "
     "and TXB830 files, check that the T01,T02, and T03 records are formatted correctly.";
 
-Long LookupId(const Text& Projection, const Text& HorizontalDatum, const Text& HorizontalEpoch, const Text& Units) {
+bool IsBlank(const Text& text) { return text.find_first_not_of(' ') == Text::npos; }
+
+// The four words looked up; `unknownEpoch` tells an epoch written but not in its domain.
+Long LookupId(const Text& Projection, const Text& HorizontalDatum, const Text& HorizontalEpoch, const Text& Units,
+              bool& unknownEpoch) {
     const Text zone = LookupDomain("PROJECTION", Projection);
     const Text datum = LookupDomain("HORIZONTAL_DATUM", HorizontalDatum);
     const Text units = LookupDomain("UNITS", Units);
     const Text epoch = LookupDomain("HORIZONTAL_EPOCH", HorizontalEpoch);
+    unknownEpoch = epoch.empty() && !IsBlank(HorizontalEpoch);
     return LookupCoordSysId(zone, datum, epoch, units);
 }
 
-void LogInvalidParameters() {
+void LogProblem(Long severity, const Text& description) {
     const Ref<GenericSurveyErrorQueue> queue = GenericSurveyErrorQueue::Create();
-    QueueProblem(queue, LogEntryFileName(), SeverityError, 0, kInvalidParameters);
+    QueueProblem(queue, LogEntryFileName(), severity, 0, description);
     CurrentErrorLog()->PullErrors(queue);
+}
+
+// "EPSG:3452 NAD83 / Louisiana South (ftUS)": the system as PROJ names it; the bare id when the
+// platform cannot make it.
+Text SystemText(Long id) {
+    try {
+        const Ref<ISpatialReference> system = CreateSpatialReferenceFromCode(id);
+        return system->AuthorityName() + ":" + FormatLong(system->FactoryCode()) + " " + system->Name();
+    } catch (const std::exception&) {
+        return "coordinate system " + FormatLong(id);
+    }
 }
 
 }  // namespace
 
 Long GetCoordinateSystemId(const Text& Projection, const Text& HorizontalDatum, const Text& HorizontalEpoch,
                            const Text& Units) {
+    Long id = 0;
+    bool unknownEpoch = false;
     try {
-        if (const Long id = LookupId(Projection, HorizontalDatum, HorizontalEpoch, Units)) return id;
+        id = LookupId(Projection, HorizontalDatum, HorizontalEpoch, Units, unknownEpoch);
     } catch (const std::exception&) {
         // Any failure on the way is the survey's invalid coordinate system, below.
+        id = 0;
     }
-    LogInvalidParameters();
-    return 0;
+    if (id == 0) {
+        LogProblem(SeverityError, kInvalidParameters);
+        return 0;
+    }
+    // The empty epoch placed the survey on the datum's original adjustment; the crew may have
+    // meant another, so the log says which epoch was not understood and what was used.
+    if (unknownEpoch) {
+        LogProblem(SeverityWarning, "Horizontal epoch \"" + HorizontalEpoch + "\" is not in the epoch table; " +
+                                        SystemText(id) + " was used");
+    }
+    return id;
 }
 
 Ref<ISpatialReference> GetCoordinateSystem(Long CSID) {
@@ -58,7 +86,9 @@ Ref<ISpatialReference> GetCoordinateSystem(Long CSID) {
         const Text folder = GetCoordSysPrjPath();
         if (!folder.empty()) {
             const Text prjFile = JoinPath(folder, FormatLong(CSID) + ".prj");
-            if (CurrentServices().FileExists(prjFile)) return CreateSpatialReferenceFromPrjFile(prjFile);
+            // The file stands for the id's system: a text that describes that system reports
+            // the id, however PROJ rates the text's names.
+            if (CurrentServices().FileExists(prjFile)) return CreateSpatialReferenceFromPrjFileOfCode(prjFile, CSID);
         }
         return CreateSpatialReferenceFromCode(CSID);
     });

@@ -79,44 +79,86 @@ std::optional<CrsDescription> Describe(const ProjLibrary& proj, Object crs, Text
     return description;
 }
 
-std::optional<CrsDescription> ReadCrsWkt(const Text& wkt) {
-    const ProjLibrary* proj = Proj();
-    if (!proj || wkt.find('\0') != Text::npos) return std::nullopt;
+Object ReadWktObject(const ProjLibrary& proj, const Text& wkt) {
+    if (wkt.find('\0') != Text::npos) return Own(proj, nullptr);
     const char* const options[] = {"STRICT=NO", nullptr};
     PROJ_STRING_LIST warnings = nullptr;
     PROJ_STRING_LIST errors = nullptr;
-    Object crs = Own(*proj, proj->proj_create_from_wkt(ThreadContext(*proj), wkt.c_str(), options, &warnings, &errors));
-    proj->proj_string_list_destroy(warnings);
-    proj->proj_string_list_destroy(errors);
-    return Describe(*proj, std::move(crs), wkt);
+    Object crs = Own(proj, proj.proj_create_from_wkt(ThreadContext(proj), wkt.c_str(), options, &warnings, &errors));
+    proj.proj_string_list_destroy(warnings);
+    proj.proj_string_list_destroy(errors);
+    return crs;
+}
+
+std::optional<CrsDescription> ReadCrsWkt(const Text& wkt) {
+    const ProjLibrary* proj = Proj();
+    if (!proj) return std::nullopt;
+    return Describe(*proj, ReadWktObject(*proj, wkt), wkt);
+}
+
+// The system of the code in EPSG, else in ESRI, with the authority that has it.
+Object CodeObject(const ProjLibrary& proj, Long code, const char*& authority) {
+    const std::string number = std::to_string(code);
+    for (const char* name : {"EPSG", "ESRI"}) {
+        Object crs = Own(proj, proj.proj_create_from_database(ThreadContext(proj), name, number.c_str(),
+                                                              PJ_CATEGORY_CRS, 0, nullptr));
+        if (crs) {
+            authority = name;
+            return crs;
+        }
+    }
+    return Own(proj, nullptr);
+}
+
+std::optional<CrsDescription> ReadCrsWktOfCode(const Text& wkt, Long code) {
+    const ProjLibrary* proj = Proj();
+    if (!proj) return std::nullopt;
+    Object crs = ReadWktObject(*proj, wkt);
+    if (!crs || !proj->proj_is_crs(crs.get())) return std::nullopt;
+    const char* authority = nullptr;
+    const Object coded = code > 0 ? CodeObject(*proj, code, authority) : Own(*proj, nullptr);
+    // Equivalence, not PROJ's search of its database: the search rates a text by its names
+    // too, and a system whose ESRI name PROJ does not list scores below full confidence.
+    constexpr PJ_COMPARISON_CRITERION kSameSystem = PJ_COMP_EQUIVALENT_EXCEPT_AXIS_ORDER_GEOGCRS;
+    if (!coded || !proj->proj_is_equivalent_to_with_ctx(ThreadContext(*proj), crs.get(), coded.get(), kSameSystem)) {
+        return Describe(*proj, std::move(crs), wkt);
+    }
+    return CrsDescription{wkt, TextOr(proj->proj_get_name(crs.get()), ""), authority, code};
+}
+
+// The same projection file is read for every field set, extent and cursor, and matching a
+// coordinate system without an authority against PROJ's database can take a good part of a
+// second: each thread keeps the answers for the last few texts it has read (texts of a
+// projection file's size only).
+template <typename Read>
+std::optional<CrsDescription> Remembered(const Text& key, std::size_t textSize, Read read) {
+    constexpr std::size_t kRemembered = 64;
+    constexpr std::size_t kLongestRemembered = 1 << 14;
+    if (textSize > kLongestRemembered) return read();
+    thread_local std::unordered_map<Text, std::optional<CrsDescription>> remembered;
+    if (const auto found = remembered.find(key); found != remembered.end()) return found->second;
+    if (remembered.size() == kRemembered) remembered.clear();
+    return remembered.emplace(key, read()).first->second;
 }
 
 }  // namespace
 
 std::optional<CrsDescription> DescribeWkt(const Text& wkt) {
-    // The same projection file is read for every field set, extent and cursor, and matching a
-    // coordinate system without an authority against PROJ's database can take a good part of
-    // a second: each thread keeps the answers for the last few texts it has read (texts of a
-    // projection file's size only).
-    constexpr std::size_t kRemembered = 64;
-    constexpr std::size_t kLongestRemembered = 1 << 14;
-    if (wkt.size() > kLongestRemembered) return ReadCrsWkt(wkt);
-    thread_local std::unordered_map<Text, std::optional<CrsDescription>> remembered;
-    if (const auto found = remembered.find(wkt); found != remembered.end()) return found->second;
-    if (remembered.size() == kRemembered) remembered.clear();
-    return remembered.emplace(wkt, ReadCrsWkt(wkt)).first->second;
+    return Remembered(wkt, wkt.size(), [&] { return ReadCrsWkt(wkt); });
+}
+
+std::optional<CrsDescription> DescribeWktOfCode(const Text& wkt, Long code) {
+    // The code leads the key, so it cannot be taken for a text of DescribeWkt's.
+    return Remembered(std::to_string(code) + "\n" + wkt, wkt.size(), [&] { return ReadCrsWktOfCode(wkt, code); });
 }
 
 std::optional<CrsDescription> DescribeCode(Long code) {
     const ProjLibrary* proj = Proj();
     if (!proj || code <= 0) return std::nullopt;
-    const std::string number = std::to_string(code);
-    for (const char* authority : {"EPSG", "ESRI"}) {
-        Object crs = Own(*proj, proj->proj_create_from_database(ThreadContext(*proj), authority, number.c_str(),
-                                                               PJ_CATEGORY_CRS, 0, nullptr));
-        if (crs) return Describe(*proj, std::move(crs), Text(authority) + ":" + number);
-    }
-    return std::nullopt;
+    const char* authority = nullptr;
+    Object crs = CodeObject(*proj, code, authority);
+    if (!crs) return std::nullopt;
+    return Describe(*proj, std::move(crs), Text(authority) + ":" + std::to_string(code));
 }
 
 std::optional<Text> EsriProjectionText(const Text& definition) {

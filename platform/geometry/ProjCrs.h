@@ -17,6 +17,10 @@ struct CrsDescription {
 
 // A projection file's WKT (either dialect); nothing when PROJ reads no coordinate system in it.
 std::optional<CrsDescription> DescribeWkt(const Text& wkt);
+// A projection file's WKT that stands for the system of the code: that code's authority and
+// code when the text describes that system (the same system, in whatever axis order), else as
+// DescribeWkt.
+std::optional<CrsDescription> DescribeWktOfCode(const Text& wkt, Long code);
 // The coordinate system with the code in EPSG, else in ESRI; nothing when neither has it.
 std::optional<CrsDescription> DescribeCode(Long code);
 

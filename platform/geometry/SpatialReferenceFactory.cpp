@@ -26,15 +26,7 @@ Ref<ISpatialReference> Make(const CrsDescription& crs) {
     return MakeRef<SpatialReference>(crs.definition, crs.name, crs.authorityName, crs.factoryCode);
 }
 
-}  // namespace
-
-Ref<ISpatialReference> CreateSpatialReferenceFromPrjText(const Text& text) {
-    const std::optional<CrsDescription> crs = DescribeWkt(text);
-    if (!crs) Raise("No coordinate system in the projection text");
-    return Make(*crs);
-}
-
-Ref<ISpatialReference> CreateSpatialReferenceFromPrjFile(const Text& path) {
+Text ReadPrjFile(const Text& path) {
     // Only a regular file is opened: a pipe or device of that name must not block the caller.
     // The file is read on every fetch, so it is read as it comes, and no further than the first
     // bytes past the largest projection file.
@@ -45,7 +37,25 @@ Ref<ISpatialReference> CreateSpatialReferenceFromPrjFile(const Text& path) {
         Raise("Cannot read the projection file: " + path);
     }
     if (text.size() > kLargestPrjFile) Raise("Projection file too large: " + path);
+    return text;
+}
+
+}  // namespace
+
+Ref<ISpatialReference> CreateSpatialReferenceFromPrjText(const Text& text) {
     const std::optional<CrsDescription> crs = DescribeWkt(text);
+    if (!crs) Raise("No coordinate system in the projection text");
+    return Make(*crs);
+}
+
+Ref<ISpatialReference> CreateSpatialReferenceFromPrjFile(const Text& path) {
+    const std::optional<CrsDescription> crs = DescribeWkt(ReadPrjFile(path));
+    if (!crs) Raise("No coordinate system in the projection file: " + path);
+    return Make(*crs);
+}
+
+Ref<ISpatialReference> CreateSpatialReferenceFromPrjFileOfCode(const Text& path, Long code) {
+    const std::optional<CrsDescription> crs = DescribeWktOfCode(ReadPrjFile(path), code);
     if (!crs) Raise("No coordinate system in the projection file: " + path);
     return Make(*crs);
 }

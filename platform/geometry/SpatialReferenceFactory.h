@@ -18,6 +18,11 @@ Ref<ISpatialReference> CreateSpatialReferenceFromPrjText(const Text& text);
 // no coordinate system.
 Ref<ISpatialReference> CreateSpatialReferenceFromPrjFile(const Text& path);
 
+// From a projection file that stands for the system of the code, as "<id>.prj" of the
+// projection-file folder does: the system named by that code when the file describes it,
+// however PROJ would rate the file's names; else as CreateSpatialReferenceFromPrjFile.
+Ref<ISpatialReference> CreateSpatialReferenceFromPrjFileOfCode(const Text& path, Long code);
+
 // By numeric code: the EPSG code, else the ESRI code of that number. Raises
 // kSpatialReferenceError when neither authority has it.
 Ref<ISpatialReference> CreateSpatialReferenceFromCode(Long code);

@@ -11,14 +11,35 @@ std::string CompositeKey(const std::string& zone, const std::string& datum, cons
     return zone + "," + datum + "," + epoch + "," + units;
 }
 
+// FIPS state codes of the states whose NAD83 state plane law defines the international foot:
+// Arizona, Michigan, Montana, North Dakota, Oregon and South Carolina.
+bool InternationalFootByLaw(const std::string& fips) {
+    static const std::set<std::string> states = {"02", "21", "25", "33", "36", "39"};
+    return fips.size() == 4 && states.contains(fips.substr(0, 2));
+}
+
+// The UNITS words of a system: its own; feet that say not which for a US survey foot system,
+// and for an international foot system of NAD83 where the zone's law and EPSG give only that
+// foot for the realization.
+std::vector<std::string> UnitsWords(const System& system, const std::set<std::string>& usFootZones) {
+    std::vector<std::string> words = {system.units};
+    if (system.units == "FT") words.push_back("FEET");
+    const bool lawfulFoot = system.units == "IFT" && system.kind == SystemKind::StatePlane &&
+                            system.realization->datum == "NAD83" && InternationalFootByLaw(system.zone);
+    if (lawfulFoot && !usFootZones.contains(system.zone + "," + system.realization->epoch)) words.push_back("FEET");
+    return words;
+}
+
 }  // namespace
 
 std::vector<CoordSysRow> BuildCoordSysRows(const std::vector<System>& systems,
                                            const std::function<std::optional<Box>(int code)>& boxOf,
                                            std::vector<std::string>& dropped) {
-    std::set<std::string> taken;  // the four words of every system's own epoch
+    std::set<std::string> taken;        // the four words of every system's own epoch
+    std::set<std::string> usFootZones;  // zone and epoch of every US survey foot system
     for (const System& system : systems) {
         taken.insert(CompositeKey(system.zone, system.realization->datum, system.realization->epoch, system.units));
+        if (system.units == "FT") usFootZones.insert(system.zone + "," + system.realization->epoch);
     }
     std::vector<CoordSysRow> rows;
     for (const System& system : systems) {
@@ -29,8 +50,19 @@ std::vector<CoordSysRow> BuildCoordSysRows(const std::vector<System>& systems,
             !taken.contains(CompositeKey(system.zone, realization.datum, realization.elsewhereEpoch, system.units))) {
             epochs.push_back(realization.elsewhereEpoch);
         }
+        // A realization written in the datum line stands alone or with the same epoch.
+        std::vector<std::pair<std::string, std::string>> datumEpochs;
+        for (const std::string& epoch : epochs) datumEpochs.emplace_back(realization.datum, epoch);
         for (const std::string& epoch : epochs) {
-            rows.push_back({system.zone, realization.datum, epoch, system.units, system.code, std::nullopt});
+            if (epoch.empty()) continue;
+            const std::string datum = realization.datum + "(" + epoch + ")";
+            datumEpochs.emplace_back(datum, "");
+            datumEpochs.emplace_back(datum, epoch);
+        }
+        for (const std::string& units : UnitsWords(system, usFootZones)) {
+            for (const auto& [datum, epoch] : datumEpochs) {
+                rows.push_back({system.zone, datum, epoch, units, system.code, std::nullopt});
+            }
         }
     }
     std::map<std::string, std::set<int>> codesOf;

@@ -17,13 +17,18 @@ struct Realization {
     // no system); empty for none.
     std::string elsewhereEpoch;
     // What crews write for the epoch besides the value itself: realization names (each also
-    // written after NAD83 in its usual ways) and dates (written as they stand).
+    // written after NAD83 in its usual ways) and the years of the epochs the realization's
+    // coordinates are given at (written with one to four decimals, as OPUS prints them).
     std::vector<std::string> names;
-    std::vector<std::string> dates;
+    std::vector<std::string> epochYears;
 };
 
 // In the order the tables list them.
 const std::vector<Realization>& Realizations();
+
+// The HORIZONTAL_DATUM value that names the datum with this realization ("NAD83(2011)"), for a
+// realization written in the datum line; empty for a datum without realizations.
+std::string RealizationDatum(const Realization& realization);
 
 // The realization of the geographic system, or none.
 const Realization* FindRealization(int geographicCode);

@@ -70,25 +70,112 @@ void Take(System system, const std::string& unitCode, const std::string& name, s
     systems.push_back(std::move(system));
 }
 
-void CollectStatePlane(const ProjDatabase& database, std::vector<System>& systems, std::vector<std::string>& skipped) {
+// The conversion's zone without its units: "SPCS83 Alabama East zone (meters)" and
+// "SPCS83 Alabama East zone (US Survey feet)" are one zone.
+std::string ZoneOfConversion(const std::string& name) {
+    const auto open = name.rfind(" (");
+    return open != std::string::npos && name.back() == ')' ? name.substr(0, open) : name;
+}
+
+// A conversion EPSG names as a state plane zone's: "SPCS83 Alabama East zone (US Survey feet)",
+// "Michigan CS27 North zone", "Michigan State Plane East zone", "Guam SPCS", "Arizona
+// Coordinate System East zone" (but not "Finland Uniform Coordinate System").
+bool StatePlaneConversion(const std::string& name) {
+    for (const char* word : {"SPCS", " CS27", " CS83", "State Plane"}) {
+        if (name.find(word) != std::string::npos) return true;
+    }
+    return name.find("Coordinate System") != std::string::npos && ZoneOfConversion(name).ends_with(" zone");
+}
+
+// A projected system of EPSG as its state plane selection needs it.
+struct Projected {
+    std::string code, name, geodeticCode, conversionCode, conversionName, unitCode;
+    bool deprecated = false, servedDatum = false;
+    std::string fips, esriZone;  // from an ESRI alias with a FIPS code; empty without one
+};
+
+// A FIPS code learnt for a key from several systems; "" when they disagree.
+void Learn(std::map<std::string, std::string>& fipsOf, const std::string& key, const std::string& fips) {
+    const auto [found, added] = fipsOf.try_emplace(key, fips);
+    if (!added && found->second != fips) found->second.clear();
+}
+
+std::vector<Projected> ReadProjected(const ProjDatabase& database) {
+    std::vector<Projected> projected;
     database.Query(
-        "SELECT s.code, s.name, a.alt_name, s.geodetic_crs_code, x.uom_code FROM projected_crs s"
-        " JOIN alias_name a ON a.table_name = 'projected_crs' AND a.auth_name = s.auth_name AND a.code = s.code"
-        " AND a.source = 'ESRI'" + std::string(kFirstAxis) +
-        " WHERE s.auth_name = 'EPSG' AND s.deprecated = 0 AND s.geodetic_crs_auth_name = 'EPSG'"
-        " AND s.geodetic_crs_code IN (" + RealizationCodes() + ") AND a.alt_name LIKE '%\\_FIPS\\_%' ESCAPE '\\'",
+        "SELECT s.code, s.name, s.deprecated, s.geodetic_crs_auth_name = 'EPSG', s.geodetic_crs_code,"
+        " s.conversion_code, c.name, x.uom_code, (SELECT group_concat(a.alt_name, '|') FROM alias_name a"
+        " WHERE a.table_name = 'projected_crs' AND a.auth_name = s.auth_name AND a.code = s.code"
+        " AND a.source = 'ESRI') FROM projected_crs s" + std::string(kFirstAxis) +
+        " LEFT JOIN conversion c ON c.auth_name = s.conversion_auth_name AND c.code = s.conversion_code"
+        " WHERE s.auth_name = 'EPSG' AND s.conversion_auth_name = 'EPSG' ORDER BY CAST(s.code AS INTEGER)",
         [&](const std::vector<std::string>& row) {
-            System system;
-            system.code = std::stoi(row[0]);
-            system.zone = FipsCode(row[2]);
-            system.realization = FindRealization(std::stoi(row[3]));
-            if (system.zone.empty()) {
-                skipped.push_back("EPSG:" + row[0] + " " + row[1] + ": no FIPS code in " + row[2]);
-                return;
+            Projected system;
+            system.code = row[0];
+            system.name = row[1];
+            system.geodeticCode = row[4];
+            system.conversionCode = row[5];
+            system.conversionName = row[6];
+            system.unitCode = row[7];
+            system.deprecated = row[2] != "0";
+            system.servedDatum = row[3] == "1" && FindRealization(std::stoi(row[4]));
+            std::string aliases = row[8];
+            for (std::size_t at = 0; at <= aliases.size();) {
+                const std::size_t bar = std::min(aliases.find('|', at), aliases.size());
+                const std::string alias = aliases.substr(at, bar - at);
+                if (system.fips.empty() && !FipsCode(alias).empty()) {
+                    system.fips = FipsCode(alias);
+                    system.esriZone = EsriZoneName(alias);
+                }
+                at = bar + 1;
             }
-            system.zoneNames = {EpsgZoneName(row[1]), EsriZoneName(row[2])};
-            Take(std::move(system), row[4], row[1], systems, skipped);
+            projected.push_back(std::move(system));
         });
+    return projected;
+}
+
+// The state plane systems are those whose conversion EPSG names as a state plane zone's, or
+// whose ESRI alias carries a FIPS code. The FIPS code is the alias's; else that of another
+// system of the same conversion, or of a conversion of the same zone in other units (deprecated
+// systems' aliases too: they still tell the zone of their conversion).
+void CollectStatePlane(const ProjDatabase& database, std::vector<System>& systems, std::vector<std::string>& skipped) {
+    const std::vector<Projected> projected = ReadProjected(database);
+    std::map<std::string, std::string> fipsOfConversion, fipsOfZone;
+    for (const Projected& system : projected) {
+        if (system.fips.empty()) continue;
+        Learn(fipsOfConversion, system.conversionCode, system.fips);
+        Learn(fipsOfZone, ZoneOfConversion(system.conversionName), system.fips);
+    }
+    const auto learnt = [](const std::map<std::string, std::string>& fipsOf, const std::string& key) {
+        const auto found = fipsOf.find(key);
+        return found == fipsOf.end() ? std::string() : found->second;
+    };
+    for (const Projected& system : projected) {
+        if (system.fips.empty() && !StatePlaneConversion(system.conversionName)) continue;
+        const std::string told = "EPSG:" + system.code + " " + system.name + ": ";
+        if (system.deprecated) {
+            skipped.push_back(told + "deprecated");
+            continue;
+        }
+        if (!system.servedDatum) {
+            skipped.push_back(told + "on geographic system EPSG:" + system.geodeticCode + ", which the tables do not serve");
+            continue;
+        }
+        std::string fips = system.fips;
+        if (fips.empty()) fips = learnt(fipsOfConversion, system.conversionCode);
+        if (fips.empty()) fips = learnt(fipsOfZone, ZoneOfConversion(system.conversionName));
+        if (fips.empty()) {
+            skipped.push_back(told + "no FIPS code for its conversion \"" + system.conversionName + "\"");
+            continue;
+        }
+        System taken;
+        taken.code = std::stoi(system.code);
+        taken.zone = fips;
+        taken.realization = FindRealization(std::stoi(system.geodeticCode));
+        taken.zoneNames = {EpsgZoneName(system.name)};
+        if (!system.esriZone.empty()) taken.zoneNames.push_back(system.esriZone);
+        Take(std::move(taken), system.unitCode, system.name, systems, skipped);
+    }
 }
 
 // EPSG's UTM conversions are numbered 16000 + zone (north) and 16100 + zone (south).

@@ -21,10 +21,12 @@ struct System {
     std::vector<std::string> zoneNames;
 };
 
-// Every state plane system (by its ESRI alias's FIPS code), UTM system and geographic system
-// that EPSG defines on a realization of Realizations(), in its units; state plane zones in
-// order of FIPS code, UTM zones north then south by number, then geographic systems, each
-// zone's systems in the order of the realizations and units. What is left out for a reason
+// Every state plane system (its conversion named by EPSG as a state plane zone's, or its ESRI
+// alias carrying a FIPS code), UTM system and geographic system that EPSG defines on a
+// realization of Realizations(), in its units; state plane zones in order of FIPS code, UTM
+// zones north then south by number, then geographic systems, each zone's systems in the order
+// of the realizations and units. Every state plane system left out (deprecated, on another
+// datum, without a FIPS code, in other units) and every other system left out for a reason
 // other than its datum is told in `skipped`.
 std::vector<System> CollectSystems(const ProjDatabase& database, std::vector<std::string>& skipped);
 

@@ -1,7 +1,9 @@
 #include "WordKeys.h"
 
+#include <functional>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace tables {
 namespace {
@@ -13,10 +15,12 @@ void AddUtmKeys(const std::string& value, KeyTable& keys) {
     if (number < 10) numbers.push_back("0" + std::to_string(number));
     // '#' stands for the zone's number.
     static const std::vector<const char*> northForms = {
-        "UTM #", "UTM#", "UTM ZONE #", "UTM ZONE #N", "UTM #N", "UTM#N", "UTM # N", "UTM ZONE # N", "UTM # NORTH",
-        "UTM ZONE # NORTH"};
+        "UTM #", "UTM#", "UTM-#", "UTM ZONE #", "UTM ZONE #N", "UTM #N", "UTM#N", "UTM-#N", "UTM # N", "UTM #-N",
+        "UTM ZONE # N", "UTM ZONE # (N)", "UTM ZONE #(N)", "UTM # NORTH", "UTM ZONE # NORTH", "ZONE #", "ZONE #N",
+        "ZONE # N", "#N"};
     static const std::vector<const char*> southForms = {
-        "UTM #S", "UTM#S", "UTM # S", "UTM ZONE #S", "UTM ZONE # S", "UTM # SOUTH", "UTM ZONE # SOUTH"};
+        "UTM #S", "UTM#S", "UTM-#S", "UTM # S", "UTM #-S", "UTM ZONE #S", "UTM ZONE # S", "UTM ZONE # (S)",
+        "UTM ZONE #(S)", "UTM # SOUTH", "UTM ZONE # SOUTH", "ZONE #S", "ZONE # S", "#S"};
     for (const std::string& n : numbers) {
         for (const char* form : south ? southForms : northForms) {
             std::string key = form;
@@ -27,7 +31,7 @@ void AddUtmKeys(const std::string& value, KeyTable& keys) {
 }
 
 void AddGeographicKeys(KeyTable& keys) {
-    for (const char* key : {"GEOGRAPHIC", "GEOGRAPHICS", "LATLONG", "LAT LONG", "LAT/LONG", "LAT-LONG", "LATLON",
+    for (const char* key : {"GEOGRAPHIC", "GEOGRAPHICS", "GEODETIC", "LATLONG", "LAT LONG", "LAT/LONG", "LAT-LONG", "LATLON",
                             "LAT LON", "LAT/LON", "LONG/LAT"}) {
         keys.Add("PROJECTION", key, "GEOGRAPHIC");
     }
@@ -47,31 +51,72 @@ void AddDatumKeys(const std::string& datum, KeyTable& keys) {
     keys.Add("HORIZONTAL_DATUM", longName + " OF " + fullYear, datum);
 }
 
-void AddEpochKeys(const Realization& realization, KeyTable& keys) {
-    const std::string& epoch = realization.epoch;
-    keys.Add("HORIZONTAL_EPOCH", epoch, epoch);
+bool StartsWithDigit(const std::string& text) { return !text.empty() && text[0] >= '0' && text[0] <= '9'; }
+
+// "2010" -> 2010.0, 2010.00, 2010.000, 2010.0000.
+std::vector<std::string> EpochForms(const std::string& year) {
+    std::vector<std::string> forms;
+    std::string form = year + ".";
+    for (int decimals = 1; decimals <= 4; ++decimals) forms.push_back(form += "0");
+    return forms;
+}
+
+// The ways NGS datasheets, OPUS reports and crews write a realization. `withDatum` tells the
+// forms that also name the datum, and so may stand in the datum line.
+void ForEachRealizationForm(const Realization& realization,
+                            const std::function<void(const std::string& form, bool withDatum)>& take) {
+    static const char* const datums[] = {"NAD83", "NAD 83", "NAD 1983", "NAD_83", "NAD_1983", "NAD-83"};
+    static const char* const opusDatums[] = {"NAD83", "NAD 83", "NAD_83"};
     for (const std::string& name : realization.names) {
-        keys.Add("HORIZONTAL_EPOCH", name, epoch);
-        for (const char* datum : {"NAD83", "NAD 83", "NAD 1983"}) {
-            keys.Add("HORIZONTAL_EPOCH", std::string(datum) + "(" + name + ")", epoch);
-            keys.Add("HORIZONTAL_EPOCH", std::string(datum) + " (" + name + ")", epoch);
-            keys.Add("HORIZONTAL_EPOCH", std::string(datum) + " " + name, epoch);
+        const bool year = StartsWithDigit(name);
+        take(name, !year);
+        take("(" + name + ")", false);
+        take(name + " ADJ", false);
+        if (year) take("NA" + name, true);
+        for (const char* datum : datums) {
+            for (const auto& [open, close] : {std::pair{"(", ")"}, {" (", ")"}, {" ", ""}, {"/", ""}}) {
+                take(std::string(datum) + open + name + close, true);
+            }
+        }
+        for (const std::string& epoch : realization.epochYears) {
+            for (const std::string& written : EpochForms(epoch)) {
+                for (const char* datum : opusDatums) take(std::string(datum) + "(" + name + ") EPOCH " + written, true);
+            }
         }
     }
-    for (const std::string& date : realization.dates) keys.Add("HORIZONTAL_EPOCH", date, epoch);
+    for (const std::string& epoch : realization.epochYears) {
+        for (const std::string& written : EpochForms(epoch)) {
+            take(written, false);
+            take("EPOCH " + written, false);
+        }
+    }
+}
+
+void AddRealizationKeys(const Realization& realization, KeyTable& keys) {
+    const std::string& epoch = realization.epoch;
+    const std::string datum = RealizationDatum(realization);
+    keys.Add("HORIZONTAL_EPOCH", epoch, epoch);
+    keys.Add("HORIZONTAL_DATUM", datum, datum);
+    ForEachRealizationForm(realization, [&](const std::string& form, bool withDatum) {
+        keys.Add("HORIZONTAL_EPOCH", form, epoch);
+        if (withDatum) keys.Add("HORIZONTAL_DATUM", form, datum);
+    });
 }
 
 void AddUnitsKeys(const std::string& units, KeyTable& keys) {
     static const std::vector<std::pair<std::string, std::vector<const char*>>> spellings = {
         {"FT",
-         {"FT", "FEET", "FOOT", "US SURVEY FEET", "US SURVEY FOOT", "US SURVEY FT", "U.S. SURVEY FEET",
-          "U.S. SURVEY FOOT", "USFT", "US FT", "US FEET", "US FOOT", "FTUS", "FT US", "SURVEY FEET", "SURVEY FOOT",
-          "SFT"}},
+         {"US SURVEY FEET", "US SURVEY FOOT", "US SURVEY FT", "U.S. SURVEY FEET", "U.S. SURVEY FOOT", "USFT",
+          "US FT", "US FEET", "US FOOT", "U.S. FT", "U.S. FEET", "FTUS", "FT US", "FT-US", "US-FT", "FT (US)",
+          "FT (US SURVEY)", "FEET (US SURVEY)", "FOOT (US SURVEY)", "SURVEY FEET", "SURVEY FOOT", "SFT"}},
         {"IFT",
          {"IFT", "FTI", "INTERNATIONAL FEET", "INTERNATIONAL FOOT", "INTERNATIONAL FT", "INTL FEET", "INTL FOOT",
-          "INTL FT", "INT FT", "FT INTL", "FTINTL"}},
-        {"M", {"M", "METER", "METERS", "METRE", "METRES"}},
-        {"DEG", {"DEG", "DEGREE", "DEGREES", "DECIMAL DEGREES", "DD"}},
+          "INTL FT", "INT FT", "INT'L FEET", "INT'L FOOT", "INT'L FT", "FT INTL", "FTINTL", "FT-INTL", "FT (INTL)",
+          "FT (INT'L)", "FEET (INTL)", "FEET (INT'L)", "FEET (INTERNATIONAL)", "FOOT (INTERNATIONAL)"}},
+        // Feet that say not which: the foot of the zone's law (see CoordSysRows.h).
+        {"FEET", {"FT", "FEET", "FOOT", "FT.", "FEET."}},
+        {"M", {"M", "METER", "METERS", "METRE", "METRES", "MTRS", "MTR", "M."}},
+        {"DEG", {"DEG", "DEGREE", "DEGREES", "DECIMAL DEGREES", "DD", "DMS"}},
     };
     for (const auto& [value, keysOfValue] : spellings) {
         if (value != units) continue;
@@ -98,13 +143,14 @@ void AddWordKeys(const std::vector<System>& systems, KeyTable& keys) {
         for (const System& system : systems) used = used || system.realization == &realization;
         if (!used) continue;
         if (datums.insert(realization.datum).second) AddDatumKeys(realization.datum, keys);
-        if (!realization.epoch.empty() && epochs.insert(realization.epoch).second) AddEpochKeys(realization, keys);
+        if (!realization.epoch.empty() && epochs.insert(realization.epoch).second) AddRealizationKeys(realization, keys);
     }
     for (const char* value : {"FT", "IFT", "M", "DEG"}) {
         for (const System& system : systems) {
             if (system.units == value && units.insert(value).second) AddUnitsKeys(value, keys);
         }
     }
+    if (units.contains("FT") || units.contains("IFT")) AddUnitsKeys("FEET", keys);
 }
 
 }  // namespace tables

@@ -47,12 +47,6 @@ std::vector<std::string> Words(const std::string& text) {
     return words;
 }
 
-std::string Joined(const std::vector<std::string>& words) {
-    std::string text;
-    for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
-    return text;
-}
-
 // A name of the database in the form of a key: blanks for underscores, "AND" for "&", no dots.
 std::string NameText(const std::string& name) {
     std::string text;
@@ -84,25 +78,49 @@ int ZoneNumber(const std::string& word) {
     return 0;
 }
 
-// The ways of writing the zone part of a name (the text after the state).
-std::vector<std::string> ZoneForms(const std::string& part) {
+// Every way of writing the words, each word in one of its ways.
+std::vector<std::string> Combinations(const std::vector<std::vector<std::string>>& waysOfWords) {
+    std::vector<std::string> texts = {""};
+    for (const std::vector<std::string>& ways : waysOfWords) {
+        std::vector<std::string> longer;
+        for (const std::string& text : texts) {
+            for (const std::string& way : ways) longer.push_back(text.empty() ? way : text + " " + way);
+        }
+        texts = std::move(longer);
+    }
+    return texts;
+}
+
+// The ways of writing the zone part of a name (the text after the state), and in `glued` the
+// one-word forms that crews also write glued to the state's postal abbreviation ("NYLI").
+std::vector<std::string> ZoneForms(const std::string& part, std::vector<std::string>& glued) {
     std::vector<std::string> forms = {part};
     const std::vector<std::string> words = Words(part);
-    if (part == "SINGLE ZONE") forms.push_back("");
-    std::vector<std::string> spelled;
+    if (part == "SINGLE ZONE") {
+        forms.push_back("");
+        forms.push_back("1Z");
+        glued.push_back("1Z");
+    }
+    std::vector<std::vector<std::string>> directions;
     std::string letters;
     for (const std::string& word : words) {
         for (const auto& [name, letter] : kDirections) {
             if (word == name || word == letter) {
-                spelled.push_back(name);
+                directions.push_back({name, letter});
                 letters += letter;
             }
         }
     }
-    if (!words.empty() && spelled.size() == words.size()) {
-        forms.push_back(Joined(spelled));
-        forms.push_back(Joined(spelled) + " ZONE");
+    if (!words.empty() && directions.size() == words.size()) {
+        for (const std::string& form : Combinations(directions)) forms.push_back(form);
         forms.push_back(letters);
+        glued.push_back(letters);
+    } else if (words.size() > 1 && !ZoneNumber(words.back())) {
+        // A name of several words by its initials: LONG ISLAND as LI.
+        std::string initials;
+        for (const std::string& word : words) initials += word[0];
+        forms.push_back(initials);
+        glued.push_back(initials);
     }
     const bool numbered = (words.size() == 1 && ZoneNumber(words[0])) ||
                           (words.size() == 2 && words[0] == "ZONE" && ZoneNumber(words[1]));
@@ -113,19 +131,60 @@ std::vector<std::string> ZoneForms(const std::string& part) {
             forms.push_back("ZONE " + figure);
         }
     }
+    // Any named zone also followed by ZONE: LA S ZONE, NY LONG ISLAND ZONE.
+    const std::size_t named = forms.size();
+    for (std::size_t i = 0; i < named; ++i) {
+        const std::vector<std::string> formWords = Words(forms[i]);
+        if (!formWords.empty() && formWords.front() != "ZONE" && formWords.back() != "ZONE" &&
+            !ZoneNumber(formWords.back()) && formWords.back() != "1Z") {
+            forms.push_back(forms[i] + " ZONE");
+        }
+    }
     return forms;
+}
+
+// The FIPS codes as written: the code and the code without its leading zero.
+std::vector<std::string> CodeForms(const std::string& fips) {
+    std::vector<std::string> codes = {fips};
+    const std::string bare = fips.substr(std::min(fips.find_first_not_of('0'), fips.size() - 1));
+    if (bare != fips) codes.push_back(bare);
+    return codes;
 }
 
 void AddPrefixed(KeyTable& keys, const std::string& key, const std::string& fips) {
     for (const char* prefix : kNamePrefixes) keys.Add("PROJECTION", prefix + key, fips);
 }
 
+// A name with the zone's code: LA SOUTH 1702, LOUISIANA SOUTH (1702), 1702 LA SOUTH, LA SOUTH
+// FIPS 1702.
+void AddNamedCode(KeyTable& keys, const std::string& name, const std::string& fips) {
+    for (const std::string& code : CodeForms(fips)) {
+        for (const std::string& key :
+             {name + " " + code, name + " (" + code + ")", code + " " + name, name + " FIPS " + code}) {
+            keys.Add("PROJECTION", key, fips);
+        }
+    }
+}
+
 void AddCodeKeys(KeyTable& keys, const std::string& fips) {
-    std::vector<std::string> codes = {fips};
-    const std::string bare = fips.substr(std::min(fips.find_first_not_of('0'), fips.size() - 1));
-    if (bare != fips) codes.push_back(bare);
-    for (const std::string& code : codes) {
+    for (const std::string& code : CodeForms(fips)) {
         for (const char* prefix : kCodePrefixes) keys.Add("PROJECTION", prefix + code, fips);
+        for (const char* prefix : {"FIPS", "FIPS-", "ZONE ", "FIPS ZONE ", "SPCS ZONE "}) {
+            keys.Add("PROJECTION", prefix + code, fips);
+        }
+    }
+}
+
+// California's zones as the California Coordinate System names them: CCS83 ZONE 6, CCS27 6.
+void AddCaliforniaKeys(KeyTable& keys, const std::string& part, const std::string& fips) {
+    const std::vector<std::string> words = Words(part);
+    const int n = words.empty() ? 0 : ZoneNumber(words.back());
+    if (!n) return;
+    for (const char* system : {"CCS83", "CCS 83", "CCS27", "CCS 27", "CCS"}) {
+        for (const std::string& figure : {std::to_string(n), std::string(kRoman[n - 1])}) {
+            keys.Add("PROJECTION", std::string(system) + " ZONE " + figure, fips);
+            keys.Add("PROJECTION", std::string(system) + " " + figure, fips);
+        }
     }
 }
 
@@ -153,12 +212,21 @@ void AddZoneKeys(const std::vector<System>& systems, KeyTable& keys, std::vector
     for (const auto& [fips, names] : namesOf) {
         AddCodeKeys(keys, fips);
         for (const auto& [state, part] : names) {
+            std::vector<std::string> glued;
+            const std::vector<std::string> zoneForms = ZoneForms(part, glued);
             for (const std::string& stateForm : {std::string(state->name), std::string(state->postal)}) {
-                for (const std::string& zoneForm : ZoneForms(part)) {
-                    AddPrefixed(keys, zoneForm.empty() ? stateForm : stateForm + " " + zoneForm, fips);
+                for (const std::string& zoneForm : zoneForms) {
+                    const std::string name = zoneForm.empty() ? stateForm : stateForm + " " + zoneForm;
+                    AddPrefixed(keys, name, fips);
+                    AddNamedCode(keys, name, fips);
                 }
-                if (zonesOf[state].size() == 1) AddPrefixed(keys, stateForm, fips);
+                if (zonesOf[state].size() == 1) {
+                    AddPrefixed(keys, stateForm, fips);
+                    AddNamedCode(keys, stateForm, fips);
+                }
             }
+            for (const std::string& form : glued) keys.Add("PROJECTION", state->postal + form, fips);
+            if (std::string(state->postal) == "CA") AddCaliforniaKeys(keys, part, fips);
         }
     }
 }
