@@ -14,7 +14,7 @@ namespace tesl TESL_API {
 // A new file beside the one it will become: written whole, then renamed over its target in
 // one step, so the target is either untouched or complete. Removed if never committed. Its
 // creation, its writes and each system call of its commit are steps of the file system.
-class TemporaryFile {
+class TESL_API TemporaryFile {
 public:
     // Creates the file in the target's folder with the permission bits a new file gets.
     // Raises 76 when the folder does not exist, else as RaiseFileError does.
