@@ -13,6 +13,7 @@ std::optional<ProjLibrary> LoadProjLibrary() {
     void* handle = dlopen(TESL_PROJ_SONAME, RTLD_NOW | RTLD_LOCAL);
     if (!handle) return std::nullopt;
     ProjLibrary library{};
+    library.handle = handle;
     bool complete = true;
 #define TESL_PROJ_RESOLVE(name)                                                  \
     library.name = reinterpret_cast<decltype(library.name)>(dlsym(handle, #name)); \
