@@ -10,7 +10,7 @@ namespace tesl TESL_API {
 // Brings the running catalog application to a line of a survey file: selects the file,
 // switches to the view tab "Text" and selects the whole line there. When no catalog runs but
 // a map application does, the map application is asked to start one. Holds no state.
-class ArcCatalogNavigator final : public IObject {
+class TESL_API ArcCatalogNavigator final : public IObject {
 public:
     // How long GetGxApplication waits for a catalog that a map application starts, and how
     // often it looks meanwhile, in milliseconds of the thread's message loop.

@@ -7,7 +7,7 @@
 namespace tesl TESL_API {
 
 // One entry of the error-log window, as its tree holds it.
-struct ErrorLogEntry {
+struct TESL_API ErrorLogEntry {
     Text fileName;
     // Unique in the log: file, line and description.
     Text key;

@@ -17,7 +17,7 @@ namespace tesl TESL_API {
 // The box holds the file's own bytes, so a file loaded and saved without an edit stays byte
 // for byte the same. The tab saves only to the file it loaded: a selection that is no survey
 // file, or a load that fails, leaves no file to save to.
-class SvyViewSourceTab final : public IGxView,
+class TESL_API SvyViewSourceTab final : public IGxView,
                                public IGxSelectionEvents,
                                public std::enable_shared_from_this<SvyViewSourceTab> {
 public:

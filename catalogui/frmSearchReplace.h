@@ -18,7 +18,7 @@ class SvyViewSourceTab;
 // The "Find and Replace" window over the text of the catalog's current view tab "Text".
 // Find Next wraps once to the start; Replace needs the tab's edit session and offers to open
 // one; Replace All replaces every occurrence there was when it started, once.
-class frmSearchReplace final : public IObject {
+class TESL_API frmSearchReplace final : public IObject {
 public:
     // Creates the window and runs its load step.
     static Ref<frmSearchReplace> Load();

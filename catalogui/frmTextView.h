@@ -19,7 +19,7 @@ class frmSearchReplace;
 // edit-session buttons and the rich-text box with the survey file's text. The form works for
 // its tab and shows the caret's line in the host application's status bar; it keeps neither
 // alive, as the tab owns the form.
-class frmTextView final : public IObject, public std::enable_shared_from_this<frmTextView> {
+class TESL_API frmTextView final : public IObject, public std::enable_shared_from_this<frmTextView> {
 public:
     // Creates the form and runs its load step.
     static Ref<frmTextView> Load();

@@ -13,7 +13,7 @@ inline constexpr Long kErrUnrecognizedExtension = -200017;
 // Opens a survey or traverse file with a new reader that reads the whole file before the
 // call returns. Problems in the file sit in the returned object's Errors queue; a file that
 // cannot be opened raises the reader's own error unchanged.
-struct ISurveyFactory : virtual IObject {
+struct TESL_API ISurveyFactory : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"OpenQJSurveyFile", SlotKind::Method}, {"OpenTXB830SurveyFile", SlotKind::Method},
         {"OpenProSurveyFile", SlotKind::Method}, {"OpenTraverseFile", SlotKind::Method},

@@ -8,7 +8,7 @@
 namespace tesl TESL_API {
 
 // The one error record: what a reader found, where, and how bad. It keeps no error number.
-class GenericSurveyError final : public ISurveyError {
+class TESL_API GenericSurveyError final : public ISurveyError {
 public:
     static Ref<GenericSurveyError> Create();
 

@@ -8,7 +8,7 @@
 namespace tesl TESL_API {
 
 // A reader's problems, first in first out. Pushing keeps the caller's object itself.
-class GenericSurveyErrorQueue final : public ISurveyErrorQueue {
+class TESL_API GenericSurveyErrorQueue final : public ISurveyErrorQueue {
 public:
     static Ref<GenericSurveyErrorQueue> Create();
 

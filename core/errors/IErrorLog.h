@@ -8,7 +8,7 @@ namespace tesl TESL_API {
 
 // The log that lists the problems of every survey file read on a thread. The catalog UI
 // implements it; the layers below know only this.
-struct IErrorLog : virtual IObject {
+struct TESL_API IErrorLog : virtual IObject {
     // Empties the queue into the log.
     virtual void PullErrors(const Ref<ISurveyErrorQueue>& queue) = 0;
     // Removes all entries of one survey file.

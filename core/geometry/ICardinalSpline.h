@@ -7,7 +7,7 @@ namespace tesl TESL_API {
 
 // A cardinal cubic Hermite spline through control points (t, value), its tangents taken from
 // the neighbouring values without regard to the spacing of t.
-struct ICardinalSpline : virtual IObject {
+struct TESL_API ICardinalSpline : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"AddPoint", SlotKind::Method},
         {"Tension", SlotKind::Put},

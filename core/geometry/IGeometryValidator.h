@@ -9,7 +9,7 @@
 namespace tesl TESL_API {
 
 // Two plane-geometry tests with exact comparisons and no tolerance.
-struct IGeometryValidator : virtual IObject {
+struct TESL_API IGeometryValidator : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"IsPointInPolygon", SlotKind::Method},
         {"DoLinesIntersect", SlotKind::Method},

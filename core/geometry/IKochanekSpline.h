@@ -8,7 +8,7 @@ namespace tesl TESL_API {
 
 // A Kochanek-Bartels (tension, continuity, bias) cubic Hermite spline through control points
 // (t, value), its tangents scaled for uneven spacing of t.
-struct IKochanekSpline : virtual IObject {
+struct TESL_API IKochanekSpline : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"AddPoint", SlotKind::Method}, {"Tension", SlotKind::Put},    {"Tension", SlotKind::Get},
         {"Bias", SlotKind::Put},        {"Continuity", SlotKind::Put}, {"Evaluate", SlotKind::Method},

@@ -10,7 +10,7 @@ namespace tesl TESL_API {
 
 // Where a cross section's range line crosses the baseline, and how far along the range line
 // that crossing lies from its start.
-struct IOffsetCalculator : virtual IObject {
+struct TESL_API IOffsetCalculator : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"Baseline", SlotKind::Put},     {"Baseline", SlotKind::Get},   {"CrossSection", SlotKind::Put},
         {"CrossSection", SlotKind::Get}, {"IntersectX", SlotKind::Get}, {"IntersectY", SlotKind::Get},

@@ -9,7 +9,7 @@ namespace tesl TESL_API {
 
 // Gives every point of a profile centerline its station: along the profile itself, or mapped
 // onto the stationing of a baseline.
-struct IStationCalculator : virtual IObject {
+struct TESL_API IStationCalculator : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"Baseline", SlotKind::Put},
         {"Baseline", SlotKind::Get},

@@ -11,7 +11,7 @@ namespace tesl TESL_API {
 // A two-dimensional array of doubles, rows and columns counted from 0, all 0 when made. The
 // table a spline fills with its cubic coefficients: one row per control point, columns 0 to 3.
 // An index outside it raises run-time error 9, as does a negative size.
-class SplineTable {
+class TESL_API SplineTable {
 public:
     SplineTable() = default;
     SplineTable(Long rows, Long columns) : rows_(rows), columns_(columns) {

@@ -9,7 +9,7 @@ struct IAreaRingIterator;
 struct ISurveyPointIterator;
 
 // One ring of an area: its vertices and the rings nested directly inside it.
-struct IAreaRing : virtual IObject {
+struct TESL_API IAreaRing : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"SurveyPoints", SlotKind::Get},
         {"InternalRings", SlotKind::Get},

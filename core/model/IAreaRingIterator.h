@@ -6,7 +6,7 @@
 namespace tesl TESL_API {
 
 // Rings of an area.
-struct IAreaRingIterator : virtual IObject {
+struct TESL_API IAreaRingIterator : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"Initialize", SlotKind::Method},
         {"GetNext", SlotKind::Method},

@@ -7,7 +7,7 @@
 namespace tesl TESL_API {
 
 // One member of the survey party.
-struct ICrewMember : virtual IObject {
+struct TESL_API ICrewMember : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"Name", SlotKind::Get},
         {"Assignment", SlotKind::Get},

@@ -6,7 +6,7 @@
 namespace tesl TESL_API {
 
 // The members of a survey party. Size precedes GetItem in this interface.
-struct ICrewMemberIterator : virtual IObject {
+struct TESL_API ICrewMemberIterator : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"Initialize", SlotKind::Method},
         {"GetNext", SlotKind::Method},

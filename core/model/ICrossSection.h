@@ -12,7 +12,7 @@ struct ISurveyPointIterator;
 struct IVerticalControl;
 
 // One cross section: a range line with the points measured across it.
-struct ICrossSection : virtual IObject {
+struct TESL_API ICrossSection : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"Points", SlotKind::Get},
         {"StartX", SlotKind::Get},

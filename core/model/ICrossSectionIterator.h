@@ -6,7 +6,7 @@
 namespace tesl TESL_API {
 
 // The cross sections of a survey.
-struct ICrossSectionIterator : virtual IObject {
+struct TESL_API ICrossSectionIterator : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"Initialize", SlotKind::Method},
         {"GetNext", SlotKind::Method},

@@ -7,7 +7,7 @@
 namespace tesl TESL_API {
 
 // One piece of equipment used by the survey party.
-struct IEquipment : virtual IObject {
+struct TESL_API IEquipment : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"Instrument", SlotKind::Get},
         {"SerialNumber", SlotKind::Get},

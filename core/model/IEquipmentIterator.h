@@ -6,7 +6,7 @@
 namespace tesl TESL_API {
 
 // The equipment of a survey party. Size precedes GetItem in this interface.
-struct IEquipmentIterator : virtual IObject {
+struct TESL_API IEquipmentIterator : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"Initialize", SlotKind::Method},
         {"GetNext", SlotKind::Method},

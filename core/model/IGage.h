@@ -10,7 +10,7 @@ namespace tesl TESL_API {
 struct IVerticalControl;
 
 // One gage reading: the water-surface elevation read at a gage at a measurement date.
-struct IGage : virtual IObject {
+struct TESL_API IGage : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"WaterSurfaceElevation", SlotKind::Get},
         {"Name", SlotKind::Get},

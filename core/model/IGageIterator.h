@@ -6,7 +6,7 @@
 namespace tesl TESL_API {
 
 // The gage readings of a survey.
-struct IGageIterator : virtual IObject {
+struct TESL_API IGageIterator : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"Initialize", SlotKind::Method},
         {"GetNext", SlotKind::Method},

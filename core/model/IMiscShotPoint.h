@@ -12,7 +12,7 @@ struct ISurveyPoint;
 struct IVerticalControl;
 
 // One miscellaneous shot: a single point with the conditions it was measured in.
-struct IMiscShotPoint : virtual IObject {
+struct TESL_API IMiscShotPoint : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"Point", SlotKind::Get},
         {"Description", SlotKind::Get},

@@ -6,7 +6,7 @@
 namespace tesl TESL_API {
 
 // The miscellaneous shot points of a survey.
-struct IMiscShotPointIterator : virtual IObject {
+struct TESL_API IMiscShotPointIterator : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"Initialize", SlotKind::Method},
         {"GetNext", SlotKind::Method},

@@ -5,7 +5,7 @@
 namespace tesl TESL_API {
 
 // What a reader lends to the objects and parsers that report problems on its behalf.
-struct IMonitor : virtual IObject {
+struct TESL_API IMonitor : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"Filename", SlotKind::Get},        {"LineNumber", SlotKind::Get}, {"LineNumber", SlotKind::Put},
         {"AppendError", SlotKind::Method}, {"errorQueue", SlotKind::Get},

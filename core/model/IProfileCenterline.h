@@ -12,7 +12,7 @@ struct ISurveyPointIterator;
 struct IVerticalControl;
 
 // One profile centerline: a line of points surveyed along a channel.
-struct IProfileCenterline : virtual IObject {
+struct TESL_API IProfileCenterline : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"Points", SlotKind::Get},
         {"StartX", SlotKind::Get},

@@ -6,7 +6,7 @@
 namespace tesl TESL_API {
 
 // The profile centerlines of a survey.
-struct IProfileCenterlineIterator : virtual IObject {
+struct TESL_API IProfileCenterlineIterator : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"Initialize", SlotKind::Method},
         {"GetNext", SlotKind::Method},

@@ -21,7 +21,7 @@ struct IWeatherIterator;
 
 // One survey file as its reader read it. Every collection member answers an iterator,
 // an empty one when the file has no such collection.
-struct ISurvey : virtual IObject {
+struct TESL_API ISurvey : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"JobNumber", SlotKind::Get},
         {"Title", SlotKind::Get},

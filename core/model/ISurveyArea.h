@@ -12,7 +12,7 @@ struct IGage;
 struct IVerticalControl;
 
 // One surveyed area: a polygon given by its exterior ring, which holds its holes.
-struct ISurveyArea : virtual IObject {
+struct TESL_API ISurveyArea : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"AreaRing", SlotKind::Get},
         {"AltName", SlotKind::Get},

@@ -6,7 +6,7 @@
 namespace tesl TESL_API {
 
 // The areas of a survey.
-struct ISurveyAreaIterator : virtual IObject {
+struct TESL_API ISurveyAreaIterator : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"Initialize", SlotKind::Method},
         {"GetNext", SlotKind::Method},

@@ -7,7 +7,7 @@
 namespace tesl TESL_API {
 
 // One problem found in a survey file.
-struct ISurveyError : virtual IObject {
+struct TESL_API ISurveyError : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"Filename", SlotKind::Get},  {"LineNumber", SlotKind::Get}, {"Description", SlotKind::Get},
         {"ToString", SlotKind::Method}, {"severity", SlotKind::Get},

@@ -6,7 +6,7 @@
 namespace tesl TESL_API {
 
 // First-in-first-out queue of a reader's problems.
-struct ISurveyErrorQueue : virtual IObject {
+struct TESL_API ISurveyErrorQueue : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"IsEmpty", SlotKind::Method}, {"Push", SlotKind::Method}, {"Pop", SlotKind::Method},
     };

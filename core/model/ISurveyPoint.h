@@ -7,7 +7,7 @@
 namespace tesl TESL_API {
 
 // One measured point. X is the easting, Y the northing, Z the elevation.
-struct ISurveyPoint : virtual IObject {
+struct TESL_API ISurveyPoint : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"X", SlotKind::Get},
         {"Y", SlotKind::Get},

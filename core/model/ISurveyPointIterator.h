@@ -6,7 +6,7 @@
 namespace tesl TESL_API {
 
 // The points of a line or ring.
-struct ISurveyPointIterator : virtual IObject {
+struct TESL_API ISurveyPointIterator : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"Initialize", SlotKind::Method},
         {"GetNext", SlotKind::Method},

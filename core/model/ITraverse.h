@@ -11,7 +11,7 @@ struct ISurveyErrorQueue;
 struct ITraversePointIterator;
 
 // A traverse file or a baseline file, with its points and its reader's error queue.
-struct ITraverse : virtual IObject {
+struct TESL_API ITraverse : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"JobNumber", SlotKind::Get},
         {"OriginalFileName", SlotKind::Get},

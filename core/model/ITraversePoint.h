@@ -7,7 +7,7 @@
 namespace tesl TESL_API {
 
 // One point of a traverse or baseline.
-struct ITraversePoint : virtual IObject {
+struct TESL_API ITraversePoint : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"TraversePointId", SlotKind::Get},
         {"AdjustedAngle", SlotKind::Get},

@@ -6,7 +6,7 @@
 namespace tesl TESL_API {
 
 // The points of a traverse or baseline.
-struct ITraversePointIterator : virtual IObject {
+struct TESL_API ITraversePointIterator : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"Initialize", SlotKind::Method},
         {"GetNext", SlotKind::Method},

@@ -8,7 +8,7 @@
 namespace tesl TESL_API {
 
 // One benchmark: a named mark with its elevations, datum and tidal relationships.
-struct IVerticalControl : virtual IObject {
+struct TESL_API IVerticalControl : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"Name", SlotKind::Get},
         {"Northing", SlotKind::Get},

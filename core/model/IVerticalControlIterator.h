@@ -6,7 +6,7 @@
 namespace tesl TESL_API {
 
 // The benchmarks of a survey.
-struct IVerticalControlIterator : virtual IObject {
+struct TESL_API IVerticalControlIterator : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"Initialize", SlotKind::Method},
         {"GetNext", SlotKind::Method},

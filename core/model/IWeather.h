@@ -8,7 +8,7 @@
 namespace tesl TESL_API {
 
 // One weather observation; the values are texts as the survey wrote them.
-struct IWeather : virtual IObject {
+struct TESL_API IWeather : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"Temperature", SlotKind::Get},
         {"Pressure", SlotKind::Get},

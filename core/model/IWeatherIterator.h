@@ -6,7 +6,7 @@
 namespace tesl TESL_API {
 
 // The weather observations of a survey. Size precedes GetItem in this interface.
-struct IWeatherIterator : virtual IObject {
+struct TESL_API IWeatherIterator : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"Initialize", SlotKind::Method},
         {"GetNext", SlotKind::Method},

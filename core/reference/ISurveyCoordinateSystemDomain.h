@@ -16,7 +16,7 @@ struct ITraversePoint;
 // The coordinate-system table: from projection zone, horizontal datum, horizontal epoch and
 // units to a coordinate-system id (CSID), with an optional bounding box per id and a
 // projection file per id.
-struct ISurveyCoordinateSystemDomain : virtual IObject {
+struct TESL_API ISurveyCoordinateSystemDomain : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"LoadTable", SlotKind::Method},
         {"LookupCoordinateSystemId", SlotKind::Method},

@@ -10,7 +10,7 @@ namespace tesl TESL_API {
 
 // The value-domain table: for each named domain (PROJECTION, UNITS, CODE, ...), the value
 // the system uses for each key written in a survey.
-struct ISurveyValueDomain : virtual IObject {
+struct TESL_API ISurveyValueDomain : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"LoadTable", SlotKind::Method},
         {"LookupValue", SlotKind::Method},

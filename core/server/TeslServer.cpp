@@ -144,8 +144,10 @@ int32_t Call(const tesl_object* object, Long slot, const char* name, int32_t kin
 }  // namespace
 }  // namespace tesl
 
-using namespace tesl;
-
+// The entry points are defined inside the namespace, where its names need no prefix. A function
+// of C linkage is the one the header declares at global scope, whichever namespace defines it;
+// GCC gives a definition the visibility of its namespace block, so this block exports.
+namespace tesl TESL_API {
 extern "C" {
 
 void tesl_error_clear(tesl_error* error) {
@@ -327,3 +329,4 @@ int32_t tesl_unregister_server(tesl_error* error) {
 }
 
 }  // extern "C"
+}  // namespace tesl

@@ -9,7 +9,7 @@ namespace tesl TESL_API {
 // While it lives, the entries that the calling thread files straight into the error log (a
 // domain the value-domain table lacks, a coordinate system that matches no id) name this
 // file instead of the file opened last. Its end restores the name it replaced, so guards nest.
-class ScopedLogFileName {
+class TESL_API ScopedLogFileName {
 public:
     explicit ScopedLogFileName(const Text& fileName);
     ~ScopedLogFileName();

@@ -12,7 +12,7 @@ namespace tesl TESL_API {
 //
 // A plain Double joins a formula implicitly, so one checked operand makes the whole formula
 // checked; the result leaves it only through value(), never by a silent conversion.
-class CheckedDouble {
+class TESL_API CheckedDouble {
 public:
     // Implicit: literals and plain values take part in a formula as they stand.
     constexpr CheckedDouble(Double value) noexcept : value_(value) {}

@@ -12,7 +12,7 @@ namespace tesl TESL_API {
 
 // One class entry: programmatic id ("Tesl." + class name), class identifier, whether
 // another program may create it, and the factory that does (empty when not creatable).
-struct ClassEntry {
+struct TESL_API ClassEntry {
     Text progId;
     Guid clsid;
     bool creatable = false;
@@ -20,7 +20,7 @@ struct ClassEntry {
 };
 
 // Every public class is listed here once, by a static ClassRegistration in its own source file.
-class ClassRegistry {
+class TESL_API ClassRegistry {
 public:
     static ClassRegistry& Instance();
 
@@ -38,7 +38,7 @@ private:
     std::unordered_map<Text, std::size_t> byClsid_;
 };
 
-struct ClassRegistration {
+struct TESL_API ClassRegistration {
     explicit ClassRegistration(ClassEntry entry);
 };
 

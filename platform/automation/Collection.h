@@ -15,7 +15,7 @@ namespace tesl TESL_API {
 // The automation keyed collection: items in insertion order, counted from 1, each with an
 // optional text key compared ignoring case.
 template <class T>
-class Collection {
+class TESL_API Collection {
 public:
     Long Count() const { return static_cast<Long>(entries_.size()); }
 

@@ -7,7 +7,7 @@
 namespace tesl TESL_API {
 
 // The one raised error: an automation error with its number, source and description.
-class ComError : public std::exception {
+class TESL_API ComError : public std::exception {
 public:
     ComError(Long number, Text source, Text description);
 

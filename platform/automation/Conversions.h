@@ -22,7 +22,7 @@ bool IsNumeric(std::string_view text);
 // What a text reads as: whether it is numeric and, when it is, its value, which is nothing when
 // it overflows a double (a value too small for a double becomes zero). One reading serves a
 // caller that needs both.
-struct NumericText {
+struct TESL_API NumericText {
     bool numeric;
     std::optional<Double> value;
 };

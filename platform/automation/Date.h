@@ -8,7 +8,7 @@ namespace tesl TESL_API {
 
 // An automation date: days since 30 December 1899, the fraction the time of day.
 // Dates compare exactly, by their serial number.
-struct Date {
+struct TESL_API Date {
     Double serial = 0.0;
 
     constexpr Date() = default;

@@ -9,7 +9,7 @@ namespace tesl TESL_API {
 // A serial below zero keeps the automation convention: its integer part is the day and the
 // absolute value of its fraction the time of day, so -1.25 is 29 December 1899, 6:00.
 
-struct DateParts {
+struct TESL_API DateParts {
     int year = 1899;
     int month = 12;
     int day = 30;

@@ -14,7 +14,7 @@ namespace tesl TESL_API {
 // The scripting dictionary: text keys, compared as the mode chosen at creation says, and
 // entries kept in insertion order. Not copyable: the key index points into the entry list.
 template <class T>
-class Dictionary {
+class TESL_API Dictionary {
 public:
     explicit Dictionary(CompareMode mode = vbBinaryCompare) : mode_(mode) {}
     Dictionary(const Dictionary&) = delete;

@@ -12,7 +12,7 @@ namespace tesl TESL_API {
 
 // An object as another program holds it: the object and the interface it was obtained as,
 // which decides the members its calls by name reach. No interface means no member at all.
-struct DispatchObject {
+struct TESL_API DispatchObject {
     Ref<IObject> object;
     const DispatchInterface* as = nullptr;
 };

@@ -25,7 +25,7 @@ enum class CallKind { Method, Get, Put, PutRef };
 enum class PutStyle { Value, Object, Either };
 
 // A call's result, with the interface an object result was obtained as (nullptr for none).
-struct DispatchValue {
+struct TESL_API DispatchValue {
     Variant value;
     const DispatchInterface* as = nullptr;
 };
@@ -33,7 +33,7 @@ struct DispatchValue {
 // One slot's call adaptor: coerces the arguments to the member's declared types, calls it on
 // an object known to implement the interface, writes by-reference arguments back and gives the
 // result as a Variant.
-struct DispatchMember {
+struct TESL_API DispatchMember {
     DispatchValue (*invoke)(IObject& object, std::span<Variant> args);
     Long arity;
     PutStyle putStyle;
@@ -46,7 +46,7 @@ struct DispatchMember {
 
 // An interface callable by member name: its name, identifier, slot list and one adaptor per
 // slot. Names match ignoring case.
-class DispatchInterface {
+class TESL_API DispatchInterface {
 public:
     DispatchInterface(std::string_view name, const Guid& iid, std::span<const Slot> slots,
                       std::vector<DispatchMember> members, bool (*implementedBy)(IObject&), std::type_index type);
@@ -77,7 +77,7 @@ private:
 };
 
 // Every interface callable by name, registered once by a static DispatchRegistration.
-class DispatchRegistry {
+class TESL_API DispatchRegistry {
 public:
     static DispatchRegistry& Instance();
 
@@ -101,7 +101,7 @@ private:
     std::unordered_map<std::type_index, const DispatchInterface*> byType_;
 };
 
-struct DispatchRegistration {
+struct TESL_API DispatchRegistration {
     explicit DispatchRegistration(DispatchInterface dispatch);
 };
 

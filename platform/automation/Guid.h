@@ -9,7 +9,7 @@
 namespace tesl TESL_API {
 
 // A globally unique identifier, written "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}".
-struct Guid {
+struct TESL_API Guid {
     std::array<std::uint8_t, 16> bytes{};
 
     // Parses the braced or bare form, either case; raises run-time error 5 on anything else.

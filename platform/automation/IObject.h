@@ -4,7 +4,7 @@
 namespace tesl TESL_API {
 
 // Base of every interface: objects are reached only through interfaces and released through this.
-struct IObject {
+struct TESL_API IObject {
     virtual ~IObject() = default;
 };
 

@@ -11,7 +11,7 @@ namespace tesl TESL_API {
 // A counted reference to an object, or no object. Using it on no object raises
 // run-time error 91 instead of crashing, so error handlers can catch the failure.
 template <class T>
-class Ref {
+class TESL_API Ref {
 public:
     using element_type = T;
 

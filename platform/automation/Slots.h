@@ -8,7 +8,7 @@ namespace tesl TESL_API {
 // How a slot of an interface is called: a property read, a property write or a method.
 enum class SlotKind { Get, Put, Method };
 
-struct Slot {
+struct TESL_API Slot {
     std::string_view name;
     SlotKind kind;
 };

@@ -7,7 +7,7 @@ namespace tesl TESL_API {
 
 // An object that answers whether it supports an interface known only by its identifier:
 // the interfaces of the host that this build has no type for.
-struct IInterfaceSupport : virtual IObject {
+struct TESL_API IInterfaceSupport : virtual IObject {
     virtual Boolean SupportsInterface(const Guid& iid) = 0;
 };
 

@@ -25,7 +25,7 @@ Text Utf8ToWindows1252(std::string_view text);
 // is, taken for the code page's own. `unheld` is the first character the code page has no
 // byte for (its UTF-8 sequence and its code point), empty when there is none; `text` then
 // stops before it.
-struct TypedWindows1252 {
+struct TESL_API TypedWindows1252 {
     Text text;
     Text unheld;
     char32_t unheldCode = 0;

@@ -34,7 +34,7 @@ enum VarType : Long {
 class Variant;
 
 // The bounds of one dimension of an array: its lower bound and its number of elements.
-struct ArrayBound {
+struct TESL_API ArrayBound {
     Long lower;
     Long count;
 };
@@ -42,7 +42,7 @@ struct ArrayBound {
 // An array as the automation language has it: an element type and, per dimension, a lower
 // bound and a size. Elements are reached by their automation indexes, LBound to UBound of
 // each dimension; the one-index members read the first dimension.
-class VariantArray {
+class TESL_API VariantArray {
 public:
     // One dimension holding the given elements.
     VariantArray(VarType elementType, Long lowerBound, std::vector<Variant> elements);
@@ -78,7 +78,7 @@ private:
 // A value at a boundary: row values, field maps, calls by member name. A new Variant is Empty,
 // which also stands for a value never written (distinct from Null). Reading it as the wrong
 // type raises run-time error 13.
-class Variant {
+class TESL_API Variant {
 public:
     Variant() = default;
     Variant(Integer value) : value_(value) {}

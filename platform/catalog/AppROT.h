@@ -6,7 +6,7 @@ namespace tesl TESL_API {
 
 // The calling thread's running applications, read live: an application that starts after
 // the AppROT was made is counted too.
-class AppROT final : public IAppROT {
+class TESL_API AppROT final : public IAppROT {
 public:
     static Ref<AppROT> Create();
 

@@ -6,7 +6,7 @@
 
 namespace tesl TESL_API {
 
-class CommandBars final : public ICommandBars {
+class TESL_API CommandBars final : public ICommandBars {
 public:
     static Ref<CommandBars> Create();
 

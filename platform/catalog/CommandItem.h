@@ -7,7 +7,7 @@
 namespace tesl TESL_API {
 
 // A command that runs the action it is given.
-class CommandItem final : public ICommandItem {
+class TESL_API CommandItem final : public ICommandItem {
 public:
     static Ref<CommandItem> Create(const Text& classId, Long subType, std::function<void()> action);
     CommandItem(const Text& classId, Long subType, std::function<void()> action);

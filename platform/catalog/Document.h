@@ -6,7 +6,7 @@
 namespace tesl TESL_API {
 
 // A document with its command bars, empty until commands are added.
-class Document final : public IDocument {
+class TESL_API Document final : public IDocument {
 public:
     static Ref<Document> Create();
 

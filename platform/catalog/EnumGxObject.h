@@ -7,7 +7,7 @@
 
 namespace tesl TESL_API {
 
-class EnumGxObject final : public IEnumGxObject {
+class TESL_API EnumGxObject final : public IEnumGxObject {
 public:
     static Ref<EnumGxObject> Create(std::vector<Ref<IGxObject>> objects);
     explicit EnumGxObject(std::vector<Ref<IGxObject>> objects) : objects_(std::move(objects)) {}

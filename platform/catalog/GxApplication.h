@@ -19,7 +19,7 @@ namespace tesl TESL_API {
 // chosen one with this application and its catalog. A view that does not apply to the
 // selection's location cannot be chosen, as its tab would be disabled: the current view
 // stays. An identifier that no view carries raises run-time error 5.
-class GxApplication final : public IApplication,
+class TESL_API GxApplication final : public IApplication,
                                      public IGxApplication,
                                      public std::enable_shared_from_this<GxApplication> {
 public:

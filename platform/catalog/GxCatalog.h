@@ -10,7 +10,7 @@ namespace tesl TESL_API {
 
 // The catalog tree, holding the objects its driver adds. Full names are matched exactly;
 // several objects may carry one name.
-class GxCatalog final : public IGxCatalog {
+class TESL_API GxCatalog final : public IGxCatalog {
 public:
     static Ref<GxCatalog> Create();
 

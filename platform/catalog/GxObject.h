@@ -10,7 +10,7 @@ namespace tesl TESL_API {
 // A catalog object as the catalog's driver describes it: its full name, its parent and the
 // identifiers of the host interfaces it supports. A refresh is only counted: the object has
 // no source of its own to read again.
-class GxObject final : public IGxObject, public IInterfaceSupport {
+class TESL_API GxObject final : public IGxObject, public IInterfaceSupport {
 public:
     static Ref<GxObject> Create(Text fullName, Ref<IGxObject> parent = nullptr, std::vector<Guid> interfaces = {});
     GxObject(Text fullName, Ref<IGxObject> parent, std::vector<Guid> interfaces);

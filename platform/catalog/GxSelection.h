@@ -10,7 +10,7 @@ namespace tesl TESL_API {
 // The selection of a catalog application. Every SetLocation fires the selection-changed
 // event, also when the location stays the same, to the listeners connected at that moment,
 // in the order they connected.
-class GxSelection final : public IGxSelection,
+class TESL_API GxSelection final : public IGxSelection,
                                    public IGxSelectionEventSource,
                                    public std::enable_shared_from_this<GxSelection> {
 public:

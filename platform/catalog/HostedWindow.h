@@ -12,7 +12,7 @@ namespace tesl TESL_API {
 // The client area of a window that a modeless frame hosts: its caption, its size in twips
 // (the design size until a frame sizes it) and whether it is minimised. The frame changes
 // the size and the state; each change fires the window's Resize event.
-class HostedWindow final : public IObject {
+class TESL_API HostedWindow final : public IObject {
 public:
     static Ref<HostedWindow> Create(Text caption, Double clientWidth, Double clientHeight);
     HostedWindow(Text caption, Double clientWidth, Double clientHeight);

@@ -5,7 +5,7 @@
 namespace tesl TESL_API {
 
 // The table of the host's running applications.
-struct IAppROT : virtual IObject {
+struct TESL_API IAppROT : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"Count", SlotKind::Get},
         {"Item", SlotKind::Get},

@@ -6,7 +6,7 @@
 namespace tesl TESL_API {
 
 // A running desktop application of the GIS host: the catalog or the map.
-struct IApplication : virtual IObject {
+struct TESL_API IApplication : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"Document", SlotKind::Get},
         {"StatusBar", SlotKind::Get},

@@ -5,7 +5,7 @@
 namespace tesl TESL_API {
 
 // The menus and toolbars of a document.
-struct ICommandBars : virtual IObject {
+struct TESL_API ICommandBars : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"Find", SlotKind::Method},
     };

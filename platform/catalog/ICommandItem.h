@@ -7,7 +7,7 @@
 namespace tesl TESL_API {
 
 // A command on an application's menus or toolbars.
-struct ICommandItem : virtual IObject {
+struct TESL_API ICommandItem : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"ID", SlotKind::Get},
         {"Execute", SlotKind::Method},

@@ -5,7 +5,7 @@
 namespace tesl TESL_API {
 
 // The document an application has open.
-struct IDocument : virtual IObject {
+struct TESL_API IDocument : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"CommandBars", SlotKind::Get},
     };

@@ -5,7 +5,7 @@
 namespace tesl TESL_API {
 
 // A walk over catalog objects.
-struct IEnumGxObject : virtual IObject {
+struct TESL_API IEnumGxObject : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"Next", SlotKind::Method},
         {"Reset", SlotKind::Method},

@@ -8,7 +8,7 @@
 namespace tesl TESL_API {
 
 // The catalog application: its tree, its current view and its selection.
-struct IGxApplication : virtual IObject {
+struct TESL_API IGxApplication : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"Catalog", SlotKind::Get},     {"View", SlotKind::Get},      {"ViewClassID", SlotKind::Get},
         {"ViewClassID", SlotKind::Put}, {"Selection", SlotKind::Get},

@@ -6,7 +6,7 @@
 namespace tesl TESL_API {
 
 // The catalog tree of a catalog application.
-struct IGxCatalog : virtual IObject {
+struct TESL_API IGxCatalog : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"GetObjectFromFullName", SlotKind::Method},
     };

@@ -6,7 +6,7 @@
 namespace tesl TESL_API {
 
 // An object of the catalog tree: a folder, a file, a dataset or a class inside one.
-struct IGxObject : virtual IObject {
+struct TESL_API IGxObject : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"FullName", SlotKind::Get},
         {"Parent", SlotKind::Get},

@@ -6,7 +6,7 @@ namespace tesl TESL_API {
 
 // What is selected in a catalog application: its location, the object whose contents the
 // views show.
-struct IGxSelection : virtual IObject {
+struct TESL_API IGxSelection : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"Location", SlotKind::Get},
         {"SetLocation", SlotKind::Method},

@@ -5,7 +5,7 @@
 namespace tesl TESL_API {
 
 // What an object implements to hear of changes of a catalog selection.
-struct IGxSelectionEvents : virtual IObject {
+struct TESL_API IGxSelectionEvents : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"OnSelectionChanged", SlotKind::Method},
     };
@@ -14,7 +14,7 @@ struct IGxSelectionEvents : virtual IObject {
 
 // Where a selection's listeners connect. The selection does not keep its listeners alive:
 // one that is released stops hearing without disconnecting.
-struct IGxSelectionEventSource : virtual IObject {
+struct TESL_API IGxSelectionEventSource : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"Advise", SlotKind::Method},
         {"Unadvise", SlotKind::Method},

@@ -10,7 +10,7 @@ struct IGxApplication;
 
 // A view tab of a catalog application. The application activates one view at a time, the
 // one chosen through its ViewClassID, and deactivates it when another is chosen.
-struct IGxView : virtual IObject {
+struct TESL_API IGxView : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"Name", SlotKind::Get},
         {"ClassID", SlotKind::Get},

@@ -9,7 +9,7 @@ namespace tesl TESL_API {
 
 // A top-level frame of the host application that holds one window and shows it without
 // blocking the host.
-struct IModelessFrame : virtual IObject {
+struct TESL_API IModelessFrame : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"Create", SlotKind::Method}, {"Caption", SlotKind::Get}, {"Caption", SlotKind::Put},
         {"Visible", SlotKind::Get},   {"Visible", SlotKind::Put},

@@ -13,7 +13,7 @@ enum SystemMouseCursor : Long {
 };
 
 // Shows a cursor for as long as the object that set it lives.
-struct IMouseCursor : virtual IObject {
+struct TESL_API IMouseCursor : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"SetCursor", SlotKind::Method},
     };

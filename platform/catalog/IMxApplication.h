@@ -8,7 +8,7 @@
 namespace tesl TESL_API {
 
 // The map application. Only asked for, to tell a map application from the others.
-struct IMxApplication : virtual IObject {
+struct TESL_API IMxApplication : virtual IObject {
     static constexpr std::array<Slot, 0> kSlots{};
 };
 

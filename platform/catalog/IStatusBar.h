@@ -7,7 +7,7 @@
 namespace tesl TESL_API {
 
 // The status bar at the foot of an application's window; pane 0 shows messages.
-struct IStatusBar : virtual IObject {
+struct TESL_API IStatusBar : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"Message", SlotKind::Get},
         {"Message", SlotKind::Put},

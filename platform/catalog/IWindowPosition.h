@@ -7,7 +7,7 @@
 namespace tesl TESL_API {
 
 // The size of a frame, in the units its owner gives (twips here).
-struct IWindowPosition : virtual IObject {
+struct TESL_API IWindowPosition : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"Width", SlotKind::Get},
         {"Width", SlotKind::Put},

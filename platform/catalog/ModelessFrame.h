@@ -9,7 +9,7 @@ namespace tesl TESL_API {
 // frame takes the window's client size, and every later change of the frame's size or
 // minimised state is passed on to the window. Showing means only flagging Visible; the user
 // closing the frame is put_Visible(false).
-class ModelessFrame final : public IModelessFrame, public IWindowPosition {
+class TESL_API ModelessFrame final : public IModelessFrame, public IWindowPosition {
 public:
     static Ref<ModelessFrame> Create();
 

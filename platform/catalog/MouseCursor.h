@@ -7,7 +7,7 @@ namespace tesl TESL_API {
 
 // The thread's cursor is the one set last by a MouseCursor still alive; with none alive, the
 // default cursor.
-class MouseCursor final : public IMouseCursor {
+class TESL_API MouseCursor final : public IMouseCursor {
 public:
     static Ref<MouseCursor> Create();
     MouseCursor() = default;

@@ -15,13 +15,13 @@ inline constexpr Long kLaunchCatalogSubType = 3;
 
 // How a map application starts the catalog: what starts, and how long it takes, in
 // milliseconds of the thread's message loop, until it joins the running applications.
-struct CatalogLaunch {
+struct TESL_API CatalogLaunch {
     std::function<Ref<IApplication>()> start;
     Long milliseconds = 0;
 };
 
 // The map application without a screen, with a document and a status bar.
-class MxApplication final : public IApplication, public IMxApplication {
+class TESL_API MxApplication final : public IApplication, public IMxApplication {
 public:
     // A map application whose command bars lack the command that starts the catalog.
     static Ref<MxApplication> Create();

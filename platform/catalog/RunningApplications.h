@@ -8,7 +8,7 @@ namespace tesl TESL_API {
 
 // The host's applications that run beside the library, as the calling thread sees them, in
 // the order they started. An AppROT reads this table.
-class RunningApplications final {
+class TESL_API RunningApplications final {
 public:
     // The application starts; one already running is not added again.
     void Add(const Ref<IApplication>& application);

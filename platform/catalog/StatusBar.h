@@ -7,7 +7,7 @@
 
 namespace tesl TESL_API {
 
-class StatusBar final : public IStatusBar {
+class TESL_API StatusBar final : public IStatusBar {
 public:
     static Ref<StatusBar> Create();
 

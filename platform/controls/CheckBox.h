@@ -14,7 +14,7 @@ enum CheckBoxValue : Long {
 };
 
 // A box the user checks and clears.
-class CheckBox final : public Control {
+class TESL_API CheckBox final : public Control {
 public:
     using Control::Control;
 

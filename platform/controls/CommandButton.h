@@ -7,7 +7,7 @@
 
 namespace tesl TESL_API {
 
-class CommandButton final : public Control {
+class TESL_API CommandButton final : public Control {
 public:
     CommandButton(Text caption, Double left, Double top, Double width, Double height)
         : Control(left, top, width, height), caption_(std::move(caption)) {}

@@ -13,7 +13,7 @@ namespace tesl TESL_API {
 // test calls in the user's place, and they do nothing on a hidden or disabled control.
 // Events are handlers the form sets; code that changes a property fires them as the user's
 // action would. A control is an object a caller may hold, like any other.
-class Control : public ControlBounds, public IObject {
+class TESL_API Control : public ControlBounds, public IObject {
 public:
     using ControlBounds::ControlBounds;
 

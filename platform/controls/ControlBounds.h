@@ -5,7 +5,7 @@
 namespace tesl TESL_API {
 
 // Position and size of a visible control inside its window, in twips.
-class ControlBounds {
+class TESL_API ControlBounds {
 public:
     ControlBounds(Double left, Double top, Double width, Double height)
         : left_(left), top_(top), width_(width), height_(height) {}

@@ -7,7 +7,7 @@
 namespace tesl TESL_API {
 
 // A line of fixed text in a window.
-class Label final : public Control {
+class TESL_API Label final : public Control {
 public:
     Label(Text caption, Double left, Double top, Double width, Double height)
         : Control(left, top, width, height), caption_(std::move(caption)) {}

@@ -8,7 +8,7 @@
 namespace tesl TESL_API {
 
 // A box that holds other controls and has a window of its own, which a host can embed.
-class PictureBox final : public Control {
+class TESL_API PictureBox final : public Control {
 public:
     PictureBox(Double left, Double top, Double width, Double height);
 

@@ -23,7 +23,7 @@ enum RichTextFindOptions : Long {
 // The selection is SelStart and SelLength; with no length, SelStart is the caret. Code may
 // change the text even while the box is Locked; the user may not. Change fires after every
 // change of the text, then SelChange after every change of the text or the selection.
-class RichTextBox final : public Control {
+class TESL_API RichTextBox final : public Control {
 public:
     using Control::Control;
 

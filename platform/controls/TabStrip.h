@@ -9,7 +9,7 @@
 namespace tesl TESL_API {
 
 // A row of tabs, counted from 1, one of them selected (the first at creation).
-class TabStrip final : public Control {
+class TESL_API TabStrip final : public Control {
 public:
     TabStrip(std::vector<Text> captions, Double left, Double top, Double width, Double height);
 

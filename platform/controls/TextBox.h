@@ -8,7 +8,7 @@
 namespace tesl TESL_API {
 
 // A one-line box of text that the user types into.
-class TextBox final : public Control {
+class TESL_API TextBox final : public Control {
 public:
     using Control::Control;
 

@@ -15,7 +15,7 @@ namespace tesl TESL_API {
 // overlapping ones too, in one scan: the whole walk takes time linear in the range and the
 // pattern, however the two overlap themselves. An empty pattern has no occurrence. The text
 // and the pattern must outlive the walk.
-class TextOccurrences {
+class TESL_API TextOccurrences {
 public:
     TextOccurrences(std::string_view text, std::string_view pattern, bool matchCase, std::size_t from,
                     std::size_t to);

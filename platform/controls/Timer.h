@@ -10,7 +10,7 @@ namespace tesl TESL_API {
 
 // A window timer driven by the caller's clock: time passes only through Elapse, so a test
 // decides exactly when the Timer event fires.
-class Timer final {
+class TESL_API Timer final {
 public:
     Boolean Enabled() const { return enabled_; }
     // Starting or stopping the timer starts its interval afresh.

@@ -13,7 +13,7 @@ class TreeNodes;
 
 // One node of a tree view: its key, its text, its place in the tree and whether it shows its
 // children. A node taken out of its tree keeps its key and text but no longer has a parent.
-class TreeNode final : public IObject {
+class TESL_API TreeNode final : public IObject {
 public:
     TreeNode(tesl::Text key, tesl::Text text);
 

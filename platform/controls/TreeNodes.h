@@ -15,7 +15,7 @@ enum TreeRelationship : Long {
 // The node collection of a tree view. Every node has a key, unique in the collection and
 // compared exactly. Indexes count from 1 in the order the nodes were added; removing nodes
 // closes the gap. A missing key or index raises ElementNotFound, a taken key KeyNotUnique.
-class TreeNodes final {
+class TESL_API TreeNodes final {
 public:
     TreeNodes() = default;
     TreeNodes(const TreeNodes&) = delete;

@@ -10,7 +10,7 @@ namespace tesl TESL_API {
 
 // A tree of keyed nodes with one selected node. Nothing is drawn: the user's actions are
 // the members that a test calls in their place (selecting a node, DoubleClick).
-class TreeView final : public ControlBounds {
+class TESL_API TreeView final : public ControlBounds {
 public:
     TreeView(Double left, Double top, Double width, Double height);
 

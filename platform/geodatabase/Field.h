@@ -6,7 +6,7 @@ namespace tesl TESL_API {
 
 // A new field has an empty name, type SmallInteger, length, precision and scale 0, accepts
 // Null and has no geometry definition.
-class Field final : public IFieldEdit {
+class TESL_API Field final : public IFieldEdit {
 public:
     static Ref<Field> Create() { return MakeRef<Field>(); }
 

@@ -7,7 +7,7 @@
 namespace tesl TESL_API {
 
 // A new field collection has no field.
-class Fields final : public IFieldsEdit {
+class TESL_API Fields final : public IFieldsEdit {
 public:
     static Ref<Fields> Create() { return MakeRef<Fields>(); }
 

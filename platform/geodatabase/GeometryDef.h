@@ -5,7 +5,7 @@
 namespace tesl TESL_API {
 
 // A new geometry definition has no geometry type, neither Z nor M, and no spatial reference.
-class GeometryDef final : public IGeometryDefEdit {
+class TESL_API GeometryDef final : public IGeometryDefEdit {
 public:
     static Ref<GeometryDef> Create() { return MakeRef<GeometryDef>(); }
 

@@ -10,7 +10,7 @@
 namespace tesl TESL_API {
 
 // One field of a table or feature class.
-struct IField : virtual IObject {
+struct TESL_API IField : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"Name", SlotKind::Get},      {"Type", SlotKind::Get},       {"Length", SlotKind::Get},
         {"Precision", SlotKind::Get}, {"Scale", SlotKind::Get},      {"IsNullable", SlotKind::Get},

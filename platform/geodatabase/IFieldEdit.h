@@ -5,7 +5,7 @@
 namespace tesl TESL_API {
 
 // The writable side of a field.
-struct IFieldEdit : virtual IField {
+struct TESL_API IFieldEdit : virtual IField {
     static constexpr Slot kSlots[] = {
         {"Name", SlotKind::Put},      {"Type", SlotKind::Put},       {"Length", SlotKind::Put},
         {"Precision", SlotKind::Put}, {"Scale", SlotKind::Put},      {"IsNullable", SlotKind::Put},

@@ -9,7 +9,7 @@
 namespace tesl TESL_API {
 
 // The fields of a table or feature class, in order, counted from 0.
-struct IFields : virtual IObject {
+struct TESL_API IFields : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"FieldCount", SlotKind::Get},
         {"Field", SlotKind::Get},

@@ -5,7 +5,7 @@
 namespace tesl TESL_API {
 
 // The writable side of a field collection.
-struct IFieldsEdit : virtual IFields {
+struct TESL_API IFieldsEdit : virtual IFields {
     static constexpr Slot kSlots[] = {{"AddField", SlotKind::Method}};
     // Appends the field itself, not a copy.
     virtual void AddField(const Ref<IField>& field) = 0;

@@ -10,7 +10,7 @@ namespace tesl TESL_API {
 
 // What the shapes of a geometry field are: their type, whether they carry Z and M, and their
 // spatial reference.
-struct IGeometryDef : virtual IObject {
+struct TESL_API IGeometryDef : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"GeometryType", SlotKind::Get},
         {"HasZ", SlotKind::Get},

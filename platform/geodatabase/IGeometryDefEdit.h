@@ -5,7 +5,7 @@
 namespace tesl TESL_API {
 
 // The writable side of a geometry definition.
-struct IGeometryDefEdit : virtual IGeometryDef {
+struct TESL_API IGeometryDefEdit : virtual IGeometryDef {
     static constexpr Slot kSlots[] = {
         {"GeometryType", SlotKind::Put},
         {"HasZ", SlotKind::Put},

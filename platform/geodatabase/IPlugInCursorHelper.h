@@ -11,7 +11,7 @@ namespace tesl TESL_API {
 
 // The row source of one fetch of a plug-in feature class. The host reads the current record,
 // moves on with NextRecord (which raises at the end) and asks IsFinished.
-struct IPlugInCursorHelper : virtual IObject {
+struct TESL_API IPlugInCursorHelper : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"NextRecord", SlotKind::Method},
         {"IsFinished", SlotKind::Method},

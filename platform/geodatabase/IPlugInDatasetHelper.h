@@ -14,7 +14,7 @@ namespace tesl TESL_API {
 // One dataset of a plug-in workspace: its feature classes by index and name, their fields,
 // the dataset's extent, and the fetches of rows. A field map is the host's array of 32-bit
 // integers, one element per field.
-struct IPlugInDatasetHelper : virtual IObject {
+struct TESL_API IPlugInDatasetHelper : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"ClassCount", SlotKind::Get},    {"ClassName", SlotKind::Get},       {"ClassIndex", SlotKind::Get},
         {"Bounds", SlotKind::Get},        {"Fields", SlotKind::Get},          {"FetchByID", SlotKind::Method},

@@ -9,7 +9,7 @@
 namespace tesl TESL_API {
 
 // What the host shows of a dataset before opening it.
-struct IPlugInDatasetInfo : virtual IObject {
+struct TESL_API IPlugInDatasetInfo : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"LocalDatasetName", SlotKind::Get},
         {"DatasetType", SlotKind::Get},

@@ -9,7 +9,7 @@
 namespace tesl TESL_API {
 
 // Copying, deleting and renaming a dataset's files.
-struct IPlugInFileOperations : virtual IObject {
+struct TESL_API IPlugInFileOperations : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"CanCopy", SlotKind::Method},   {"Copy", SlotKind::Method},   {"CanDelete", SlotKind::Method},
         {"Delete", SlotKind::Method},    {"CanRename", SlotKind::Method}, {"Rename", SlotKind::Method},

@@ -9,7 +9,7 @@
 namespace tesl TESL_API {
 
 // The metadata of a workspace's datasets, named by their full names.
-struct IPlugInMetadata : virtual IObject {
+struct TESL_API IPlugInMetadata : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"CanEditMetadata", SlotKind::Get},
         {"Metadata", SlotKind::Get},

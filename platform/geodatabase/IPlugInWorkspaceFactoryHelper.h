@@ -13,7 +13,7 @@ namespace tesl TESL_API {
 
 // The entry object of a plug-in data source: its names, which folders are its workspaces, and
 // the opening of one. A file-name list may be no object.
-struct IPlugInWorkspaceFactoryHelper : virtual IObject {
+struct TESL_API IPlugInWorkspaceFactoryHelper : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"DataSourceName", SlotKind::Get},     {"DatasetDescription", SlotKind::Get},
         {"WorkspaceDescription", SlotKind::Get}, {"WorkspaceFactoryTypeID", SlotKind::Get},

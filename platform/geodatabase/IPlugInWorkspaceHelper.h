@@ -10,7 +10,7 @@
 namespace tesl TESL_API {
 
 // One opened workspace of a plug-in data source: its datasets.
-struct IPlugInWorkspaceHelper : virtual IObject {
+struct TESL_API IPlugInWorkspaceHelper : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"RowCountIsCalculated", SlotKind::Get}, {"OIDIsRecordNumber", SlotKind::Get},
         {"NativeType", SlotKind::Get},           {"DatasetNames", SlotKind::Get},

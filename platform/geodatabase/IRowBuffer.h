@@ -12,7 +12,7 @@ namespace tesl TESL_API {
 
 // One row's values, written and read by field position. A value never written reads Empty,
 // which is not Null.
-struct IRowBuffer : virtual IObject {
+struct TESL_API IRowBuffer : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"Fields", SlotKind::Get},
         {"Value", SlotKind::Get},

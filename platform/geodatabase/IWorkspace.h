@@ -7,7 +7,7 @@
 namespace tesl TESL_API {
 
 // A workspace of the host, as a dataset copy is given its target: only its folder is used.
-struct IWorkspace : virtual IObject {
+struct TESL_API IWorkspace : virtual IObject {
     static constexpr Slot kSlots[] = {{"PathName", SlotKind::Get}};
     virtual Text PathName() = 0;
 };

@@ -8,7 +8,7 @@ namespace tesl TESL_API {
 
 // A row buffer over a field collection, one Empty value per field the collection had when the
 // buffer was made.
-class RowBuffer final : public IRowBuffer {
+class TESL_API RowBuffer final : public IRowBuffer {
 public:
     static Ref<RowBuffer> Create(const Ref<IFields>& fields);
     explicit RowBuffer(const Ref<IFields>& fields);

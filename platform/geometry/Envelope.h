@@ -9,7 +9,7 @@ namespace tesl TESL_API {
 
 // An axis-aligned rectangle; a new one is empty. Its relational tests take it as the area it
 // covers, or as the line or point it is when its width or height is 0.
-class Envelope final : public GeometryBase, public RelationalShape, public IEnvelope {
+class TESL_API Envelope final : public GeometryBase, public RelationalShape, public IEnvelope {
 public:
     static Ref<Envelope> Create();
 

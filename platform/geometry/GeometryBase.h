@@ -5,7 +5,7 @@
 namespace tesl TESL_API {
 
 // What every shape keeps besides its coordinates: its spatial reference and its awareness.
-class GeometryBase : public virtual IGeometry {
+class TESL_API GeometryBase : public virtual IGeometry {
 public:
     Ref<ISpatialReference> SpatialReference() override { return spatialReference_; }
     void put_SpatialReference(const Ref<ISpatialReference>& value) override { spatialReference_ = value; }

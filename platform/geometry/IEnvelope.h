@@ -5,7 +5,7 @@
 namespace tesl TESL_API {
 
 // An axis-aligned rectangle. It is empty while any of its four bounds is NaN.
-struct IEnvelope : virtual IGeometry {
+struct TESL_API IEnvelope : virtual IGeometry {
     static constexpr Slot kSlots[] = {
         {"XMin", SlotKind::Get},    {"XMin", SlotKind::Put},  {"YMin", SlotKind::Get},   {"YMin", SlotKind::Put},
         {"XMax", SlotKind::Get},    {"XMax", SlotKind::Put},  {"YMax", SlotKind::Get},   {"YMax", SlotKind::Put},

@@ -14,7 +14,7 @@ struct IEnvelope;
 // What every shape offers: its type, emptiness, extent, spatial reference and whether its
 // vertices carry Z and M. Awareness decides only what a shape shows; vertices always keep
 // their Z and M, which are NaN until set.
-struct IGeometry : virtual IObject {
+struct TESL_API IGeometry : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"GeometryType", SlotKind::Get},
         {"IsEmpty", SlotKind::Get},

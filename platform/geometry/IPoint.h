@@ -5,7 +5,7 @@
 namespace tesl TESL_API {
 
 // A point. It is empty while X or Y is NaN; Z and M are NaN until set.
-struct IPoint : virtual IGeometry {
+struct TESL_API IPoint : virtual IGeometry {
     static constexpr Slot kSlots[] = {
         {"X", SlotKind::Get}, {"X", SlotKind::Put}, {"Y", SlotKind::Get}, {"Y", SlotKind::Put},
         {"Z", SlotKind::Get}, {"Z", SlotKind::Put}, {"M", SlotKind::Get}, {"M", SlotKind::Put},

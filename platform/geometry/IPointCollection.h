@@ -6,7 +6,7 @@ namespace tesl TESL_API {
 
 // The vertices of a polyline or ring, in order. Vertices are copied in and out: a point added
 // or read is never shared with the collection.
-struct IPointCollection : virtual IObject {
+struct TESL_API IPointCollection : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"PointCount", SlotKind::Get}, {"Point", SlotKind::Get},         {"FromPoint", SlotKind::Get},
         {"ToPoint", SlotKind::Get},    {"AddPoint", SlotKind::Method}, {"RemoveLastPoint", SlotKind::Method},

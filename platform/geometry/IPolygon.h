@@ -7,7 +7,7 @@ namespace tesl TESL_API {
 
 // An area bounded by rings, kept in the order they were added. Which ring bounds what is
 // told by nesting alone: a ring inside an odd number of others is a hole.
-struct IPolygon : virtual IGeometry {
+struct TESL_API IPolygon : virtual IGeometry {
     static constexpr Slot kSlots[] = {
         {"RingCount", SlotKind::Get},
         {"Ring", SlotKind::Get},

@@ -8,7 +8,7 @@
 namespace tesl TESL_API {
 
 // A line through its vertices in order (one path).
-struct IPolyline : virtual IGeometry, virtual IPointCollection {
+struct TESL_API IPolyline : virtual IGeometry, virtual IPointCollection {
     static constexpr std::array<Slot, 0> kSlots{};
 };
 

@@ -11,7 +11,7 @@ namespace tesl TESL_API {
 // never raise: an empty shape, no object, a shape of another kind or a failure of the test
 // all answer false. A ring too short to close, or an envelope of zero width or height, is
 // tested as the line or point it is.
-struct IRelationalOperator : virtual IObject {
+struct TESL_API IRelationalOperator : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"Within", SlotKind::Method},
         {"Contains", SlotKind::Method},

@@ -9,7 +9,7 @@ namespace tesl TESL_API {
 
 // One boundary of a polygon: its vertices in order. The ring is open until it is closed by
 // its polygon; nothing reverses or reorders its vertices.
-struct IRing : virtual IGeometry, virtual IPointCollection {
+struct TESL_API IRing : virtual IGeometry, virtual IPointCollection {
     static constexpr std::array<Slot, 0> kSlots{};
 };
 

@@ -8,7 +8,7 @@ namespace tesl TESL_API {
 
 // A coordinate system that shapes, envelopes and geometry definitions carry. An undefined one
 // stands for "no known coordinate system": nothing is ever projected from or into it.
-struct ISpatialReference : virtual IObject {
+struct TESL_API ISpatialReference : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"Name", SlotKind::Get},
         {"IsUndefined", SlotKind::Get},

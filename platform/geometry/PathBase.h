@@ -9,7 +9,7 @@
 namespace tesl TESL_API {
 
 // The vertices of a polyline or a ring.
-class PathBase : public GeometryBase, public virtual IPointCollection {
+class TESL_API PathBase : public GeometryBase, public virtual IPointCollection {
 public:
     Boolean IsEmpty() override { return vertices_.empty(); }
     void SetEmpty() override { vertices_.clear(); }

@@ -10,7 +10,7 @@
 namespace tesl TESL_API {
 
 // A point; a new one is empty, with every coordinate NaN.
-class Point final : public GeometryBase, public RelationalShape, public IPoint {
+class TESL_API Point final : public GeometryBase, public RelationalShape, public IPoint {
 public:
     static Ref<Point> Create();
 

@@ -13,7 +13,7 @@ namespace tesl TESL_API {
 // never reversed or reordered. Its relational tests group the rings by nesting (a ring inside
 // an odd number of others is a hole); a ring too short to close, or lying on one line, has no
 // area and counts only when no ring has one (a ring of one point only when no ring is a line).
-class Polygon final : public GeometryBase, public RelationalShape, public IPolygon {
+class TESL_API Polygon final : public GeometryBase, public RelationalShape, public IPolygon {
 public:
     static Ref<Polygon> Create();
 

@@ -8,7 +8,7 @@ namespace tesl TESL_API {
 
 // A line through its vertices; a new one is empty. Its relational tests take it as the point
 // it is when all its vertices coincide.
-class Polyline final : public PathBase, public RelationalShape, public IPolyline {
+class TESL_API Polyline final : public PathBase, public RelationalShape, public IPolyline {
 public:
     static Ref<Polyline> Create();
 

@@ -8,7 +8,7 @@ namespace tesl TESL_API {
 
 // What the platform keeps of a coordinate system that PROJ knows: the text PROJ recreates it
 // from, its name and, when known, its authority and code.
-struct CrsDescription {
+struct TESL_API CrsDescription {
     Text definition;
     Text name;
     Text authorityName;
@@ -29,7 +29,7 @@ std::optional<CrsDescription> DescribeCode(Long code);
 // coordinate system in it.
 std::optional<Text> EsriProjectionText(const Text& definition);
 
-struct PlanarBounds {
+struct TESL_API PlanarBounds {
     Double xMin, yMin, xMax, yMax;
 };
 

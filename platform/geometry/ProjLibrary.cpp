@@ -9,10 +9,11 @@ namespace {
 
 // The library by the name the build was linked against (its soname), found where the dynamic
 // loader finds the others.
-std::optional<ProjLibrary> Load() {
+std::optional<ProjLibrary> LoadProjLibrary() {
     void* handle = dlopen(TESL_PROJ_SONAME, RTLD_NOW | RTLD_LOCAL);
     if (!handle) return std::nullopt;
     ProjLibrary library{};
+    library.handle = handle;
     bool complete = true;
 #define TESL_PROJ_RESOLVE(name)                                                  \
     library.name = reinterpret_cast<decltype(library.name)>(dlsym(handle, #name)); \
@@ -29,7 +30,7 @@ std::optional<ProjLibrary> Load() {
 }  // namespace
 
 const ProjLibrary* Proj() {
-    static const std::optional<ProjLibrary> library = Load();
+    static const std::optional<ProjLibrary> library = LoadProjLibrary();
     return library ? &*library : nullptr;
 }
 

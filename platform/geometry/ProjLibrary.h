@@ -19,6 +19,8 @@ struct ProjLibrary {
 #define TESL_PROJ_MEMBER(name) decltype(&::name) name;
     TESL_PROJ_FUNCTIONS(TESL_PROJ_MEMBER)
 #undef TESL_PROJ_MEMBER
+    // The loaded library (dlsym finds in it a function the platform does not call).
+    void* handle;
 };
 
 // PROJ, loaded on the first call and kept for the process; none when it cannot be loaded or

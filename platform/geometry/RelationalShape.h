@@ -7,7 +7,7 @@
 namespace tesl TESL_API {
 
 // The relational tests of our own shapes, answered from each side's planar form.
-class RelationalShape : public IRelationalOperator {
+class TESL_API RelationalShape : public IRelationalOperator {
 public:
     Boolean Within(const Ref<IGeometry>& other) override;
     Boolean Contains(const Ref<IGeometry>& other) override;

@@ -7,7 +7,7 @@ namespace tesl TESL_API {
 
 // One boundary of a polygon; a new one has no vertex. A ring is a part, not a shape of its
 // own: it has no relational tests.
-class Ring final : public PathBase, public IRing {
+class TESL_API Ring final : public PathBase, public IRing {
 public:
     static Ref<Ring> Create();
 

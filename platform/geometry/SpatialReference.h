@@ -7,7 +7,7 @@ namespace tesl TESL_API {
 
 // A coordinate system that PROJ knows, or the undefined one. Made by the functions of
 // SpatialReferenceFactory.h.
-class SpatialReference final : public ISpatialReference {
+class TESL_API SpatialReference final : public ISpatialReference {
 public:
     SpatialReference(Text definition, Text name, Text authorityName, Long factoryCode);
 

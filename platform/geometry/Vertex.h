@@ -11,7 +11,7 @@ namespace tesl TESL_API {
 inline constexpr Double kUnsetCoordinate = std::numeric_limits<Double>::quiet_NaN();
 
 // One vertex as shapes keep it; Z and M stay NaN until set.
-struct Vertex {
+struct TESL_API Vertex {
     Double x = kUnsetCoordinate;
     Double y = kUnsetCoordinate;
     Double z = kUnsetCoordinate;

@@ -23,7 +23,7 @@ Text GeometryToWkt(const Ref<IGeometry>& shape);
 
 // What the geometry engine (GEOS) reads in a well-known text: whether it reads it at all,
 // whether the shape is valid and why not, and its area in the plane.
-struct WktReading {
+struct TESL_API WktReading {
     bool read = false;
     bool valid = false;
     Text reason;

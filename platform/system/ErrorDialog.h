@@ -8,7 +8,7 @@
 namespace tesl TESL_API {
 
 // An error dialog that keeps its texts in memory and never blocks: shown means only flagged.
-class ErrorDialog final : public IErrorDialog {
+class TESL_API ErrorDialog final : public IErrorDialog {
 public:
     static Ref<ErrorDialog> Create();
 

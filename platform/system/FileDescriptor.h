@@ -11,7 +11,7 @@
 namespace tesl TESL_API {
 
 // An open system file descriptor, closed when it goes.
-class FileDescriptor {
+class TESL_API FileDescriptor {
 public:
     explicit FileDescriptor(int fd = -1) noexcept : fd_(fd) {}
     FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.Release()) {}

@@ -9,7 +9,7 @@
 namespace tesl TESL_API {
 
 // A list of file names in the order they were added.
-class FileNames final : public IFileNames {
+class TESL_API FileNames final : public IFileNames {
 public:
     static Ref<FileNames> Create() { return MakeRef<FileNames>(); }
 

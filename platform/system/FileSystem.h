@@ -17,7 +17,7 @@ namespace tesl TESL_API {
 // 70 a refusal (a file without a write bit, or the system's own), 75 what is no regular file
 // or any other failure, 76 a missing folder. A failure never leaves a partial file behind and
 // never harms the file that was there.
-class FileSystem {
+class TESL_API FileSystem {
 public:
     virtual ~FileSystem() = default;
 

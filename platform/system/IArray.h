@@ -8,7 +8,7 @@
 namespace tesl TESL_API {
 
 // An ordered list of objects, counted from 0.
-struct IArray : virtual IObject {
+struct TESL_API IArray : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"Count", SlotKind::Get},
         {"Element", SlotKind::Get},

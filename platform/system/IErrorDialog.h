@@ -8,7 +8,7 @@ namespace tesl TESL_API {
 
 // The modeless window that collects unexpected program errors: each text goes after the
 // texts appended before it.
-struct IErrorDialog : virtual IObject {
+struct TESL_API IErrorDialog : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"AppendErrorText", SlotKind::Method}, {"Visible", SlotKind::Get}, {"Visible", SlotKind::Put},
     };

@@ -8,7 +8,7 @@ namespace tesl TESL_API {
 
 // A list of file names with a cursor, as the host hands a folder's listing to a data source.
 // The cursor starts before the first name.
-struct IFileNames : virtual IObject {
+struct TESL_API IFileNames : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"Add", SlotKind::Method},  {"Reset", SlotKind::Method},       {"Next", SlotKind::Method},
         {"IsDirectory", SlotKind::Method}, {"Remove", SlotKind::Method},

@@ -8,7 +8,7 @@ namespace tesl TESL_API {
 
 // An identifier of a class or a command: a class identifier in braces or a programmatic
 // identifier, and a subtype that tells the items of one command apart.
-struct IUID : virtual IObject {
+struct TESL_API IUID : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"Value", SlotKind::Get},
         {"Value", SlotKind::Put},

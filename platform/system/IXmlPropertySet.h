@@ -17,7 +17,7 @@ enum class XmlSetAction : Long {
 enum class XmlStatus { Ok, FileError, ParseError };
 
 // What loading or saving came to; nothing is ever thrown.
-struct XmlResult {
+struct TESL_API XmlResult {
     XmlStatus status = XmlStatus::Ok;
     Long number = 0;          // the run-time error of a FileError
     Text description;         // empty when Ok
@@ -27,7 +27,7 @@ struct XmlResult {
 };
 
 // A metadata document written through element paths; XmlPropertySet gives the rules.
-struct IXmlPropertySet : virtual IObject {
+struct TESL_API IXmlPropertySet : virtual IObject {
     static constexpr Slot kSlots[] = {
         {"LoadFile", SlotKind::Method},       {"SetPropertyX", SlotKind::Method}, {"RemoveElements", SlotKind::Method},
         {"SaveFile", SlotKind::Method},       {"GetXml", SlotKind::Method},

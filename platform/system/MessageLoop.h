@@ -12,7 +12,7 @@ namespace tesl TESL_API {
 // The calling thread's pending window messages and its clock. Time is the loop's own: it
 // passes only inside Wait, which runs each message as it falls due, so nothing here ever
 // sleeps and a test decides exactly what happens during a wait.
-class MessageLoop final {
+class TESL_API MessageLoop final {
 public:
     // Milliseconds since the loop was made.
     std::int64_t Now() const noexcept { return now_; }

@@ -7,7 +7,7 @@
 namespace tesl TESL_API {
 
 // A new array is empty.
-class ObjectArray final : public IArray {
+class TESL_API ObjectArray final : public IArray {
 public:
     static Ref<ObjectArray> Create() { return MakeRef<ObjectArray>(); }
 

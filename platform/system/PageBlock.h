@@ -10,7 +10,7 @@ namespace tesl TESL_API {
 // costs a page fault per 2 MiB instead of per 4 KiB; a smaller one comes from the heap, which
 // hands out memory freed before without any fault. Raises std::bad_alloc when the memory is
 // not there. Not copyable; the memory goes back with the block.
-class PageBlock {
+class TESL_API PageBlock {
 public:
     static constexpr std::size_t kHugePageBytes = std::size_t{2} << 20;
 

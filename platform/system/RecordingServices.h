@@ -7,7 +7,7 @@
 
 namespace tesl TESL_API {
 
-struct RecordedMessageBox {
+struct TESL_API RecordedMessageBox {
     Text prompt;
     Long buttons;
     Text title;
@@ -15,7 +15,7 @@ struct RecordedMessageBox {
 
 // Services that never block: they remember what would have been shown or sounded. The file
 // system is the real one. The default services of every thread, and the fake of the tests.
-class RecordingServices final : public Services {
+class TESL_API RecordingServices final : public Services {
 public:
     MsgBoxResult MessageBox(const Text& prompt, Long buttons, const Text& title) override;
     void Beep() override { ++beeps_; }

@@ -27,13 +27,13 @@ enum RegistryValueType : Long {
 // One value: its type and its data. REG_DWORD holds its number; every other type a text: a
 // string type's text without its final zero, REG_MULTI_SZ its strings each separated from the
 // next by a zero (without the two final zeros), any other type its bytes.
-struct RegistryValue {
+struct TESL_API RegistryValue {
     RegistryValueType type;
     std::variant<Text, Long> data;
 };
 
 // A value with its name; the empty name is the key's unnamed value.
-struct NamedRegistryValue {
+struct TESL_API NamedRegistryValue {
     Text name;
     RegistryValue value;
 };
@@ -60,7 +60,7 @@ struct NamedRegistryValue {
 Text RegistryFilePath();
 
 // An open key: the values it had when it was opened. Destroying it closes it.
-class RegistryKey {
+class TESL_API RegistryKey {
 public:
     // Opens a key under a predefined root for reading; nothing when the root is unknown, or
     // the file or the key is missing.
@@ -98,7 +98,7 @@ Long SetRegistryValue(Long root, std::string_view keyName, std::string_view valu
 // Groups the changes the thread makes while it lives into one rewrite of the file, made by
 // Commit; other writers wait meanwhile, so a thread opens one batch at a time. Dropped without
 // Commit, it writes nothing.
-class RegistryBatch {
+class TESL_API RegistryBatch {
 public:
     RegistryBatch();
     ~RegistryBatch();

@@ -12,7 +12,7 @@ namespace tesl TESL_API {
 // What the platform gives the library: the error dialog, message boxes, the beep and the
 // file system (FileSystem). Each thread reaches its own object through CurrentServices(), so
 // tests can install fakes that never block and the host can install ones that print.
-class Services : public FileSystem {
+class TESL_API Services : public FileSystem {
 public:
     virtual ~Services() = default;
 

@@ -16,7 +16,7 @@ namespace tesl TESL_API {
 // creation, its writes and each system call of its commit are steps of the file system.
 // A target that is a symbolic link (or a link to a link) stays a link: the file it names is
 // the one replaced, from a temporary file in that file's folder.
-class TemporaryFile {
+class TESL_API TemporaryFile {
 public:
     // Creates the file in the target's folder with the permission bits a new file gets.
     // Raises 53 when the target is a link that names no file, 76 when the folder does not

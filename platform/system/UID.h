@@ -5,7 +5,7 @@
 
 namespace tesl TESL_API {
 
-class UID final : public IUID {
+class TESL_API UID final : public IUID {
 public:
     // An empty value and subtype 0 until set.
     static Ref<UID> Create();

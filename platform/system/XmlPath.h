@@ -13,7 +13,7 @@ inline constexpr Long kMaxXmlPathIndex = 32767;
 
 // One step of an element path: an element name and which of the parent's children of that
 // name it means, counting from 0.
-struct XmlPathStep {
+struct TESL_API XmlPathStep {
     Text name;
     Long index = 0;
     bool indexed = false;

@@ -14,7 +14,7 @@ namespace tesl TESL_API {
 // A step "name[i]" means the parent's child of that name at index i, counting from 0 among
 // the children of that name; a step without an index means index 0. These paths are no XPath
 // and no XPath engine ever sees them (ParseXmlPath gives the rules). Texts are UTF-8.
-class XmlPropertySet final : public IXmlPropertySet {
+class TESL_API XmlPropertySet final : public IXmlPropertySet {
 public:
     // An empty set: a document holding only its root element "metadata".
     static Ref<XmlPropertySet> Create();

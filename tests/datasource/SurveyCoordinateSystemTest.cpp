@@ -9,6 +9,7 @@
 #include <tessaline/platform/geometry/ProjCrs.h>
 #include <tessaline/platform/geometry/SpatialReferenceFactory.h>
 #include "tests/datasource/DatasourceFixture.h"
+#include "tests/platform/geometry/TablesProj.h"
 
 namespace tesl {
 namespace {
@@ -27,45 +28,65 @@ protected:
     }
 };
 
+struct WordsCase {
+    const char* projection;
+    const char* datum;
+    const char* epoch;
+    const char* units;
+    Long id;
+    double unitInMetres;  // of the system's axes; 0 for degrees
+    const char* name;     // PROJ's name of the id
+};
+constexpr double kUsFoot = 1200.0 / 3937.0;
+const WordsCase kWordsCases[] = {
+    {"1702", "NAD83", "1986", "US SURVEY FEET", 3452, kUsFoot, "NAD83 / Louisiana South (ftUS)"},
+    {"la south", "NAD 83", "", "Feet", 3452, kUsFoot, "NAD83 / Louisiana South (ftUS)"},
+    {"1702", "NAD83", "2011", "FT", 6479, kUsFoot, "NAD83(2011) / Louisiana South (ftUS)"},
+    {"UTM 15", "NAD83", "", "METERS", 26915, 1.0, "NAD83 / UTM zone 15N"},
+    {"LATLONG", "WGS 84", "", "DEGREES", 4326, 0.0, "WGS 84"},
+    {"Louisiana S", "NAD 27", "", "feet", 26782, kUsFoot, "NAD27 / Louisiana South"},
+    {"SPCS TX SOUTH CENTRAL", "NAD 1983", "NAD83(2011)", "METRES", 6587, 1.0, "NAD83(2011) / Texas South Central"},
+    {"State Plane TX SC", "NAD83", "2010.00", "M", 6587, 1.0, "NAD83(2011) / Texas South Central"},
+    {"4204", "NAD83", "", "FT", 2278, kUsFoot, "NAD83 / Texas South Central (ftUS)"},
+    {"FIPS 202", "NAD83", "HARN", "INTL FT", 2868, 0.3048, "NAD83(HARN) / Arizona Central (ft)"},
+    {"HI ZONE 3", "NAD83", "2011", "US FT", 6633, kUsFoot, "NAD83(PA11) / Hawaii zone 3 (ftUS)"},
+    {"CA III", "NAD83", "NSRS2007", "METERS", 3493, 1.0, "NAD83(NSRS2007) / California zone 3"},
+    {"UTM ZONE 15N", "WGS 84", "", "METERS", 32615, 1.0, "WGS 84 / UTM zone 15N"},
+    {"UTM 23 SOUTH", "WGS84", "", "M", 32723, 1.0, "WGS 84 / UTM zone 23S"},
+    {"UTM15", "NAD 1927", "", "METERS", 26715, 1.0, "NAD27 / UTM zone 15N"},
+    {"GEOGRAPHIC", "NAD27", "", "DEG", 4267, 0.0, "NAD27"},
+};
+
+Text WordsOf(const WordsCase& test) {
+    return Text(test.projection) + "/" + test.datum + "/" + test.epoch + "/" + test.units;
+}
+
 // The shipped tables, loaded by the thread's first lookups without a message, take a survey's
 // words as crews write them to the EPSG system they name.
 TEST_F(CoordinateSystemIdTest, TranslatesTheValuesThroughTheDomainsIntoAnId) {
-    struct Case {
-        const char* projection;
-        const char* datum;
-        const char* epoch;
-        const char* units;
-        Long id;
-        const char* name;  // PROJ's name of the id
-    };
-    const Case cases[] = {
-        {"1702", "NAD83", "1986", "US SURVEY FEET", 3452, "NAD83 / Louisiana South (ftUS)"},
-        {"la south", "NAD 83", "", "Feet", 3452, "NAD83 / Louisiana South (ftUS)"},
-        {"1702", "NAD83", "2011", "FT", 6479, "NAD83(2011) / Louisiana South (ftUS)"},
-        {"UTM 15", "NAD83", "", "METERS", 26915, "NAD83 / UTM zone 15N"},
-        {"LATLONG", "WGS 84", "", "DEGREES", 4326, "WGS 84"},
-        {"Louisiana S", "NAD 27", "", "feet", 26782, "NAD27 / Louisiana South"},
-        {"SPCS TX SOUTH CENTRAL", "NAD 1983", "NAD83(2011)", "METRES", 6587, "NAD83(2011) / Texas South Central"},
-        {"State Plane TX SC", "NAD83", "2010.00", "M", 6587, "NAD83(2011) / Texas South Central"},
-        {"4204", "NAD83", "", "FT", 2278, "NAD83 / Texas South Central (ftUS)"},
-        {"FIPS 202", "NAD83", "HARN", "INTL FT", 2868, "NAD83(HARN) / Arizona Central (ft)"},
-        {"HI ZONE 3", "NAD83", "2011", "US FT", 6633, "NAD83(PA11) / Hawaii zone 3 (ftUS)"},
-        {"CA III", "NAD83", "NSRS2007", "METERS", 3493, "NAD83(NSRS2007) / California zone 3"},
-        {"UTM ZONE 15N", "WGS 84", "", "METERS", 32615, "WGS 84 / UTM zone 15N"},
-        {"UTM 23 SOUTH", "WGS84", "", "M", 32723, "WGS 84 / UTM zone 23S"},
-        {"UTM15", "NAD 1927", "", "METERS", 26715, "NAD27 / UTM zone 15N"},
-        {"GEOGRAPHIC", "NAD27", "", "DEG", 4267, "NAD27"},
-    };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(Text(test.projection) + "/" + test.datum + "/" + test.epoch + "/" + test.units);
+    for (const WordsCase& test : kWordsCases) {
+        SCOPED_TRACE(WordsOf(test));
         const Long id = GetCoordinateSystemId(test.projection, test.datum, test.epoch, test.units);
         EXPECT_EQ(id, test.id);
-        const std::optional<CrsDescription> named = DescribeCode(id);
-        EXPECT_EQ(named ? named->name : "", test.name);
+        const std::optional<CrsDescription> described = DescribeCode(id);
+        ASSERT_TRUE(described);
+        EXPECT_EQ(described->authorityName, "EPSG");
+        EXPECT_EQ(described->factoryCode, test.id);
+        EXPECT_NEAR(StructureOf(described->definition).unitInMetres, test.unitInMetres, 1e-12);
     }
     EXPECT_TRUE(Logged().empty());
     EXPECT_TRUE(services->MessageBoxes().empty());
     EXPECT_TRUE(services->DialogTexts().empty());
+}
+
+// ... under the name the tables' own PROJ gives it.
+TEST_F(CoordinateSystemIdTest, EachIdIsTheSystemPROJNames) {
+    TESL_SKIP_UNLESS_THE_TABLES_PROJ();
+    for (const WordsCase& test : kWordsCases) {
+        SCOPED_TRACE(WordsOf(test));
+        const std::optional<CrsDescription> named = DescribeCode(test.id);
+        EXPECT_EQ(named ? named->name : "", test.name);
+    }
 }
 
 // A bare UTM zone is north; a south zone must say so, and NAD83 has no system there.

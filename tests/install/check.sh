@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the build into a scratch prefix, moves the prefix, then builds and runs an outside
+# Installs the build into a scratch prefix, moves the prefix, checks that the libraries export
+# the type information of every interface the headers declare, then builds and runs an outside
 # project against it and reads the example survey with the installed host program, with an
 # empty home and no registry file: the tables must be found relative to the library.
 set -euo pipefail
@@ -11,6 +12,22 @@ trap 'rm -rf "$scratch"' EXIT
 cmake --install "$build_dir" --prefix "$scratch/prefix" >/dev/null
 mv "$scratch/prefix" "$scratch/moved"
 prefix=$scratch/moved
+
+# Every interface the installed headers declare has its type information exported by the
+# installed libraries: a caller comparing types by address (query<>) then meets the library's
+# own, and a hidden one would fail it.
+interfaces=$(grep -rhoE '^(struct|class) (TESL_API )?I[A-Z][A-Za-z0-9_]*( final)? *[:{]' "$prefix/include/tessaline" |
+    sed -E 's/^(struct|class) (TESL_API )?//; s/( final)? *[:{]$//' | sort -u)
+exported=$(nm -D --defined-only "$prefix"/lib*/libtessaline*.so | awk '{print $3}' | grep '^_ZTIN4tesl' | sort -u)
+missing=""
+for interface in $interfaces; do
+    grep -qxF "_ZTIN4tesl${#interface}${interface}E" <<<"$exported" || missing+=" $interface"
+done
+if [ -n "$missing" ]; then
+    echo "the installed libraries export no type information for:$missing" >&2
+    exit 1
+fi
+echo "the installed libraries export the type information of $(wc -w <<<"$interfaces") interfaces"
 cmake -S "$source_dir" -B "$scratch/consumer" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
 cmake --build "$scratch/consumer" >/dev/null
 

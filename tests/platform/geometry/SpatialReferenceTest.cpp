@@ -5,6 +5,7 @@
 
 #include <tessaline/platform/geometry/ProjCrs.h>
 #include "tests/platform/automation/ErrorNumberOf.h"
+#include "tests/platform/geometry/TablesProj.h"
 #include "tests/platform/system/ScratchFolder.h"
 
 namespace tesl {
@@ -76,13 +77,36 @@ TEST(SpatialReference, TextsWithoutACoordinateSystemRaise) {
     }
 }
 
-// What a projection file of the system holds: by code or from its own text, the same line.
-TEST(SpatialReference, EsriProjectionTextAsPROJWritesIt) {
-    EXPECT_EQ(EsriProjectionText("EPSG:26915"), kEsriUtm15);
-    EXPECT_EQ(EsriProjectionText(kEsriUtm15), kEsriUtm15);
+// What a projection file of the system holds: one line, which written again stays the same,
+// and read back is the same system.
+TEST(SpatialReference, EsriProjectionTextOfASystem) {
+    const std::optional<Text> byCode = EsriProjectionText("EPSG:26915");
+    ASSERT_TRUE(byCode);
+    EXPECT_EQ(byCode->rfind("PROJCS[", 0), 0u) << *byCode;
+    EXPECT_EQ(byCode->find('\n'), Text::npos) << *byCode;
+    EXPECT_EQ(EsriProjectionText(*byCode), byCode);
+    const std::optional<Text> fromEsri = EsriProjectionText(kEsriUtm15);
+    ASSERT_TRUE(fromEsri);
+    EXPECT_EQ(CreateSpatialReferenceFromPrjText(*fromEsri)->FactoryCode(), 26915);
+
+    const Ref<ISpatialReference> readBack = CreateSpatialReferenceFromPrjText(*byCode);
+    EXPECT_EQ(readBack->AuthorityName(), "EPSG");
+    EXPECT_EQ(readBack->FactoryCode(), 26915);
+    const CrsStructure structure = StructureOf(*byCode);
+    EXPECT_TRUE(structure.projected);
+    EXPECT_EQ(structure.method, "9807");  // transverse Mercator
+    EXPECT_EQ(structure.unitInMetres, 1.0);
+
     for (const char* definition : {"", "not a projection", "+proj=utm +zone=15", "EPSG:99999999"}) {
         EXPECT_FALSE(EsriProjectionText(definition)) << definition;
     }
+}
+
+// By code or from its own text, the same line.
+TEST(SpatialReference, EsriProjectionTextAsPROJWritesIt) {
+    TESL_SKIP_UNLESS_THE_TABLES_PROJ();
+    EXPECT_EQ(EsriProjectionText("EPSG:26915"), kEsriUtm15);
+    EXPECT_EQ(EsriProjectionText(kEsriUtm15), kEsriUtm15);
 }
 
 TEST(SpatialReference, FromProjectionFile) {
