@@ -35,9 +35,11 @@ TEST(SpatialReference, ByCodeFromEpsgThenEsri) {
         const Ref<ISpatialReference> reference = CreateSpatialReferenceFromCode(c.code);
         EXPECT_EQ(reference->AuthorityName(), c.authority) << c.code;
         EXPECT_EQ(reference->FactoryCode(), c.code) << c.code;
-        EXPECT_EQ(reference->Name(), c.name) << c.code;
         EXPECT_FALSE(reference->IsUndefined()) << c.code;
     }
+    // The names are PROJ's words, which its database may reword.
+    TESL_SKIP_UNLESS_THE_TABLES_PROJ();
+    for (const Known& c : cases) EXPECT_EQ(CreateSpatialReferenceFromCode(c.code)->Name(), c.name) << c.code;
 }
 
 TEST(SpatialReference, UnknownCodesRaise) {
