@@ -5,24 +5,12 @@
 #include <optional>
 
 #include <tessaline/platform/geometry/ProjCrs.h>
-#include "tests/datasource/DatasourceFixture.h"
+#include "tests/datasource/CoordinateSystemFixture.h"
 
 namespace tesl {
 namespace {
 
-using Lines = std::vector<Text>;
-
-constexpr const char* kNotPlacedEntry =
-    "  Invalid Coordinate System Parameters; Check values of Horizontal Datum, Zone, and Units attributes. For PRO "
-    "and TXB830 files, check that the T01,T02, and T03 records are formatted correctly.";
-
-class CrewSpellingsTest : public DatasourceFixture {
-protected:
-    void SetUp() override {
-        DatasourceFixture::SetUp();
-        CurrentThreadState().LastSurveyFileName = "/svy/last.qj";
-    }
-};
+class CrewSpellingsTest : public CoordinateSystemFixture {};
 
 struct Spelling {
     const char *projection, *datum, *epoch, *units;
@@ -131,7 +119,7 @@ TEST_F(CrewSpellingsTest, NoSystemOrTwoRealizationsIsNotPlaced) {
         SCOPED_TRACE(Text(test.projection) + "/" + test.datum + "/" + test.epoch + "/" + test.units);
         EXPECT_EQ(GetCoordinateSystemId(test.projection, test.datum, test.epoch, test.units), 0);
     }
-    EXPECT_EQ(Logged(), (Lines{"/svy/last.qj", kNotPlacedEntry}));
+    EXPECT_EQ(Logged(), (Lines{"/svy/last.qj", kInvalidParametersEntry}));
 }
 
 // An epoch the table does not know keeps the datum's original adjustment, and the log names
@@ -152,7 +140,7 @@ TEST_F(CrewSpellingsTest, ABlankEpochOrNoSystemFilesNoEpochEntry) {
     EXPECT_EQ(GetCoordinateSystemId("1702", "NAD83", "  ", "FT"), 3452);
     EXPECT_TRUE(Logged().empty());
     EXPECT_EQ(GetCoordinateSystemId("1702", "NAD83", "2004.65", "YARDS"), 0);
-    EXPECT_EQ(Logged(), (Lines{"/svy/last.qj", kNotPlacedEntry}));
+    EXPECT_EQ(Logged(), (Lines{"/svy/last.qj", kInvalidParametersEntry}));
 }
 
 }  // namespace

@@ -8,25 +8,13 @@
 #include <tessaline/core/state/ScopedLogFileName.h>
 #include <tessaline/platform/geometry/ProjCrs.h>
 #include <tessaline/platform/geometry/SpatialReferenceFactory.h>
-#include "tests/datasource/DatasourceFixture.h"
+#include "tests/datasource/CoordinateSystemFixture.h"
 #include "tests/platform/geometry/TablesProj.h"
 
 namespace tesl {
 namespace {
 
-using Lines = std::vector<Text>;
-
-constexpr const char* kInvalidParameters =
-    "  Invalid Coordinate System Parameters; Check values of Horizontal Datum, Zone, and Units attributes. For PRO "
-    "and TXB830 files, check that the T01,T02, and T03 records are formatted correctly.";
-
-class CoordinateSystemIdTest : public DatasourceFixture {
-protected:
-    void SetUp() override {
-        DatasourceFixture::SetUp();
-        CurrentThreadState().LastSurveyFileName = "/svy/last.qj";
-    }
-};
+class CoordinateSystemIdTest : public CoordinateSystemFixture {};
 
 struct WordsCase {
     const char* projection;
@@ -118,7 +106,7 @@ TEST_F(CoordinateSystemIdTest, EveryExampleKeepsItsCoordinateSystem) {
 // A value its domain lacks becomes an empty word, which matches no id.
 TEST_F(CoordinateSystemIdTest, NoMatchingIdIsOneEntryUnderTheFileOpenedLast) {
     EXPECT_EQ(GetCoordinateSystemId("1702", "NAD83", "1986", "YARDS"), 0);
-    EXPECT_EQ(Logged(), (Lines{"/svy/last.qj", kInvalidParameters}));
+    EXPECT_EQ(Logged(), (Lines{"/svy/last.qj", kInvalidParametersEntry}));
     EXPECT_TRUE(ThreadErrorLog()->Frame()->Visible());
     EXPECT_TRUE(services->DialogTexts().empty());
     EXPECT_TRUE(services->MessageBoxes().empty());
@@ -134,7 +122,7 @@ TEST_F(CoordinateSystemIdTest, UnderAScopedNameTheEntriesNameThatFile) {
         EXPECT_EQ(GetCoordinateSystemId("1702", "NAD83", "1986", "FT"), 0);
     }
     // The table lacks the UNITS domain: its entry comes first.
-    EXPECT_EQ(Logged(), (Lines{"/svy/a.qj", "  Attribute UNITS has invalid value \"FT\"", kInvalidParameters}));
+    EXPECT_EQ(Logged(), (Lines{"/svy/a.qj", "  Attribute UNITS has invalid value \"FT\"", kInvalidParametersEntry}));
 }
 
 // Services whose file tests are the real ones, remembered.
