@@ -52,11 +52,12 @@ void SvyDatasetHelper::Copy(const Text& copyName, const Ref<IWorkspace>& copyWor
         if (!IsPlainFileName(copyName)) Raise("The copy's name is not a plain file name : " + copyName);
         FileSystem& files = CurrentServices();
         const Text folder = copyWorkspace->PathName();
-        Text target = JoinSurveyPath(folder, copyName);
-        if (NameInTheWay(files, folder, copyName)) {
-            if (NameInTheWay(files, folder, CopyName(copyName))) return;
-            target = JoinSurveyPath(folder, CopyName(copyName));
+        Text name = copyName;
+        if (NameInTheWay(files, folder, name)) {
+            name = CopyName(copyName);
+            if (NameInTheWay(files, folder, name)) return;
         }
+        const Text target = JoinSurveyPath(folder, name);
 
         const Text source = SurveyPath();
         files.CopyFile(source, target, false);
