@@ -10,6 +10,7 @@
 #include <tessaline/core/files/SurveyFileTypes.h>
 #include <tessaline/core/files/SurveyPath.h>
 #include <tessaline/datasource/DatasetHelperProcedure.h>
+#include <tessaline/datasource/metadata/MetadataFiles.h>
 #include <tessaline/platform/automation/ComError.h>
 #include <tessaline/platform/automation/RuntimeErrors.h>
 #include <tessaline/platform/system/FilePaths.h>
@@ -22,12 +23,10 @@ Procedure FileOperation(const char* member) {
     return {Text("IPlugInFileOperations_") + member, kDatasetHelperModule, TopLevel, DisplayErrorDialog};
 }
 
-Text MetadataPath(const Text& surveyPath) { return surveyPath + ".xml"; }
-
 // The name in the folder that stands where a dataset named `name` would go: its survey
 // file's or its metadata file's, a file or a folder; none when the name is free.
 std::optional<Text> NameInTheWay(FileSystem& files, const Text& folder, const Text& name) {
-    for (const Text& each : {name, MetadataPath(name)}) {
+    for (const Text& each : {name, MetadataFileName(name)}) {
         const Text path = JoinSurveyPath(folder, each);
         if (files.FileExists(path) || files.FolderExists(path)) return each;
     }
@@ -53,17 +52,18 @@ void SvyDatasetHelper::Copy(const Text& copyName, const Ref<IWorkspace>& copyWor
         if (!IsPlainFileName(copyName)) Raise("The copy's name is not a plain file name : " + copyName);
         FileSystem& files = CurrentServices();
         const Text folder = copyWorkspace->PathName();
-        Text target = JoinSurveyPath(folder, copyName);
-        if (NameInTheWay(files, folder, copyName)) {
-            if (NameInTheWay(files, folder, CopyName(copyName))) return;
-            target = JoinSurveyPath(folder, CopyName(copyName));
+        Text name = copyName;
+        if (NameInTheWay(files, folder, name)) {
+            name = CopyName(copyName);
+            if (NameInTheWay(files, folder, name)) return;
         }
+        const Text target = JoinSurveyPath(folder, name);
 
         const Text source = SurveyPath();
         files.CopyFile(source, target, false);
-        if (!files.FileExists(MetadataPath(source))) return;
+        if (!files.FileExists(MetadataFileName(source))) return;
         try {
-            files.CopyFile(MetadataPath(source), MetadataPath(target), false);
+            files.CopyFile(MetadataFileName(source), MetadataFileName(target), false);
         } catch (const std::exception&) {
             // Half a dataset is no copy: the survey file goes again, and the first failure is
             // the one reported.
@@ -84,7 +84,7 @@ void SvyDatasetHelper::Delete() {
     guarded(FileOperation("Delete"), [&] {
         FileSystem& files = CurrentServices();
         const Text source = SurveyPath();
-        const Text metadata = MetadataPath(source);
+        const Text metadata = MetadataFileName(source);
         const Boolean hasMetadata = files.FileExists(metadata);
         // A metadata file that could not go would be left without its survey file.
         if (hasMetadata && !files.IsWritable(metadata)) RaiseRuntimeError(PermissionDenied);
@@ -115,11 +115,11 @@ Text SvyDatasetHelper::Rename(const Text& newName) {
             throw ComError(exists.Number(), exists.Source(), exists.Description() + " : " + *taken);
         }
 
-        const Boolean hasMetadata = files.FileExists(MetadataPath(oldPath));
+        const Boolean hasMetadata = files.FileExists(MetadataFileName(oldPath));
         files.MoveFile(oldPath, newPath);
         if (hasMetadata) {
             try {
-                files.MoveFile(MetadataPath(oldPath), MetadataPath(newPath));
+                files.MoveFile(MetadataFileName(oldPath), MetadataFileName(newPath));
             } catch (const std::exception&) {
                 // Both files keep their old names, or the survey file would lose its metadata.
                 try {

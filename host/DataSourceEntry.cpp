@@ -32,6 +32,11 @@ SurveyTypeCode SurveyTypeOf(const Text& datasetName) {
     return IsValidTraverseFile(datasetName) ? TYPE_SURVEY_TRAVERSE : TYPE_SURVEY;
 }
 
+bool FileIsThere(const Text& folder, const Text& name) {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::path(folder) / name, error);
+}
+
 std::vector<Text> DatasetNamesOf(IPlugInWorkspaceHelper& workspace) {
     const Ref<IArray> datasets = workspace.DatasetNames(DatasetFeatureDataset);
     const Long count = datasets ? datasets->Count() : 0;
@@ -45,8 +50,7 @@ std::vector<Text> DatasetNamesOf(IPlugInWorkspaceHelper& workspace) {
 
 DatasetChoice ChooseDataset(IPlugInWorkspaceHelper& workspace, const Text& folder, const Text& typed) {
     if (std::optional<Text> name = NameTypedAs(typed, DatasetNamesOf(workspace))) return {std::move(name), {}};
-    std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::path(folder) / typed, error)) {
+    if (!FileIsThere(folder, typed)) {
         return {std::nullopt, QuotedText(typed) + " does not exist in " + QuotedText(folder)};
     }
     return {std::nullopt, QuotedText(typed) + " is no dataset of " + QuotedText(folder) +

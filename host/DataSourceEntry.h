@@ -17,6 +17,10 @@ Ref<IPlugInWorkspaceHelper> OpenWorkspace(const Text& folder);
 // The kind of survey file a dataset is, by the rule its workspace tells its datasets.
 SurveyTypeCode SurveyTypeOf(const Text& datasetName);
 
+// Whether `folder` holds anything named `name`, a file or a folder; a relative name is taken
+// from the folder.
+bool FileIsThere(const Text& folder, const Text& name);
+
 // The names of the datasets the workspace lists, as the host asks for its feature datasets.
 std::vector<Text> DatasetNamesOf(IPlugInWorkspaceHelper& workspace);
 

@@ -35,11 +35,6 @@ void PrintFolder(std::ostream& out, const Text& folder) {
     for (const Text& name : names) out << QuotedText(name) << '\n';
 }
 
-bool FileIsThere(const Text& folder, const Text& name) {
-    std::error_code error;
-    return std::filesystem::exists(std::filesystem::path(folder) / name, error);
-}
-
 // The member that tells whether an operation is offered, and what the operation does.
 struct OperationWords {
     const char* canMember;
