@@ -96,8 +96,10 @@ std::optional<CrsDescription> ReadCrsWkt(const Text& wkt) {
     return Describe(*proj, ReadWktObject(*proj, wkt), wkt);
 }
 
-// The system of the code in EPSG, else in ESRI, with the authority that has it.
+// The system of the code in EPSG, else in ESRI, with the authority that has it; none for a
+// code below 1, which neither gives.
 Object CodeObject(const ProjLibrary& proj, Long code, const char*& authority) {
+    if (code <= 0) return Own(proj, nullptr);
     const std::string number = std::to_string(code);
     for (const char* name : {"EPSG", "ESRI"}) {
         Object crs = Own(proj, proj.proj_create_from_database(ThreadContext(proj), name, number.c_str(),
@@ -116,7 +118,7 @@ std::optional<CrsDescription> ReadCrsWktOfCode(const Text& wkt, Long code) {
     Object crs = ReadWktObject(*proj, wkt);
     if (!crs || !proj->proj_is_crs(crs.get())) return std::nullopt;
     const char* authority = nullptr;
-    const Object coded = code > 0 ? CodeObject(*proj, code, authority) : Own(*proj, nullptr);
+    const Object coded = CodeObject(*proj, code, authority);
     // Equivalence, not PROJ's search of its database: the search rates a text by its names
     // too, and a system whose ESRI name PROJ does not list scores below full confidence.
     constexpr PJ_COMPARISON_CRITERION kSameSystem = PJ_COMP_EQUIVALENT_EXCEPT_AXIS_ORDER_GEOGCRS;
@@ -148,13 +150,14 @@ std::optional<CrsDescription> DescribeWkt(const Text& wkt) {
 }
 
 std::optional<CrsDescription> DescribeWktOfCode(const Text& wkt, Long code) {
-    // The code leads the key, so it cannot be taken for a text of DescribeWkt's.
+    // The code leads the key: the same text may stand for the system of one code and not of
+    // another.
     return Remembered(std::to_string(code) + "\n" + wkt, wkt.size(), [&] { return ReadCrsWktOfCode(wkt, code); });
 }
 
 std::optional<CrsDescription> DescribeCode(Long code) {
     const ProjLibrary* proj = Proj();
-    if (!proj || code <= 0) return std::nullopt;
+    if (!proj) return std::nullopt;
     const char* authority = nullptr;
     Object crs = CodeObject(*proj, code, authority);
     if (!crs) return std::nullopt;

@@ -25,12 +25,6 @@ Text Contents(const Text& path) {
     return Text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-mode_t ModeOf(const Text& path) {
-    struct stat status {};
-    stat(path.c_str(), &status);
-    return status.st_mode & 07777;
-}
-
 // The bits a new file gets under the process's mask.
 mode_t NewFileMode(const ScratchFolder& folder) {
     const Text probe = folder.Path("probe");
@@ -45,6 +39,15 @@ Text WriteWithMode(const ScratchFolder& folder, const Text& name, const Text& by
     const Text path = folder.Write(name, bytes);
     chmod(path.c_str(), mode);
     return path;
+}
+
+// The names directly in a folder, in order, temporary files included, so a test sees what a
+// failure left.
+std::vector<Text> NamesOf(const Text& folder) {
+    std::vector<Text> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // Runs the test in the folder and goes back to where it was.
@@ -63,13 +66,7 @@ private:
 
 class FileSystemTest : public ::testing::Test {
 protected:
-    // The names in the folder, temporary files included, so a test sees what a failure left.
-    std::vector<Text> Names() const {
-        std::vector<Text> names;
-        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) names.push_back(entry.path().filename());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::vector<Text> Names() const { return NamesOf(folder.Path()); }
 
     Text MakeFifo(const Text& name) const {
         const Text path = folder.Path(name);
@@ -302,13 +299,6 @@ TEST_F(FileSystemTest, DeletingRefusesAReadOnlyFile) {
     EXPECT_EQ(ErrorNumberOf([&] { files.DeleteFile(path); }), FileNotFound);
     EXPECT_EQ(ErrorNumberOf([&] { files.DeleteFile(readOnly); }), PermissionDenied);
     EXPECT_EQ(Names(), (std::vector<Text>{"read-only.qj"}));
-}
-
-// The names of the files directly in a folder.
-std::vector<Text> NamesOf(const Text& folder) {
-    std::vector<Text> names;
-    for (const auto& [name, bytes] : SnapshotOf(folder)) names.push_back(name);
-    return names;
 }
 
 // A write through a symbolic link, or a link to a link, relative or absolute, replaces the

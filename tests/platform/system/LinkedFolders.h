@@ -10,6 +10,13 @@
 
 namespace tesl {
 
+// The permission bits of a file.
+inline mode_t ModeOf(const Text& path) {
+    struct stat status {};
+    ::stat(path.c_str(), &status);
+    return status.st_mode & 07777;
+}
+
 // Two folders of a scratch folder: "real", which holds files, and "links", whose symbolic
 // links name them, as a workspace may list files kept elsewhere. A write through a link must
 // change the file in "real" and leave the link, and no temporary file, in either folder.
@@ -42,12 +49,6 @@ public:
         std::error_code error;
         const std::filesystem::path target = std::filesystem::read_symlink(path, error);
         return error ? Text() : target.string();
-    }
-
-    static mode_t ModeOf(const Text& path) {
-        struct stat status {};
-        ::stat(path.c_str(), &status);
-        return status.st_mode & 07777;
     }
 
 private:

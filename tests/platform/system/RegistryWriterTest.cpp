@@ -157,7 +157,7 @@ TEST_F(RegistryWriter, AChangeThroughALinkReplacesTheFileItNames) {
         ASSERT_EQ(SetRegistryValue(HKEY_LOCAL_MACHINE, "Software\\Other", "Added", {REG_DWORD, Long{1}}), 0);
     }
     EXPECT_EQ(ReadFile(real), "[HKEY_LOCAL_MACHINE\\Software\\Other]\nKept=REG_SZ:yes\nAdded=REG_DWORD:1\n");
-    EXPECT_EQ(LinkedFolders::ModeOf(real), 0600u);
+    EXPECT_EQ(ModeOf(real), 0600u);
     EXPECT_EQ(LinkedFolders::LinkText(link), "../real/registry");
     EXPECT_EQ(LinkedFolders::LinkText(linkToLink), "registry");
     EXPECT_EQ(SnapshotOf(folders.Real()).size(), 1u);

@@ -312,7 +312,7 @@ TEST_F(XmlPropertySetTest, SavingThroughALinkWritesTheFileItNames) {
     Set("idinfo/title", "A.qj");
     ASSERT_TRUE(set->SaveFile(link));
     EXPECT_EQ(FileSystem().ReadTextFile(real), set->GetXml());
-    EXPECT_EQ(LinkedFolders::ModeOf(real), 0640u);
+    EXPECT_EQ(ModeOf(real), 0640u);
     EXPECT_EQ(LinkedFolders::LinkText(link), "../real/a.qj.xml");
 
     const XmlResult dangling = set->SaveFile(folders.Link("b.qj.xml", "../real/b.qj.xml"));
