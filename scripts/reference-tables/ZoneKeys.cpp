@@ -38,7 +38,8 @@ const std::map<std::string, std::string> kDirections = {
 const char* const kRoman[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"};
 
 const char* const kNamePrefixes[] = {"", "SPCS ", "SPC ", "STATE PLANE "};
-const char* const kCodePrefixes[] = {"", "FIPS ", "SPCS ", "SPC ", "STATE PLANE "};
+const char* const kCodePrefixes[] = {"",     "FIPS ", "SPCS ", "SPC ",       "STATE PLANE ",
+                                     "FIPS", "FIPS-", "ZONE ", "FIPS ZONE ", "SPCS ZONE "};
 
 std::vector<std::string> Words(const std::string& text) {
     std::vector<std::string> words;
@@ -169,9 +170,6 @@ void AddNamedCode(KeyTable& keys, const std::string& name, const std::string& fi
 void AddCodeKeys(KeyTable& keys, const std::string& fips) {
     for (const std::string& code : CodeForms(fips)) {
         for (const char* prefix : kCodePrefixes) keys.Add("PROJECTION", prefix + code, fips);
-        for (const char* prefix : {"FIPS", "FIPS-", "ZONE ", "FIPS ZONE ", "SPCS ZONE "}) {
-            keys.Add("PROJECTION", prefix + code, fips);
-        }
     }
 }
 
