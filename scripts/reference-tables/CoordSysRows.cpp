@@ -57,7 +57,7 @@ std::vector<CoordSysRow> BuildCoordSysRows(const std::vector<System>& systems,
         for (const std::string& epoch : epochs) datumEpochs.emplace_back(realization.datum, epoch);
         for (const std::string& epoch : epochs) {
             if (epoch.empty()) continue;
-            const std::string datum = realization.datum + "(" + epoch + ")";
+            const std::string datum = RealizationDatum(realization.datum, epoch);
             datumEpochs.emplace_back(datum, "");
             datumEpochs.emplace_back(datum, epoch);
         }
