@@ -25,8 +25,6 @@ constexpr const char* kInvalidParameters =
     "Invalid Coordinate System Parameters; Check values of Horizontal Datum, Zone, and Units attributes. For PRO "
     "and TXB830 files, check that the T01,T02, and T03 records are formatted correctly.";
 
-bool IsBlank(const Text& text) { return text.find_first_not_of(' ') == Text::npos; }
-
 // The four words looked up; `unknownEpoch` tells an epoch written but not in its domain.
 Long LookupId(const Text& Projection, const Text& HorizontalDatum, const Text& HorizontalEpoch, const Text& Units,
               bool& unknownEpoch) {
@@ -34,7 +32,7 @@ Long LookupId(const Text& Projection, const Text& HorizontalDatum, const Text& H
     const Text datum = LookupDomain("HORIZONTAL_DATUM", HorizontalDatum);
     const Text units = LookupDomain("UNITS", Units);
     const Text epoch = LookupDomain("HORIZONTAL_EPOCH", HorizontalEpoch);
-    unknownEpoch = epoch.empty() && !IsBlank(HorizontalEpoch);
+    unknownEpoch = epoch.empty() && !TrimBlanks(HorizontalEpoch).empty();
     return LookupCoordSysId(zone, datum, epoch, units);
 }
 

@@ -20,13 +20,17 @@ bool InternationalFootByLaw(const std::string& fips) {
 
 // The UNITS words of a system: its own; feet that say not which for a US survey foot system,
 // and for an international foot system of NAD83 where the zone's law and EPSG give only that
-// foot for the realization.
-std::vector<std::string> UnitsWords(const System& system, const std::set<std::string>& usFootZones) {
+// foot for the realization. `taken` holds the four words of every system's own epoch, so it
+// tells whether EPSG has a US survey foot system of the zone and realization.
+std::vector<std::string> UnitsWords(const System& system, const std::set<std::string>& taken) {
     std::vector<std::string> words = {system.units};
     if (system.units == "FT") words.push_back("FEET");
+    const Realization& realization = *system.realization;
     const bool lawfulFoot = system.units == "IFT" && system.kind == SystemKind::StatePlane &&
-                            system.realization->datum == "NAD83" && InternationalFootByLaw(system.zone);
-    if (lawfulFoot && !usFootZones.contains(system.zone + "," + system.realization->epoch)) words.push_back("FEET");
+                            realization.datum == "NAD83" && InternationalFootByLaw(system.zone);
+    if (lawfulFoot && !taken.contains(CompositeKey(system.zone, realization.datum, realization.epoch, "FT"))) {
+        words.push_back("FEET");
+    }
     return words;
 }
 
@@ -35,11 +39,9 @@ std::vector<std::string> UnitsWords(const System& system, const std::set<std::st
 std::vector<CoordSysRow> BuildCoordSysRows(const std::vector<System>& systems,
                                            const std::function<std::optional<Box>(int code)>& boxOf,
                                            std::vector<std::string>& dropped) {
-    std::set<std::string> taken;        // the four words of every system's own epoch
-    std::set<std::string> usFootZones;  // zone and epoch of every US survey foot system
+    std::set<std::string> taken;  // the four words of every system's own epoch
     for (const System& system : systems) {
         taken.insert(CompositeKey(system.zone, system.realization->datum, system.realization->epoch, system.units));
-        if (system.units == "FT") usFootZones.insert(system.zone + "," + system.realization->epoch);
     }
     std::vector<CoordSysRow> rows;
     for (const System& system : systems) {
@@ -55,11 +57,11 @@ std::vector<CoordSysRow> BuildCoordSysRows(const std::vector<System>& systems,
         for (const std::string& epoch : epochs) datumEpochs.emplace_back(realization.datum, epoch);
         for (const std::string& epoch : epochs) {
             if (epoch.empty()) continue;
-            const std::string datum = realization.datum + "(" + epoch + ")";
+            const std::string datum = RealizationDatum(realization.datum, epoch);
             datumEpochs.emplace_back(datum, "");
             datumEpochs.emplace_back(datum, epoch);
         }
-        for (const std::string& units : UnitsWords(system, usFootZones)) {
+        for (const std::string& units : UnitsWords(system, taken)) {
             for (const auto& [datum, epoch] : datumEpochs) {
                 rows.push_back({system.zone, datum, epoch, units, system.code, std::nullopt});
             }

@@ -29,8 +29,8 @@ const std::vector<Realization>& Realizations() {
     return realizations;
 }
 
-std::string RealizationDatum(const Realization& realization) {
-    return realization.epoch.empty() ? std::string() : realization.datum + "(" + realization.epoch + ")";
+std::string RealizationDatum(const std::string& datum, const std::string& epoch) {
+    return epoch.empty() ? std::string() : datum + "(" + epoch + ")";
 }
 
 const Realization* FindRealization(int geographicCode) {

@@ -26,9 +26,9 @@ struct Realization {
 // In the order the tables list them.
 const std::vector<Realization>& Realizations();
 
-// The HORIZONTAL_DATUM value that names the datum with this realization ("NAD83(2011)"), for a
-// realization written in the datum line; empty for a datum without realizations.
-std::string RealizationDatum(const Realization& realization);
+// The HORIZONTAL_DATUM value that names the datum with the realization of this epoch word
+// ("NAD83(2011)"), for a realization written in the datum line; empty for no epoch.
+std::string RealizationDatum(const std::string& datum, const std::string& epoch);
 
 // The realization of the geographic system, or none.
 const Realization* FindRealization(int geographicCode);

@@ -94,7 +94,7 @@ void ForEachRealizationForm(const Realization& realization,
 
 void AddRealizationKeys(const Realization& realization, KeyTable& keys) {
     const std::string& epoch = realization.epoch;
-    const std::string datum = RealizationDatum(realization);
+    const std::string datum = RealizationDatum(realization.datum, epoch);
     keys.Add("HORIZONTAL_EPOCH", epoch, epoch);
     keys.Add("HORIZONTAL_DATUM", datum, datum);
     ForEachRealizationForm(realization, [&](const std::string& form, bool withDatum) {

@@ -38,7 +38,8 @@ const std::map<std::string, std::string> kDirections = {
 const char* const kRoman[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"};
 
 const char* const kNamePrefixes[] = {"", "SPCS ", "SPC ", "STATE PLANE "};
-const char* const kCodePrefixes[] = {"", "FIPS ", "SPCS ", "SPC ", "STATE PLANE "};
+const char* const kCodePrefixes[] = {"",     "FIPS ", "SPCS ", "SPC ",       "STATE PLANE ",
+                                     "FIPS", "FIPS-", "ZONE ", "FIPS ZONE ", "SPCS ZONE "};
 
 std::vector<std::string> Words(const std::string& text) {
     std::vector<std::string> words;
@@ -151,13 +152,10 @@ std::vector<std::string> CodeForms(const std::string& fips) {
     return codes;
 }
 
-void AddPrefixed(KeyTable& keys, const std::string& key, const std::string& fips) {
-    for (const char* prefix : kNamePrefixes) keys.Add("PROJECTION", prefix + key, fips);
-}
-
-// A name with the zone's code: LA SOUTH 1702, LOUISIANA SOUTH (1702), 1702 LA SOUTH, LA SOUTH
-// FIPS 1702.
-void AddNamedCode(KeyTable& keys, const std::string& name, const std::string& fips) {
+// A name of the zone, alone or after a prefix, and with the zone's code: LA SOUTH 1702,
+// LOUISIANA SOUTH (1702), 1702 LA SOUTH, LA SOUTH FIPS 1702.
+void AddName(KeyTable& keys, const std::string& name, const std::string& fips) {
+    for (const char* prefix : kNamePrefixes) keys.Add("PROJECTION", prefix + name, fips);
     for (const std::string& code : CodeForms(fips)) {
         for (const std::string& key :
              {name + " " + code, name + " (" + code + ")", code + " " + name, name + " FIPS " + code}) {
@@ -169,9 +167,6 @@ void AddNamedCode(KeyTable& keys, const std::string& name, const std::string& fi
 void AddCodeKeys(KeyTable& keys, const std::string& fips) {
     for (const std::string& code : CodeForms(fips)) {
         for (const char* prefix : kCodePrefixes) keys.Add("PROJECTION", prefix + code, fips);
-        for (const char* prefix : {"FIPS", "FIPS-", "ZONE ", "FIPS ZONE ", "SPCS ZONE "}) {
-            keys.Add("PROJECTION", prefix + code, fips);
-        }
     }
 }
 
@@ -216,14 +211,9 @@ void AddZoneKeys(const std::vector<System>& systems, KeyTable& keys, std::vector
             const std::vector<std::string> zoneForms = ZoneForms(part, glued);
             for (const std::string& stateForm : {std::string(state->name), std::string(state->postal)}) {
                 for (const std::string& zoneForm : zoneForms) {
-                    const std::string name = zoneForm.empty() ? stateForm : stateForm + " " + zoneForm;
-                    AddPrefixed(keys, name, fips);
-                    AddNamedCode(keys, name, fips);
+                    AddName(keys, zoneForm.empty() ? stateForm : stateForm + " " + zoneForm, fips);
                 }
-                if (zonesOf[state].size() == 1) {
-                    AddPrefixed(keys, stateForm, fips);
-                    AddNamedCode(keys, stateForm, fips);
-                }
+                if (zonesOf[state].size() == 1) AddName(keys, stateForm, fips);
             }
             for (const std::string& form : glued) keys.Add("PROJECTION", state->postal + form, fips);
             if (std::string(state->postal) == "CA") AddCaliforniaKeys(keys, part, fips);
