@@ -1,7 +1,5 @@
 #include <tessaline/core/geometry/GeometryValidator.h>
 
-#include <cstdint>
-
 #include <tessaline/core/geometry/GeometryGuids.h>
 #include <tessaline/platform/automation/CheckedDouble.h>
 #include <tessaline/platform/automation/ClassRegistry.h>
@@ -15,12 +13,6 @@ ClassRegistration validatorRegistration({
     true,
     [] { return Ref<IObject>(GeometryValidator::Create()); },
 });
-
-// Only makes the ray's far end lie beyond every vertex, in the polygon's own units.
-constexpr Double kRayOverhang = 500.0;
-
-// The crossing count is a 16-bit integer.
-constexpr Long kMaxCrossings = INT16_MAX;
 
 Double At(std::span<const Double> coords, Long index) {
     if (index < 0 || static_cast<std::size_t>(index) >= coords.size()) RaiseRuntimeError(SubscriptOutOfRange);

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include <tessaline/core/geometry/IGeometryValidator.h>
 #include <tessaline/platform/automation/Ref.h>
 
@@ -8,6 +10,12 @@ namespace tesl {
 class GeometryValidator final : public IGeometryValidator {
 public:
     static Ref<GeometryValidator> Create();
+
+    // The ray of IsPointInPolygon ends this far beyond the largest vertex x, in the polygon's
+    // own units: only so that its far end lies beyond every vertex.
+    static constexpr Double kRayOverhang = 500.0;
+    // The crossing count is a 16-bit integer.
+    static constexpr Long kMaxCrossings = INT16_MAX;
 
     // Counts the polygon edges that cross the horizontal ray from the point to beyond the
     // largest vertex x, with DoLinesIntersect: an edge that starts or ends at the point never

@@ -2,18 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 #include <tessaline/platform/automation/RuntimeErrors.h>
 
 namespace tesl {
 namespace {
-
-// As in IsPointInPolygon: the ray ends this far beyond the largest vertex x.
-constexpr Double kIndexRayOverhang = 500.0;
-
-// The crossing count is a 16-bit integer.
-constexpr Long kIndexMaxCrossings = INT16_MAX;
 
 // Coordinates within these magnitudes keep every step of the segment test a normal double:
 // nothing overflows, underflows or divides by zero, and each result is off by rounding alone.
@@ -74,7 +67,7 @@ Boolean RingEdgeIndex::Contains(Double x, Double y) const {
         return validator_->IsPointInPolygon(x, y, static_cast<Long>(n), xs_, ys_);
     }
     if (n == 0) return false;
-    const Double rayEndX = maxX_ + kIndexRayOverhang;
+    const Double rayEndX = maxX_ + GeometryValidator::kRayOverhang;
     const Double margin = std::max({magnitude_, std::fabs(x), std::fabs(y), std::fabs(rayEndX)}) * kMarginPerMagnitude;
 
     Long crossings = 0;
@@ -103,7 +96,7 @@ void RingEdgeIndex::CountCrossing(std::size_t from, std::size_t to, Double x, Do
     Double crossX = 0;
     Double crossY = 0;
     if (!validator_->DoLinesIntersect(xs_[from], ys_[from], xs_[to], ys_[to], x, y, rayEndX, y, crossX, crossY)) return;
-    if (crossings == kIndexMaxCrossings) RaiseRuntimeError(Overflow);
+    if (crossings == GeometryValidator::kMaxCrossings) RaiseRuntimeError(Overflow);
     ++crossings;
 }
 

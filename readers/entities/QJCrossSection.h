@@ -62,6 +62,10 @@ public:
     std::size_t StoredPointCount() const { return points_->size(); }
     // Gives back the room beyond the stored points once no more are coming.
     void FitPoints() { FitPointList(points_); }
+    // The line the section was declared on, where a failure that belongs to it is reported; -1
+    // until it is set.
+    void put_DeclaredLine(Long line) { declaredLine_ = line; }
+    Long DeclaredLine() const { return declaredLine_; }
 
     void put_Benchmark(const Ref<IVerticalControl>& value) { benchmark_ = value; }
     void put_BaselineIntersectX(Double value) { baselineIntersectX_ = value; }
@@ -103,6 +107,7 @@ private:
     Double baselineIntersectX_ = UndefinedValue;
     Double baselineIntersectY_ = UndefinedValue;
     Double gridAzimuth_ = UndefinedValue;
+    Long declaredLine_ = -1;
 };
 
 }  // namespace tesl

@@ -35,6 +35,10 @@ public:
     std::size_t StoredPointCount() const { return points_->size(); }
     // Gives back the room beyond the stored points once no more are coming.
     void FitPoints() { FitPointList(points_); }
+    // The line the profile was declared on, where a failure that belongs to it is reported; -1
+    // until it is set.
+    void put_DeclaredLine(Long line) { declaredLine_ = line; }
+    Long DeclaredLine() const { return declaredLine_; }
     void put_Benchmark(const Ref<IVerticalControl>& value) { benchmark_ = value; }
     void put_Description(const Text& value) { description_ = value; }
     void put_Gage(const Ref<IGage>& value) { gage_ = value; }
@@ -76,6 +80,7 @@ private:
     SharedText fieldBook_;
     SharedText pageNumber_;
     Text description_;
+    Long declaredLine_ = -1;
 };
 
 }  // namespace tesl

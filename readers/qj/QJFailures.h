@@ -40,7 +40,7 @@ void LeaveOutFailing(const QJRecordContext& context, std::vector<Ref<Feature>>& 
     std::size_t kept = 0;
     for (std::size_t i = 0; i < features.size(); ++i) {
         Ref<Feature>& feature = features[i];
-        if (Settled(context, context.state.DeclaredLine(feature), procedure, [&] { step(feature); })) {
+        if (Settled(context, feature->DeclaredLine(), procedure, [&] { step(feature); })) {
             if (kept != i) features[kept] = std::move(feature);
             ++kept;
         } else if (open.Is(feature)) {

@@ -40,7 +40,7 @@ void ClearDataRecords(const QJRecordContext& context) {
         // is then left out, reported where it was declared.
         const Ref<QJCrossSection>& section = state.openCrossSection;
         std::size_t shown = 0;
-        if (!Settled(context, state.DeclaredLine(section), kClosingProcedure,
+        if (!Settled(context, section->DeclaredLine(), kClosingProcedure,
                      [&] { shown = section->ShownPointCount(); })) {
             state.crossSections.pop_back();
         } else if (shown < 2) {

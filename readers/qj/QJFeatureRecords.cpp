@@ -57,7 +57,7 @@ void DeclareCrossSection(const QJRecordContext& context, const Text& text) {
     section->Initialize(startX, startY, stopX, stopY, state.currentDate, station, JoinTokens(tokens, 5, " "));
     ReserveAsBefore(*section, state.crossSections);
     state.crossSections.push_back(section);
-    state.Declared(section, monitor->LineNumber());
+    section->put_DeclaredLine(monitor->LineNumber());
     state.openCrossSection = section;
 }
 
@@ -80,7 +80,7 @@ void DeclareProfile(const QJRecordContext& context, const Text& text) {
     profile->Initialize(startX, startY, station, JoinTokens(tokens, 3, " "));
     ReserveAsBefore(*profile, state.profiles);
     state.profiles.push_back(profile);
-    state.Declared(profile, monitor->LineNumber());
+    profile->put_DeclaredLine(monitor->LineNumber());
     state.openProfile = profile;
 }
 

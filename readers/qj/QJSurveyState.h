@@ -2,7 +2,6 @@
 #include <array>
 #include <memory>
 #include <tuple>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -124,20 +123,6 @@ struct QJSurveyState {
     CodeDictionary codes;
     // The codes the points have used, each with its description.
     PointCodes pointCodes;
-
-    // The line each cross section and profile was declared on, where a failure that belongs to
-    // the feature is reported. A feature's address may serve a later one: the later one's line
-    // replaces it.
-    std::unordered_map<const void*, Long> declaredLines;
-    template <class Feature>
-    void Declared(const Ref<Feature>& feature, Long line) {
-        declaredLines[feature.shared().get()] = line;
-    }
-    template <class Feature>
-    Long DeclaredLine(const Ref<Feature>& feature) const {
-        const auto found = declaredLines.find(feature.shared().get());
-        return found == declaredLines.end() ? -1 : found->second;
-    }
 };
 
 }  // namespace tesl
