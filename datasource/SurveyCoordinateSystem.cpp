@@ -2,14 +2,11 @@
 
 #include <exception>
 
-#include <tessaline/core/errors/GenericSurveyErrorQueue.h>
+#include <tessaline/core/errors/FileLogEntry.h>
 #include <tessaline/core/errors/Guarded.h>
-#include <tessaline/core/errors/IErrorLog.h>
-#include <tessaline/core/errors/QueueProblem.h>
 #include <tessaline/core/errors/Severity.h>
 #include <tessaline/core/reference/ConfigurationPaths.h>
 #include <tessaline/core/reference/CoordSysLookup.h>
-#include <tessaline/core/state/ThreadState.h>
 #include <tessaline/platform/automation/Conversions.h>
 #include <tessaline/platform/geometry/SpatialReferenceFactory.h>
 #include <tessaline/platform/system/FilePaths.h>
@@ -36,12 +33,6 @@ Long LookupId(const Text& Projection, const Text& HorizontalDatum, const Text& H
     return LookupCoordSysId(zone, datum, epoch, units);
 }
 
-void LogProblem(Long severity, const Text& description) {
-    const Ref<GenericSurveyErrorQueue> queue = GenericSurveyErrorQueue::Create();
-    QueueProblem(queue, LogEntryFileName(), severity, 0, description);
-    CurrentErrorLog()->PullErrors(queue);
-}
-
 // "EPSG:3452 NAD83 / Louisiana South (ftUS)": the system as PROJ names it; the bare id when the
 // platform cannot make it.
 Text SystemText(Long id) {
@@ -63,16 +54,15 @@ Long GetCoordinateSystemId(const Text& Projection, const Text& HorizontalDatum, 
         id = LookupId(Projection, HorizontalDatum, HorizontalEpoch, Units, unknownEpoch);
     } catch (const std::exception&) {
         // Any failure on the way is the survey's invalid coordinate system, below.
-        id = 0;
     }
     if (id == 0) {
-        LogProblem(SeverityError, kInvalidParameters);
+        FileLogEntry(SeverityError, kInvalidParameters);
         return 0;
     }
     // The empty epoch placed the survey on the datum's original adjustment; the crew may have
     // meant another, so the log says which epoch was not understood and what was used.
     if (unknownEpoch) {
-        LogProblem(SeverityWarning, "Horizontal epoch \"" + HorizontalEpoch + "\" is not in the epoch table; " +
+        FileLogEntry(SeverityWarning, "Horizontal epoch \"" + HorizontalEpoch + "\" is not in the epoch table; " +
                                         SystemText(id) + " was used");
     }
     return id;

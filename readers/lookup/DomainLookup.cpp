@@ -1,10 +1,8 @@
 #include <tessaline/readers/lookup/DomainLookup.h>
 
-#include <tessaline/core/errors/GenericSurveyErrorQueue.h>
+#include <tessaline/core/errors/FileLogEntry.h>
 #include <tessaline/core/errors/Guarded.h>
-#include <tessaline/core/errors/IErrorLog.h>
 #include <tessaline/core/errors/Quoted.h>
-#include <tessaline/core/errors/QueueProblem.h>
 #include <tessaline/core/errors/Severity.h>
 #include <tessaline/core/reference/SurveyValueDomain.h>
 #include <tessaline/core/state/ThreadState.h>
@@ -14,13 +12,6 @@ namespace tesl {
 namespace {
 
 const Procedure kLookupDomain{"LookupDomain", "SurveyUtilities", TopLevel, DisplayErrorDialog};
-
-void LogEntry(const Text& entry) {
-    Ref<GenericSurveyErrorQueue> queue = GenericSurveyErrorQueue::Create();
-    // Not tied to a line of the file.
-    QueueProblem(queue, LogEntryFileName(), SeverityError, 0, entry);
-    CurrentErrorLog()->PullErrors(queue);
-}
 
 }  // namespace
 
@@ -43,12 +34,12 @@ Text InvalidValueEntry(const Text& domain, const Text& value) {
 
 void FileInvalidValue(const Text& entry) {
     // The survey's problem, not the caller's.
-    guarded(kLookupDomain, [&] { LogEntry(entry); });
+    guarded(kLookupDomain, [&] { FileLogEntry(SeverityError, entry); });
 }
 
 Text LookupDomain(const Text& domain, const Text& value) {
     if (std::optional<Text> found = FindInDomain(domain, value)) return std::move(*found);
-    guarded(kLookupDomain, [&] { LogEntry(InvalidValueEntry(domain, value)); });
+    guarded(kLookupDomain, [&] { FileLogEntry(SeverityError, InvalidValueEntry(domain, value)); });
     return {};
 }
 
