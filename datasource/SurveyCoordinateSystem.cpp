@@ -4,6 +4,7 @@
 
 #include <tessaline/core/errors/FileLogEntry.h>
 #include <tessaline/core/errors/Guarded.h>
+#include <tessaline/core/errors/Quoted.h>
 #include <tessaline/core/errors/Severity.h>
 #include <tessaline/core/reference/ConfigurationPaths.h>
 #include <tessaline/core/reference/CoordSysLookup.h>
@@ -21,6 +22,16 @@ const Procedure kGetCoordinateSystem{"GetCoordinateSystem", "SurveyUtilities", T
 constexpr const char* kInvalidParameters =
     "Invalid Coordinate System Parameters; Check values of Horizontal Datum, Zone, and Units attributes. For PRO "
     "and TXB830 files, check that the T01,T02, and T03 records are formatted correctly.";
+
+// The Part's entry followed by the words as the survey gave them, so that the user sees which
+// one matched nothing: `... formatted correctly. As read: Horizontal Datum "NAD83", Zone
+// "1702", Units "YARDS", Horizontal Epoch ""`.
+Text InvalidParametersText(const Text& Projection, const Text& HorizontalDatum, const Text& HorizontalEpoch,
+                           const Text& Units) {
+    return Text(kInvalidParameters) + " As read: Horizontal Datum \"" + QuoteField(HorizontalDatum) + "\", Zone \"" +
+           QuoteField(Projection) + "\", Units \"" + QuoteField(Units) + "\", Horizontal Epoch \"" +
+           QuoteField(HorizontalEpoch) + "\"";
+}
 
 // The four words looked up; `unknownEpoch` tells an epoch written but not in its domain.
 Long LookupId(const Text& Projection, const Text& HorizontalDatum, const Text& HorizontalEpoch, const Text& Units,
@@ -56,7 +67,7 @@ Long GetCoordinateSystemId(const Text& Projection, const Text& HorizontalDatum, 
         // Any failure on the way is the survey's invalid coordinate system, below.
     }
     if (id == 0) {
-        FileLogEntry(SeverityError, kInvalidParameters);
+        FileLogEntry(SeverityError, InvalidParametersText(Projection, HorizontalDatum, HorizontalEpoch, Units));
         return 0;
     }
     // The empty epoch placed the survey on the datum's original adjustment; the crew may have

@@ -7,8 +7,9 @@ namespace tesl {
 
 // The coordinate-system id of a survey's or traverse's four values, translated through the
 // value domains; 0 when none matches. Then, or on any failure on the way, the error log gets
-// the entry "Invalid Coordinate System Parameters; ..." without a line, under
-// LogEntryFileName(). An epoch that is not blank but not in its domain is looked up as the
+// the entry "Invalid Coordinate System Parameters; ..." followed by the four values as given
+// (`As read: Horizontal Datum "...", Zone "...", Units "...", Horizontal Epoch "..."`), without
+// a line, under LogEntryFileName(). An epoch that is not blank but not in its domain is looked up as the
 // empty epoch; when that gives an id, the log gets the warning `Horizontal epoch "<as
 // written>" is not in the epoch table; <authority>:<code> <name> was used`. Never raises,
 // except from the filing of those entries itself.

@@ -18,7 +18,8 @@ struct Realization {
     std::string elsewhereEpoch;
     // What crews write for the epoch besides the value itself: realization names (each also
     // written after NAD83 in its usual ways) and the years of the epochs the realization's
-    // coordinates are given at (written with one to four decimals, as OPUS prints them).
+    // coordinates are given at (written with one to four decimals, as OPUS prints them); a
+    // year written alone names the first realization that lists it.
     std::vector<std::string> names;
     std::vector<std::string> epochYears;
 };

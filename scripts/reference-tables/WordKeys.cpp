@@ -17,10 +17,11 @@ void AddUtmKeys(const std::string& value, KeyTable& keys) {
     static const std::vector<const char*> northForms = {
         "UTM #", "UTM#", "UTM-#", "UTM ZONE #", "UTM ZONE #N", "UTM #N", "UTM#N", "UTM-#N", "UTM # N", "UTM #-N",
         "UTM ZONE # N", "UTM ZONE # (N)", "UTM ZONE #(N)", "UTM # NORTH", "UTM ZONE # NORTH", "ZONE #", "ZONE #N",
-        "ZONE # N", "#N"};
+        "ZONE # N", "#N", "UTM (ZONE #)", "UTM(ZONE #)", "UTM (ZONE #N)", "UTM (#)", "UTM (#N)"};
     static const std::vector<const char*> southForms = {
         "UTM #S", "UTM#S", "UTM-#S", "UTM # S", "UTM #-S", "UTM ZONE #S", "UTM ZONE # S", "UTM ZONE # (S)",
-        "UTM ZONE #(S)", "UTM # SOUTH", "UTM ZONE # SOUTH", "ZONE #S", "ZONE # S", "#S"};
+        "UTM ZONE #(S)", "UTM # SOUTH", "UTM ZONE # SOUTH", "ZONE #S", "ZONE # S", "#S", "UTM (ZONE #S)",
+        "UTM(ZONE #S)", "UTM (#S)"};
     for (const std::string& n : numbers) {
         for (const char* form : south ? southForms : northForms) {
             std::string key = form;
@@ -61,9 +62,22 @@ std::vector<std::string> EpochForms(const std::string& year) {
     return forms;
 }
 
+// How OPUS reports and crews join a realization and the year of its epoch:
+// NAD_83(2011) EPOCH 2010.0000, NAD_83(2011)(EPOCH:2010.0000), NAD_83(2011) @ 2010.0000.
+const std::pair<const char*, const char*> kEpochJoints[] = {
+    {" EPOCH ", ""}, {" EPOCH:", ""}, {"(EPOCH:", ")"}, {" (EPOCH:", ")"},
+    {"(EPOCH ", ")"}, {" (EPOCH ", ")"}, {" @ ", ""},  {" @", ""},
+};
+
+// An epoch year with nothing before it: 2010.0000, EPOCH 2010.00, EPOCH:2010.0000.
+const std::pair<const char*, const char*> kEpochAlone[] = {
+    {"", ""}, {"EPOCH ", ""}, {"EPOCH:", ""}, {"EPOCH: ", ""}, {"(EPOCH:", ")"}, {"(EPOCH ", ")"},
+};
+
 // The ways NGS datasheets, OPUS reports and crews write a realization. `withDatum` tells the
-// forms that also name the datum, and so may stand in the datum line.
-void ForEachRealizationForm(const Realization& realization,
+// forms that also name the datum, and so may stand in the datum line. `yearAlone` tells
+// whether an epoch year written alone names this realization.
+void ForEachRealizationForm(const Realization& realization, const std::function<bool(const std::string& year)>& yearAlone,
                             const std::function<void(const std::string& form, bool withDatum)>& take) {
     static const char* const datums[] = {"NAD83", "NAD 83", "NAD 1983", "NAD_83", "NAD_1983", "NAD-83"};
     static const char* const opusDatums[] = {"NAD83", "NAD 83", "NAD_83"};
@@ -80,24 +94,30 @@ void ForEachRealizationForm(const Realization& realization,
         }
         for (const std::string& epoch : realization.epochYears) {
             for (const std::string& written : EpochForms(epoch)) {
-                for (const char* datum : opusDatums) take(std::string(datum) + "(" + name + ") EPOCH " + written, true);
+                for (const char* datum : opusDatums) {
+                    for (const auto& [open, close] : kEpochJoints) {
+                        take(std::string(datum) + "(" + name + ")" + open + written + close, true);
+                    }
+                }
             }
         }
     }
     for (const std::string& epoch : realization.epochYears) {
+        if (!yearAlone(epoch)) continue;
         for (const std::string& written : EpochForms(epoch)) {
-            take(written, false);
-            take("EPOCH " + written, false);
+            for (const auto& [open, close] : kEpochAlone) take(open + written + close, false);
         }
     }
 }
 
-void AddRealizationKeys(const Realization& realization, KeyTable& keys) {
+// `yearsTaken` holds the epoch years that name an earlier realization when written alone.
+void AddRealizationKeys(const Realization& realization, std::set<std::string>& yearsTaken, KeyTable& keys) {
     const std::string& epoch = realization.epoch;
     const std::string datum = RealizationDatum(realization.datum, epoch);
     keys.Add("HORIZONTAL_EPOCH", epoch, epoch);
     keys.Add("HORIZONTAL_DATUM", datum, datum);
-    ForEachRealizationForm(realization, [&](const std::string& form, bool withDatum) {
+    const auto yearAlone = [&](const std::string& year) { return yearsTaken.insert(year).second; };
+    ForEachRealizationForm(realization, yearAlone, [&](const std::string& form, bool withDatum) {
         keys.Add("HORIZONTAL_EPOCH", form, epoch);
         if (withDatum) keys.Add("HORIZONTAL_DATUM", form, datum);
     });
@@ -137,13 +157,15 @@ void AddWordKeys(const std::vector<System>& systems, KeyTable& keys) {
         }
     }
     // Datums, epochs and units in the order of the realizations and units used.
-    std::set<std::string> datums, epochs, units;
+    std::set<std::string> datums, epochs, units, yearsTaken;
     for (const Realization& realization : Realizations()) {
         bool used = false;
         for (const System& system : systems) used = used || system.realization == &realization;
         if (!used) continue;
         if (datums.insert(realization.datum).second) AddDatumKeys(realization.datum, keys);
-        if (!realization.epoch.empty() && epochs.insert(realization.epoch).second) AddRealizationKeys(realization, keys);
+        if (!realization.epoch.empty() && epochs.insert(realization.epoch).second) {
+            AddRealizationKeys(realization, yearsTaken, keys);
+        }
     }
     for (const char* value : {"FT", "IFT", "M", "DEG"}) {
         for (const System& system : systems) {

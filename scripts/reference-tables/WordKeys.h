@@ -16,8 +16,10 @@ namespace tables {
 //   names it (NAD 83(2011), NAD83/2011, NAD_83(2011) EPOCH 2010.0000, NA2011, HARN ...).
 // - HORIZONTAL_EPOCH: each realization's epoch word, its names alone, in parentheses, followed
 //   by ADJ and after NAD83 (NAD 83, NAD_83, NAD 1983 ...) with and without parentheses, its
-//   epoch years with one to four decimals, alone, after EPOCH and after the realization as
-//   OPUS writes it; a year of 1990 to 1999 is the HARN.
+//   epoch years with one to four decimals, alone or after EPOCH (EPOCH 2010.00,
+//   EPOCH:2010.0000) where the year names no earlier realization, and after the realization as
+//   OPUS writes it (NAD_83(2011) EPOCH 2010.0000, NAD_83(2011)(EPOCH:2010.0000),
+//   NAD_83(2011) @ 2010.0000); a year of 1990 to 1999 is the HARN.
 // - UNITS: FT (US survey feet), IFT (international feet), FEET (feet that say not which), M
 //   and DEG (DMS too) in their usual spellings.
 void AddWordKeys(const std::vector<System>& systems, KeyTable& keys);

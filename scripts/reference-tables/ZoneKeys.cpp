@@ -30,9 +30,22 @@ const State kStates[] = {
     {"WISCONSIN", "WI"},      {"WYOMING", "WY"},
 };
 
-// Direction words, spelled out and abbreviated.
-const std::map<std::string, std::string> kDirections = {
-    {"NORTH", "N"}, {"SOUTH", "S"}, {"EAST", "E"}, {"WEST", "W"}, {"CENTRAL", "C"},
+// The older abbreviations crews still write for some states ("CALIF ZONE III"), where they
+// differ from the postal one.
+const std::map<std::string, std::vector<std::string>> kOldAbbreviations = {
+    {"AL", {"ALA"}},   {"AZ", {"ARIZ"}},  {"AR", {"ARK"}},          {"CA", {"CALIF", "CAL"}},
+    {"CO", {"COLO"}},  {"CT", {"CONN"}},  {"DE", {"DEL"}},          {"FL", {"FLA"}},
+    {"IL", {"ILL"}},   {"IN", {"IND"}},   {"KS", {"KAN", "KANS"}},  {"MA", {"MASS"}},
+    {"MI", {"MICH"}},  {"MN", {"MINN"}},  {"MS", {"MISS"}},         {"MT", {"MONT"}},
+    {"NE", {"NEB", "NEBR"}}, {"NV", {"NEV"}}, {"NM", {"N MEX"}},    {"ND", {"N DAK"}},
+    {"OK", {"OKLA"}},  {"OR", {"ORE", "OREG"}}, {"PA", {"PENN", "PENNA"}}, {"SD", {"S DAK"}},
+    {"TN", {"TENN"}},  {"TX", {"TEX"}},   {"WA", {"WASH"}},         {"WV", {"W VA"}},
+    {"WI", {"WIS", "WISC"}}, {"WY", {"WYO"}},
+};
+
+// Direction words and their abbreviations, the one letter first.
+const std::map<std::string, std::vector<std::string>> kDirections = {
+    {"NORTH", {"N", "NO"}}, {"SOUTH", {"S", "SO"}}, {"EAST", {"E"}}, {"WEST", {"W"}}, {"CENTRAL", {"C", "CEN", "CENT"}},
 };
 
 const char* const kRoman[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"};
@@ -92,36 +105,68 @@ std::vector<std::string> Combinations(const std::vector<std::vector<std::string>
     return texts;
 }
 
-// The ways of writing the zone part of a name (the text after the state), and in `glued` the
-// one-word forms that crews also write glued to the state's postal abbreviation ("NYLI").
-std::vector<std::string> ZoneForms(const std::string& part, std::vector<std::string>& glued) {
-    std::vector<std::string> forms = {part};
+// The ways of writing the zone part of a name (the text after the state).
+struct ZoneWritings {
+    std::vector<std::string> forms;       // taken alone, after every prefix and with the code
+    std::vector<std::string> shortForms;  // as crews shorten them in a header: taken as they stand
+    std::vector<std::string> glued;       // glued to the state's postal abbreviation ("NYLI", "CA3")
+};
+
+// Each named form also followed by ZONE: LA S ZONE, NY LONG ISLAND ZONE.
+void AddZoneSuffix(std::vector<std::string>& forms) {
+    const std::size_t named = forms.size();
+    for (std::size_t i = 0; i < named; ++i) {
+        const std::vector<std::string> formWords = Words(forms[i]);
+        if (!formWords.empty() && formWords.front() != "ZONE" && formWords.back() != "ZONE" &&
+            !ZoneNumber(formWords.back()) && formWords.back() != "1Z") {
+            forms.push_back(forms[i] + " ZONE");
+        }
+    }
+}
+
+ZoneWritings ZoneForms(const std::string& part) {
+    ZoneWritings zone;
+    std::vector<std::string>& forms = zone.forms;
+    forms.push_back(part);
     const std::vector<std::string> words = Words(part);
     if (part == "SINGLE ZONE") {
         forms.push_back("");
         forms.push_back("1Z");
-        glued.push_back("1Z");
+        zone.glued.push_back("1Z");
     }
-    std::vector<std::vector<std::string>> directions;
+    // A state's one zone: SC ZONE, KY SINGLE, SC 1Z.
+    if (part.empty() || part == "SINGLE ZONE") zone.shortForms = {"", "ZONE", "SINGLE", "SINGLE ZONE", "1Z"};
+    std::vector<std::vector<std::string>> byLetter, byAnyAbbreviation;
     std::string letters;
     for (const std::string& word : words) {
-        for (const auto& [name, letter] : kDirections) {
-            if (word == name || word == letter) {
-                directions.push_back({name, letter});
-                letters += letter;
+        for (const auto& [name, abbreviations] : kDirections) {
+            if (word != name && std::find(abbreviations.begin(), abbreviations.end(), word) == abbreviations.end()) {
+                continue;
             }
+            byLetter.push_back({name, abbreviations.front()});
+            byAnyAbbreviation.push_back({name});
+            byAnyAbbreviation.back().insert(byAnyAbbreviation.back().end(), abbreviations.begin(), abbreviations.end());
+            letters += abbreviations.front();
         }
     }
-    if (!words.empty() && directions.size() == words.size()) {
-        for (const std::string& form : Combinations(directions)) forms.push_back(form);
+    if (!words.empty() && byLetter.size() == words.size()) {
+        for (const std::string& form : Combinations(byLetter)) forms.push_back(form);
         forms.push_back(letters);
-        glued.push_back(letters);
+        zone.glued.push_back(letters);
+        // LA SO, TX CEN, TX SO CEN.
+        for (const std::string& form : Combinations(byAnyAbbreviation)) zone.shortForms.push_back(form);
     } else if (words.size() > 1 && !ZoneNumber(words.back())) {
-        // A name of several words by its initials: LONG ISLAND as LI.
-        std::string initials;
-        for (const std::string& word : words) initials += word[0];
+        // A name of several words by its initials: LONG ISLAND as LI, and as L.I. or L. I.
+        std::string initials, dotted;
+        for (const std::string& word : words) {
+            initials += word[0];
+            dotted += (dotted.empty() ? "" : " ") + std::string(1, word[0]) + ".";
+        }
         forms.push_back(initials);
-        glued.push_back(initials);
+        zone.glued.push_back(initials);
+        zone.shortForms.push_back(dotted);
+        std::erase(dotted, ' ');
+        zone.shortForms.push_back(dotted);
     }
     const bool numbered = (words.size() == 1 && ZoneNumber(words[0])) ||
                           (words.size() == 2 && words[0] == "ZONE" && ZoneNumber(words[1]));
@@ -131,17 +176,11 @@ std::vector<std::string> ZoneForms(const std::string& part, std::vector<std::str
             forms.push_back(figure);
             forms.push_back("ZONE " + figure);
         }
+        zone.glued.push_back(std::to_string(n));
     }
-    // Any named zone also followed by ZONE: LA S ZONE, NY LONG ISLAND ZONE.
-    const std::size_t named = forms.size();
-    for (std::size_t i = 0; i < named; ++i) {
-        const std::vector<std::string> formWords = Words(forms[i]);
-        if (!formWords.empty() && formWords.front() != "ZONE" && formWords.back() != "ZONE" &&
-            !ZoneNumber(formWords.back()) && formWords.back() != "1Z") {
-            forms.push_back(forms[i] + " ZONE");
-        }
-    }
-    return forms;
+    AddZoneSuffix(forms);
+    AddZoneSuffix(zone.shortForms);
+    return zone;
 }
 
 // The FIPS codes as written: the code and the code without its leading zero.
@@ -153,13 +192,40 @@ std::vector<std::string> CodeForms(const std::string& fips) {
 }
 
 // A name of the zone, alone or after a prefix, and with the zone's code: LA SOUTH 1702,
-// LOUISIANA SOUTH (1702), 1702 LA SOUTH, LA SOUTH FIPS 1702.
-void AddName(KeyTable& keys, const std::string& name, const std::string& fips) {
+// LOUISIANA SOUTH (1702), 1702 LA SOUTH, LA SOUTH FIPS 1702. A name with the postal
+// abbreviation also as NGS and OPUS reports print the zone: SPC (1702 LA S), 1900(MD).
+void AddName(KeyTable& keys, const std::string& name, const std::string& fips, bool postal) {
     for (const char* prefix : kNamePrefixes) keys.Add("PROJECTION", prefix + name, fips);
     for (const std::string& code : CodeForms(fips)) {
         for (const std::string& key :
              {name + " " + code, name + " (" + code + ")", code + " " + name, name + " FIPS " + code}) {
             keys.Add("PROJECTION", key, fips);
+        }
+        if (!postal) continue;
+        for (const std::string& key : {"(" + code + " " + name + ")", "SPC (" + code + " " + name + ")",
+                                       "SPCS (" + code + " " + name + ")", code + "(" + name + ")",
+                                       code + " (" + name + ")"}) {
+            keys.Add("PROJECTION", key, fips);
+        }
+    }
+}
+
+// The short forms of a zone, each as it stands: the state in any of its abbreviations, then the
+// zone part after a blank, a hyphen or STATE PLANE (LA SO, LA-S, CALIF ZONE III, LA STATE PLANE
+// SOUTH); the state alone where the form is empty.
+void AddShortForms(KeyTable& keys, const State& state, const ZoneWritings& zone, const std::string& fips) {
+    std::vector<std::string> stateForms = {state.name, state.postal};
+    const auto old = kOldAbbreviations.find(state.postal);
+    if (old != kOldAbbreviations.end()) stateForms.insert(stateForms.end(), old->second.begin(), old->second.end());
+    for (const std::string& stateForm : stateForms) {
+        for (const std::vector<std::string>* forms : {&zone.forms, &zone.shortForms}) {
+            for (const std::string& form : *forms) {
+                if (form.empty()) {
+                    keys.Add("PROJECTION", stateForm, fips);
+                    continue;
+                }
+                for (const char* joint : {" ", "-", " STATE PLANE "}) keys.Add("PROJECTION", stateForm + joint + form, fips);
+            }
         }
     }
 }
@@ -207,15 +273,16 @@ void AddZoneKeys(const std::vector<System>& systems, KeyTable& keys, std::vector
     for (const auto& [fips, names] : namesOf) {
         AddCodeKeys(keys, fips);
         for (const auto& [state, part] : names) {
-            std::vector<std::string> glued;
-            const std::vector<std::string> zoneForms = ZoneForms(part, glued);
+            const ZoneWritings zone = ZoneForms(part);
             for (const std::string& stateForm : {std::string(state->name), std::string(state->postal)}) {
-                for (const std::string& zoneForm : zoneForms) {
-                    AddName(keys, zoneForm.empty() ? stateForm : stateForm + " " + zoneForm, fips);
+                const bool postal = stateForm == state->postal;
+                for (const std::string& zoneForm : zone.forms) {
+                    AddName(keys, zoneForm.empty() ? stateForm : stateForm + " " + zoneForm, fips, postal);
                 }
-                if (zonesOf[state].size() == 1) AddName(keys, stateForm, fips);
+                if (zonesOf[state].size() == 1) AddName(keys, stateForm, fips, postal);
             }
-            for (const std::string& form : glued) keys.Add("PROJECTION", state->postal + form, fips);
+            AddShortForms(keys, *state, zone, fips);
+            for (const std::string& form : zone.glued) keys.Add("PROJECTION", state->postal + form, fips);
             if (std::string(state->postal) == "CA") AddCaliforniaKeys(keys, part, fips);
         }
     }

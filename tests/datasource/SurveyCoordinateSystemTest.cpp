@@ -106,7 +106,7 @@ TEST_F(CoordinateSystemIdTest, EveryExampleKeepsItsCoordinateSystem) {
 // A value its domain lacks becomes an empty word, which matches no id.
 TEST_F(CoordinateSystemIdTest, NoMatchingIdIsOneEntryUnderTheFileOpenedLast) {
     EXPECT_EQ(GetCoordinateSystemId("1702", "NAD83", "1986", "YARDS"), 0);
-    EXPECT_EQ(Logged(), (Lines{"/svy/last.qj", kInvalidParametersEntry}));
+    EXPECT_EQ(Logged(), (Lines{"/svy/last.qj", InvalidParametersEntry("1702", "NAD83", "1986", "YARDS")}));
     EXPECT_TRUE(ThreadErrorLog()->Frame()->Visible());
     EXPECT_TRUE(services->DialogTexts().empty());
     EXPECT_TRUE(services->MessageBoxes().empty());
@@ -122,7 +122,8 @@ TEST_F(CoordinateSystemIdTest, UnderAScopedNameTheEntriesNameThatFile) {
         EXPECT_EQ(GetCoordinateSystemId("1702", "NAD83", "1986", "FT"), 0);
     }
     // The table lacks the UNITS domain: its entry comes first.
-    EXPECT_EQ(Logged(), (Lines{"/svy/a.qj", "  Attribute UNITS has invalid value \"FT\"", kInvalidParametersEntry}));
+    EXPECT_EQ(Logged(), (Lines{"/svy/a.qj", "  Attribute UNITS has invalid value \"FT\"",
+                               InvalidParametersEntry("1702", "NAD83", "1986", "FT")}));
 }
 
 // Services whose file tests are the real ones, remembered.

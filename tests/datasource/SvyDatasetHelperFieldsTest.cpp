@@ -192,7 +192,8 @@ TEST_F(FieldsOfScratchSurveysTest, AnUnknownCoordinateSystemIsLoggedOnceUnderThe
     EXPECT_EQ(Logged(), (Lines{folder.Path("A.qj"),
                                "  Invalid Coordinate System Parameters; Check values of Horizontal Datum, Zone, and "
                                "Units attributes. For PRO and TXB830 files, check that the T01,T02, and T03 records "
-                               "are formatted correctly."}));
+                               "are formatted correctly. As read: Horizontal Datum \"NAD83\", Zone \"1702\", Units "
+                               "\"YARDS\", Horizontal Epoch \"1986\""}));
     EXPECT_EQ(CurrentThreadState().LastSurveyFileName, folder.Path("B.qj"));
     EXPECT_FALSE(CurrentThreadState().LogFileNameOverride.has_value());
 }
