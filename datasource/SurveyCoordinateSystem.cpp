@@ -23,7 +23,7 @@ constexpr const char* kInvalidParameters =
     "Invalid Coordinate System Parameters; Check values of Horizontal Datum, Zone, and Units attributes. For PRO "
     "and TXB830 files, check that the T01,T02, and T03 records are formatted correctly.";
 
-// The Part's entry followed by the words as the survey gave them, so that the user sees which
+// The fixed entry followed by the words as the survey gave them, so that the user sees which
 // one matched nothing: `... formatted correctly. As read: Horizontal Datum "NAD83", Zone
 // "1702", Units "YARDS", Horizontal Epoch ""`.
 Text InvalidParametersText(const Text& Projection, const Text& HorizontalDatum, const Text& HorizontalEpoch,
