@@ -9,7 +9,8 @@
 //
 //   tessaline-host show FOLDER [--class NAME] [--oid N] [--envelope XMIN,YMIN,XMAX,YMAX]
 //   tessaline-host metadata FOLDER NAME [--save]
-//   tessaline-host view FILE [--line N] [--find TEXT [--replace TEXT] [--all]] [--save]
+//   tessaline-host view FILE [--line N]
+//                       [--find TEXT [--match-case] [--whole-word] [--replace TEXT] [--all]] [--save]
 //   tessaline-host copy FOLDER NAME TARGETFOLDER [COPYNAME]
 //   tessaline-host rename FOLDER NAME NEWNAME
 //   tessaline-host delete FOLDER NAME
@@ -54,7 +55,8 @@ constexpr std::string_view kUsage =
     "usage: tessaline-host read FILE...\n"
     "       tessaline-host show FOLDER [--class NAME] [--oid N] [--envelope XMIN,YMIN,XMAX,YMAX]\n"
     "       tessaline-host metadata FOLDER NAME [--save]\n"
-    "       tessaline-host view FILE [--line N] [--find TEXT [--replace TEXT] [--all]] [--save]\n"
+    "       tessaline-host view FILE [--line N] [--find TEXT [--match-case] [--whole-word] [--replace TEXT] [--all]]"
+    " [--save]\n"
     "       tessaline-host copy FOLDER NAME TARGETFOLDER [COPYNAME]\n"
     "       tessaline-host rename FOLDER NAME NEWNAME\n"
     "       tessaline-host delete FOLDER NAME\n";
@@ -142,7 +144,9 @@ int RunCommand(int argc, char** argv, std::ostream& out) {
     if (command == "copy" || command == "rename" || command == "delete") {
         FileOperationRequest request = ParseFileOperation(command, arguments);
         request.folder = PathTypedAs(request.folder);
-        if (!request.targetFolder.empty()) request.targetFolder = PathTypedAs(request.targetFolder);
+        if (!request.targetFolder.empty()) {
+            request.targetFolder = PathTypedAs(request.targetFolder);
+        }
         return Drive(out, [&](Outcome& outcome) { RunFileOperation(out, request, outcome); });
     }
     throw CommandLineError(Text(command) + ": not a command; expected read, show, metadata, view, copy, rename or delete");
