@@ -76,6 +76,7 @@ void StartEditing(frmTextView& form) {
     if (form.cmdStartEditing().Enabled()) form.cmdStartEditing().Click();
 }
 
+// As the user would: a click on a box that is not checked yet.
 void Check(CheckBox& box) {
     if (box.Value() != vbChecked) box.Click();
 }

@@ -30,14 +30,12 @@ std::vector<Text> EntryNames(const std::filesystem::path& folder) {
 }
 
 // The entry of `folder` that a typed part of a path stands for, when it is not there by its
-// own bytes; none when it is, or when no entry is either.
+// own bytes; none when it is, or when no entry stands for it.
 std::optional<Text> PartTypedAs(const std::filesystem::path& folder, const std::filesystem::path& part) {
     if (part.empty() || part.has_root_path() || part == "." || part == "..") return std::nullopt;
     std::error_code error;
     if (std::filesystem::exists(std::filesystem::symlink_status(folder / part, error))) return std::nullopt;
-    std::optional<Text> name = NameTypedAs(part.string(), EntryNames(folder.empty() ? "." : folder));
-    if (name && *name == part.string()) return std::nullopt;
-    return name;
+    return NameTypedAs(part.string(), EntryNames(folder.empty() ? "." : folder));
 }
 
 }  // namespace
