@@ -132,13 +132,17 @@ MetadataRequest ParseMetadata(const Arguments& arguments) {
 
 ViewRequest ParseView(const Arguments& arguments) {
     ArgumentWalk walk("view", arguments);
-    ViewRequest request{walk.Positional(1, 1, "FILE")[0], {}, {}, {}, false, false};
+    ViewRequest request{walk.Positional(1, 1, "FILE")[0], {}, {}, {}, false, false, false, false};
     while (!walk.AtEnd()) {
         const std::string_view option = walk.TakeOption();
         if (option == "--all") {
             request.all = true;
         } else if (option == "--save") {
             request.save = true;
+        } else if (option == "--match-case") {
+            request.matchCase = true;
+        } else if (option == "--whole-word") {
+            request.wholeWord = true;
         } else if (option == "--line") {
             const std::string_view value = walk.TakeValue(option, "a line number");
             request.line = ParseNumber<Long>(value);
@@ -152,6 +156,8 @@ ViewRequest ParseView(const Arguments& arguments) {
         }
     }
     if (request.replace && !request.find) Refuse("--replace", "needs --find");
+    if (request.matchCase && !request.find) Refuse("--match-case", "needs --find");
+    if (request.wholeWord && !request.find) Refuse("--whole-word", "needs --find");
     if (request.all && !request.replace) Refuse("--all", "needs --replace");
     return request;
 }

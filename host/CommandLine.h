@@ -36,8 +36,9 @@ struct MetadataRequest {
     bool save = false;
 };
 
-// view FILE [--line N] [--find TEXT [--replace TEXT] [--all]] [--save]
-// --all replaces every occurrence and needs --replace, which needs --find.
+// view FILE [--line N] [--find TEXT [--match-case] [--whole-word] [--replace TEXT] [--all]] [--save]
+// --all replaces every occurrence and needs --replace, which needs --find, as do
+// --match-case and --whole-word, the find window's Match Case and Whole Word Only.
 struct ViewRequest {
     Text file;
     std::optional<Long> line;
@@ -45,6 +46,8 @@ struct ViewRequest {
     std::optional<Text> replace;
     bool all = false;
     bool save = false;
+    bool matchCase = false;
+    bool wholeWord = false;
 };
 
 // copy FOLDER NAME TARGETFOLDER [COPYNAME] | rename FOLDER NAME NEWNAME | delete FOLDER NAME

@@ -34,4 +34,20 @@ Text ReportedReason(const FiledReport& report) {
     return text.substr(start, text.find("\r\n", start) - start);
 }
 
+std::optional<Text> ReportingProcedure(const FiledReport& report) {
+    // The error dialog and the message box both head the stack with "Call Stack Sequence";
+    // each procedure line is a tab, the name, a blank and the module.
+    static constexpr std::string_view kStack = "Call Stack Sequence";
+    static constexpr std::string_view kLineStart = "\r\n\t";
+    const Text& text = report.text;
+    const std::size_t stack = text.find(kStack);
+    if (stack == Text::npos) return std::nullopt;
+    const std::size_t line = text.find(kLineStart, stack);
+    if (line == Text::npos) return std::nullopt;
+    const std::size_t start = line + kLineStart.size();
+    const std::size_t end = text.find_first_of(" \r", start);
+    if (end == Text::npos || end == start) return std::nullopt;
+    return text.substr(start, end - start);
+}
+
 }  // namespace tesl

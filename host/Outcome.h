@@ -40,4 +40,8 @@ private:
 // whole text of a message box ("Save was unsuccessful.  Your changes will be discarded.").
 Text ReportedReason(const FiledReport& report);
 
+// The procedure whose handler showed an error report, the first of its call stack
+// ("GetSurvey"); none for a report that gives no call stack.
+std::optional<Text> ReportingProcedure(const FiledReport& report);
+
 }  // namespace tesl

@@ -76,6 +76,11 @@ void StartEditing(frmTextView& form) {
     if (form.cmdStartEditing().Enabled()) form.cmdStartEditing().Click();
 }
 
+// As the user would: a click on a box that is not checked yet.
+void Check(CheckBox& box) {
+    if (box.Value() != vbChecked) box.Click();
+}
+
 // What the find window says when a find, a Replace or a Replace All finds nothing.
 constexpr std::string_view kNotFound = "Tessaline has finished searching the document.  The search item was not found";
 
@@ -95,6 +100,8 @@ void FindAndReplace(SvyViewSourceTab& tab, const ViewRequest& request, const Sea
     form.rtbContents().KeyPress(kCtrlF);
     const Ref<frmSearchReplace> window = form.SearchReplace();
     if (!window) return;
+    if (request.matchCase) Check(window->chkMatchCase());
+    if (request.wholeWord) Check(window->chkWholeWord());
     if (!texts.replace) {
         window->txtFindWhat().Type(texts.find);
         window->cmdFindNext().Click();

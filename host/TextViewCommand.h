@@ -10,8 +10,10 @@ namespace tesl {
 // The host plays the catalog: it shows the file's folder and the file, adds the view tab and
 // lets the navigator jump to the line (or selects the file and switches to the tab itself).
 // Find and replace go through the tab's find and replace window (Ctrl+F in the text), inside
-// an edit session the host starts as the user would; --save clicks Save Edits. The catalog
-// closes at the end, so an unsaved change meets the tab's save question, which is answered No.
+// an edit session the host starts as the user would; --match-case and --whole-word check its
+// Match Case and Whole Word Only, which are clear otherwise; --save clicks Save Edits. The
+// catalog closes at the end, so an unsaved change meets the tab's save question, which is
+// answered No.
 //
 //   File: "<full path>"
 //   View: "<name>" | NONE                the catalog's current view

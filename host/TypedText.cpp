@@ -29,6 +29,15 @@ std::vector<Text> EntryNames(const std::filesystem::path& folder) {
     return names;
 }
 
+// The entry of `folder` that a typed part of a path stands for, when it is not there by its
+// own bytes; none when it is, or when no entry stands for it.
+std::optional<Text> PartTypedAs(const std::filesystem::path& folder, const std::filesystem::path& part) {
+    if (part.empty() || part.has_root_path() || part == "." || part == "..") return std::nullopt;
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::symlink_status(folder / part, error))) return std::nullopt;
+    return NameTypedAs(part.string(), EntryNames(folder.empty() ? "." : folder));
+}
+
 }  // namespace
 
 bool PrintsAsUtf8(std::string_view text) { return !IsAscii(text) && MixedTextToUtf8(text) == text; }
@@ -52,10 +61,15 @@ std::optional<Text> NameTypedAs(std::string_view typed, const std::vector<Text>&
 Text PathTypedAs(const Text& typed) {
     const std::filesystem::path path(typed);
     std::error_code error;
-    if (std::filesystem::exists(path, error) || !path.has_filename()) return typed;
-    const std::filesystem::path folder = path.parent_path();
-    const std::optional<Text> name = NameTypedAs(path.filename().string(), EntryNames(folder.empty() ? "." : folder));
-    return name ? (folder / *name).string() : typed;
+    if (std::filesystem::exists(std::filesystem::symlink_status(path, error))) return typed;
+    std::filesystem::path found;
+    bool changed = false;
+    for (const std::filesystem::path& part : path) {
+        const std::optional<Text> name = PartTypedAs(found, part);
+        changed = changed || name;
+        found /= name ? std::filesystem::path(*name) : part;
+    }
+    return changed ? found.string() : typed;
 }
 
 }  // namespace tesl

@@ -29,8 +29,9 @@ MetText TextMeeting(std::string_view typed, std::string_view met);
 // the one printed as the typed text; none when no name is either.
 std::optional<Text> NameTypedAs(std::string_view typed, const std::vector<Text>& names);
 
-// A typed path whose file name is the one of its folder that it stands for (NameTypedAs); as
-// typed when the folder holds none.
+// A typed path whose every part, folders and file name alike, is the entry of its folder that
+// it stands for (NameTypedAs); a part that no entry stands for stays as typed, and a path that
+// is there by its own bytes is taken as it is.
 Text PathTypedAs(const Text& typed);
 
 }  // namespace tesl

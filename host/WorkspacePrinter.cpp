@@ -1,6 +1,7 @@
 #include <tessaline/host/WorkspacePrinter.h>
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -70,6 +71,19 @@ Text RowLines(Long oid, IFields& fields, RowBuffer& row, const Ref<IGeometry>& s
     return lines;
 }
 
+// Why the dataset's survey was not read, when the reports filed while it was opened say so: a
+// dataset that cannot read its file reports it from the member that opens the survey and
+// answers as an empty dataset.
+std::optional<Text> SurveyNotRead(const std::vector<FiledReport>& reports) {
+    for (const FiledReport& report : reports) {
+        const std::optional<Text> procedure = ReportingProcedure(report);
+        if (procedure && (*procedure == "GetSurvey" || *procedure == "GetTraverseFile")) {
+            return PrintableText(ReportedReason(report));
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void WorkspacePrinter::Print() {
@@ -103,11 +117,17 @@ void WorkspacePrinter::FailUnknownClass() {
 }
 
 void WorkspacePrinter::PrintDataset(IPlugInWorkspaceHelper& workspace, const Text& name) {
+    // A survey file is read when its classes or its extent are first asked for.
+    const std::size_t opening = outcome_.ReportMark();
     const Ref<IPlugInDatasetHelper> dataset = workspace.OpenDataset(name);
     const Long classCount = dataset->ClassCount();
     out_ << "Dataset: " << PrintableText(name) << " SurveyType: " << static_cast<Long>(SurveyTypeOf(name))
          << " Classes: " << classCount << '\n';
     out_ << "Extent: " << EnvelopeText(dataset->Bounds()) << '\n';
+    if (const std::optional<Text> failure = SurveyNotRead(outcome_.ReportsSince(opening))) {
+        outcome_.Fail(QuotedText(name) + " could not be read: " + *failure);
+        return;
+    }
     for (Long index = 0; index < classCount; ++index) {
         const Text className = dataset->ClassName(index);
         classNames_.push_back(className);

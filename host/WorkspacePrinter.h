@@ -33,8 +33,10 @@ namespace tesl {
 // asked for; the cursor would walk on to the end.
 //
 // Failed (Outcome): a folder that is no workspace (no such folder, or one without survey
-// files); a --class that names no class (the line lists the classes there are); a class with
-// no row of the --oid (after "Rows: 0"); a fetch that gives no cursor. An --envelope that
+// files); a dataset whose survey file could not be read, after its Extent line, with the
+// reason the data source reported (its classes are not shown, the other datasets are); a
+// --class that names no class (the line lists the classes there are); a class with no row of
+// the --oid (after "Rows: 0"); a fetch that gives no cursor. An --envelope that
 // holds no row is no failure. A name in --class may be typed as `show` prints it (TypedText).
 class WorkspacePrinter {
 public:

@@ -9,7 +9,8 @@
 //
 //   tessaline-host show FOLDER [--class NAME] [--oid N] [--envelope XMIN,YMIN,XMAX,YMAX]
 //   tessaline-host metadata FOLDER NAME [--save]
-//   tessaline-host view FILE [--line N] [--find TEXT [--replace TEXT] [--all]] [--save]
+//   tessaline-host view FILE [--line N]
+//                       [--find TEXT [--match-case] [--whole-word] [--replace TEXT] [--all]] [--save]
 //   tessaline-host copy FOLDER NAME TARGETFOLDER [COPYNAME]
 //   tessaline-host rename FOLDER NAME NEWNAME
 //   tessaline-host delete FOLDER NAME
@@ -54,7 +55,8 @@ constexpr std::string_view kUsage =
     "usage: tessaline-host read FILE...\n"
     "       tessaline-host show FOLDER [--class NAME] [--oid N] [--envelope XMIN,YMIN,XMAX,YMAX]\n"
     "       tessaline-host metadata FOLDER NAME [--save]\n"
-    "       tessaline-host view FILE [--line N] [--find TEXT [--replace TEXT] [--all]] [--save]\n"
+    "       tessaline-host view FILE [--line N] [--find TEXT [--match-case] [--whole-word] [--replace TEXT] [--all]]"
+    " [--save]\n"
     "       tessaline-host copy FOLDER NAME TARGETFOLDER [COPYNAME]\n"
     "       tessaline-host rename FOLDER NAME NEWNAME\n"
     "       tessaline-host delete FOLDER NAME\n";
@@ -124,12 +126,15 @@ int RunCommand(int argc, char** argv, std::ostream& out) {
         return Read(argc - 2, argv + 2, out);
     }
     const Arguments arguments(argv + 2, argv + argc);
+    // Folders are typed as the host prints them, as file names are.
     if (command == "show") {
-        const ShowRequest request = ParseShow(arguments);
+        ShowRequest request = ParseShow(arguments);
+        request.folder = PathTypedAs(request.folder);
         return Drive(out, [&](Outcome& outcome) { WorkspacePrinter(out, request, outcome).Print(); });
     }
     if (command == "metadata") {
-        const MetadataRequest request = ParseMetadata(arguments);
+        MetadataRequest request = ParseMetadata(arguments);
+        request.folder = PathTypedAs(request.folder);
         return Drive(out, [&](Outcome& outcome) { PrintMetadata(out, request, outcome); });
     }
     if (command == "view") {
@@ -137,7 +142,11 @@ int RunCommand(int argc, char** argv, std::ostream& out) {
         return Drive(out, [&](Outcome& outcome) { ShowTextView(out, request, outcome); });
     }
     if (command == "copy" || command == "rename" || command == "delete") {
-        const FileOperationRequest request = ParseFileOperation(command, arguments);
+        FileOperationRequest request = ParseFileOperation(command, arguments);
+        request.folder = PathTypedAs(request.folder);
+        if (!request.targetFolder.empty()) {
+            request.targetFolder = PathTypedAs(request.targetFolder);
+        }
         return Drive(out, [&](Outcome& outcome) { RunFileOperation(out, request, outcome); });
     }
     throw CommandLineError(Text(command) + ": not a command; expected read, show, metadata, view, copy, rename or delete");

@@ -67,6 +67,9 @@ TEST(ParseCommands, RefuseEveryOtherFormNamingTheArgument) {
         {view, "a --line x", "--line x: expected a line number, a whole number"},
         {view, "a --replace x", "--replace: needs --find"},
         {view, "a --find x --all", "--all: needs --replace"},
+        {view, "a --match-case", "--match-case: needs --find"},
+        {view, "a --whole-word --save", "--whole-word: needs --find"},
+        {view, "a --find x --whole-word --whole-word", "--whole-word: given twice"},
         {view, "a --find x --find y", "--find: given twice"},
         {view, "a --undo", "--undo: not an option of view"},
         {files("copy"), "a b", "copy: expected FOLDER NAME TARGETFOLDER [COPYNAME]"},
@@ -98,6 +101,13 @@ TEST(ParseView, TakesTheLineTheSearchAndTheSave) {
     EXPECT_EQ(request.replace, "--x");
     EXPECT_TRUE(request.all);
     EXPECT_TRUE(request.save);
+    EXPECT_FALSE(request.matchCase);
+    EXPECT_FALSE(request.wholeWord);
+
+    words.clear();
+    const ViewRequest options = ParseView(Split("s.qj --whole-word --find TB --match-case", words));
+    EXPECT_TRUE(options.matchCase);
+    EXPECT_TRUE(options.wholeWord);
 }
 
 TEST(ParseFileOperation, ACopyIsNamedAfterItsDatasetUnlessGivenAName) {

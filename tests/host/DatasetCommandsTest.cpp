@@ -217,6 +217,33 @@ TEST_F(DatasetCommands, NamesAreTypedAsTheHostPrintsThem) {
     EXPECT_TRUE(Exists("l\xC5\x91" "cs.qj"));
 }
 
+// A folder named in Windows-1252 is printed in UTF-8 and typed back so, in every command that
+// takes a path, as the folder of a dataset or file and as the folder a copy goes to.
+TEST_F(DatasetCommands, FoldersAreTypedAsTheHostPrintsThem) {
+    std::filesystem::create_directory(scratch.Path("caf\xE9"));
+    std::filesystem::create_directory(scratch.Path("d\xE9p\xF4t"));
+    std::filesystem::rename(scratch.Path("reach.qj"), scratch.Path("caf\xE9/caf\xE9.qj"));
+    const struct {
+        const char* arguments;
+        // A line, or part of one, that shows the command reached what it was asked for.
+        const char* shown;
+    } cases[] = {
+        {"show 'caf\xC3\xA9'", "Workspace: caf\xC3\xA9 IsWorkspace: True"},
+        {"show 'caf\xC3\xA9/' --class CrossSections --oid 0", "Dataset: caf\xC3\xA9.qj SurveyType: 1000 Classes: 4"},
+        {"read 'caf\xC3\xA9/caf\xC3\xA9.qj'", "File: caf\xC3\xA9/caf\xC3\xA9.qj"},
+        {"view 'caf\xC3\xA9/caf\xC3\xA9.qj' --find CREST", "Selected: \"CREST\""},
+        {"metadata 'caf\xC3\xA9' 'caf\xC3\xA9.qj'", "<sername>LEVEE REACH 5</sername>"},
+        {"copy 'caf\xC3\xA9' 'caf\xC3\xA9.qj' 'd\xC3\xA9p\xC3\xB4t'", "\"caf\xC3\xA9.qj\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const HostRun run = Run(c.arguments);
+        EXPECT_NE(run.output.find(c.shown), Text::npos) << run.output;
+        EXPECT_EQ(run.status, 0);
+    }
+    EXPECT_TRUE(Exists("d\xE9p\xF4t/caf\xE9.qj"));
+}
+
 // The survey's reading problems are in the log until its file is gone.
 TEST_F(DatasetCommands, DeleteRemovesBothFilesAndTheirLogEntries) {
     scratch.Write("reach.qj.xml", "<metadata/>\n");

@@ -13,7 +13,8 @@ inline constexpr const char* kHostUsage =
     "usage: tessaline-host read FILE...\n"
     "       tessaline-host show FOLDER [--class NAME] [--oid N] [--envelope XMIN,YMIN,XMAX,YMAX]\n"
     "       tessaline-host metadata FOLDER NAME [--save]\n"
-    "       tessaline-host view FILE [--line N] [--find TEXT [--replace TEXT] [--all]] [--save]\n"
+    "       tessaline-host view FILE [--line N] [--find TEXT [--match-case] [--whole-word] [--replace TEXT] [--all]]"
+    " [--save]\n"
     "       tessaline-host copy FOLDER NAME TARGETFOLDER [COPYNAME]\n"
     "       tessaline-host rename FOLDER NAME NEWNAME\n"
     "       tessaline-host delete FOLDER NAME\n";

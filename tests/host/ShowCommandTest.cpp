@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <iterator>
 
 #include "tests/host/HostFixture.h"
 #include "tests/host/HostProgramFixture.h"
@@ -99,6 +101,40 @@ TEST_F(ShowCommand, AnEnvelopeWithoutRowsIsNoFailure) {
     EXPECT_EQ(Section(Lines(run.output), "Rows: ", "Row: "), (std::vector<Text>{"Rows: 1"}));
     EXPECT_EQ(run.output.find("Failed: "), Text::npos);
     EXPECT_EQ(run.status, 0);
+}
+
+// A survey file that cannot be read is no empty dataset: it fails with the reason the data
+// source reported, and the folder's other datasets are shown whole. As root reads any file
+// whatever its mode, the files here are links to one that no one can read from its start: a
+// TXB830 survey, opened when its classes are counted, and a traverse, opened for its extent.
+TEST_F(ShowCommand, ADatasetThatCouldNotBeReadFailsAndTheOthersAreShown) {
+    ScratchFolder folder;
+    std::filesystem::copy_file(Text(kShowFolder) + "/reach.qj", folder.Path("reach.qj"));
+    for (const char* name : {"unread.830", "unread.27"}) {
+        std::filesystem::create_symlink("/proc/self/mem", folder.Path(name));
+    }
+    const HostRun run = Host("show .", folder.Path());
+    const std::vector<Text> lines = Lines(run.output);
+    std::vector<Text> datasets;
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(datasets), [](const Text& line) {
+        return line.starts_with("Dataset: ") || line.starts_with("Extent: ") || line.starts_with("Failed: ") ||
+               line.starts_with("Class: ");
+    });
+    EXPECT_EQ(datasets, (std::vector<Text>{
+                            "Dataset: reach.qj SurveyType: 1000 Classes: 4",
+                            "Extent: 3200000 700000 3200100 700100",
+                            "Class: 0 \"reach.qj CrossSections\" Geometry: LINESTRING Z: T M: T SR: EPSG:3452",
+                            "Class: 1 \"reach.qj CrossSectionPoints\" Geometry: POINT Z: T M: T SR: EPSG:3452",
+                            "Class: 2 \"reach.qj Profiles\" Geometry: LINESTRING Z: T M: T SR: EPSG:3452",
+                            "Class: 3 \"reach.qj ProfilePoints\" Geometry: POINT Z: T M: T SR: EPSG:3452",
+                            "Dataset: unread.27 SurveyType: 1001 Classes: 2",
+                            "Extent: EMPTY",
+                            "Failed: \"unread.27\" could not be read: Path/File access error",
+                            "Dataset: unread.830 SurveyType: 1000 Classes: 0",
+                            "Extent: EMPTY",
+                            "Failed: \"unread.830\" could not be read: Path/File access error",
+                        }));
+    EXPECT_EQ(run.status, 1);
 }
 
 TEST_F(ShowCommand, AFolderWithoutSurveysIsNoWorkspace) {

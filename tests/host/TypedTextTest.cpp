@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "tests/platform/system/ScratchFolder.h"
+
 namespace tesl {
 namespace {
 
@@ -41,6 +45,34 @@ TEST(TypedText, FindsANameByItsBytesOrByHowItIsPrinted) {
     EXPECT_EQ(NameTypedAs("caf\xC3\xA9.qj", both), "caf\xC3\xA9.qj");
     EXPECT_EQ(NameTypedAs("cafe.qj", windows1252), std::nullopt);
     EXPECT_EQ(NameTypedAs("A.QJ", windows1252), std::nullopt);
+}
+
+// Every part of a path, folders and file name alike, is found by its bytes or by how it is
+// printed; a part found neither way stays as typed, and so do the parts after it.
+TEST(TypedText, FindsEveryPartOfAPathByItsBytesOrByHowItIsPrinted) {
+    ScratchFolder scratch;
+    std::filesystem::create_directories(scratch.Path("caf\xE9/r\xC3\xA9sum\xC3\xA9"));
+    scratch.Write("caf\xE9/caf\xE9.qj", "#H00 QJ09\r\n");
+    const Text root = scratch.Path();
+    const struct {
+        Text typed;
+        Text found;
+    } cases[] = {
+        {root + "/caf\xC3\xA9", root + "/caf\xE9"},
+        {root + "/caf\xC3\xA9/", root + "/caf\xE9/"},
+        {root + "/caf\xC3\xA9/caf\xC3\xA9.qj", root + "/caf\xE9/caf\xE9.qj"},
+        {root + "/caf\xE9/caf\xC3\xA9.qj", root + "/caf\xE9/caf\xE9.qj"},
+        {root + "/caf\xC3\xA9/./r\xC3\xA9sum\xC3\xA9/../caf\xC3\xA9.qj",
+         root + "/caf\xE9/./r\xC3\xA9sum\xC3\xA9/../caf\xE9.qj"},
+        {root + "/caf\xC3\xA9/new.qj", root + "/caf\xE9/new.qj"},
+        {root + "/caf\xE9/caf\xE9.qj", root + "/caf\xE9/caf\xE9.qj"},
+        {root + "/cafe/caf\xC3\xA9.qj", root + "/cafe/caf\xC3\xA9.qj"},
+        {root + "/CAF\xC3\x89", root + "/CAF\xC3\x89"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(PathTypedAs(c.typed), c.found);
+    }
 }
 
 }  // namespace

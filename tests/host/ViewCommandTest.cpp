@@ -132,6 +132,41 @@ TEST_F(ViewCommand, FindSelectsTheOccurrence) {
     EXPECT_TRUE(Has(lines, "Editing: False"));
 }
 
+// Match Case and Whole Word Only are clear unless asked for, and each narrows what is found
+// and replaced as the find window's check box does.
+TEST_F(ViewCommand, MatchCaseAndWholeWordNarrowTheFindAndTheReplacements) {
+    const Text original = "#H00 QJ09\r\n#H20 caf CAF cafe\r\n#H21 baseline LINE line\r\n";
+    const struct {
+        const char* options;
+        // Replace All of "caf" by "X", saved: line 2 of the file afterwards.
+        const char* replaced;
+        // Find Next of "line" from the start: where the selection starts (line 3 starts at 30).
+        Long found;
+    } cases[] = {
+        {"", "#H20 X X Xe", 39},
+        {"--match-case", "#H20 X CAF Xe", 39},
+        {"--whole-word", "#H20 X X cafe", 44},
+        {"--match-case --whole-word", "#H20 X CAF cafe", 49},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options);
+        scratch.Write("a.qj", original);
+        const HostRun found = View(Text("a.qj --find line ") + c.options);
+        EXPECT_TRUE(Has(Lines(found.output), "Selection: " + std::to_string(c.found) + " 4 Line: 3")) << found.output;
+        EXPECT_EQ(found.status, 0);
+
+        const HostRun replaced = View(Text("a.qj --find caf --replace X --all --save ") + c.options);
+        EXPECT_EQ(Bytes("a.qj"), "#H00 QJ09\r\n" + Text(c.replaced) + "\r\n#H21 baseline LINE line\r\n");
+        EXPECT_EQ(replaced.status, 0);
+    }
+
+    scratch.Write("a.qj", original);
+    const HostRun missed = View("a.qj --find Line --replace X --all --save --match-case");
+    EXPECT_TRUE(Has(Lines(missed.output), "Failed: \"Line\" was not found, nothing was replaced"));
+    EXPECT_EQ(Bytes("a.qj"), original);
+    EXPECT_EQ(missed.status, 1);
+}
+
 // A save without an edit gives the file back byte for byte, whatever its line ends.
 TEST_F(ViewCommand, SavingWithoutAnEditKeepsTheFileAsItWas) {
     for (const Text& bytes : {Text("#H00 QJ09\n#H08 CAF\xC9\n"), Text("#H00 QJ09\r\n#H20 X\r\n"), Text("#H00 QJ09\r")}) {
