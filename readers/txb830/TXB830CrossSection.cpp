@@ -83,7 +83,7 @@ void TXB830CrossSection::ReadLine(const Text& line, const Ref<TXB830Survey>& rea
         if (!ReadOrQueueFailure(reader, kSource, [&] { ReadSectionLine(line, reader); })) LoseSection();
     } else if (type == "A02") {
         ReadOrQueueFailure(reader, kSource, [&] { ReadReading(line, reader); });
-    } else if (line.size() >= kDataLineLength && !lost_) {
+    } else if (line.size() >= kDataLineLength) {
         ReadDataLine(line, reader);
     }
 }
@@ -164,7 +164,7 @@ void TXB830CrossSection::ReadDataLine(const Text& line, const Ref<TXB830Survey>&
         const Double elevation = ParseDouble(monitor, FixedColumns(line, 20 + 17 * k, 7), "Elevation Parse Error");
         slots.push_back({offset, elevation, GetFixedField(line, static_cast<Long>(27 + 17 * k), 3)});
     }
-    if (noLine_ && !slots.empty()) {
+    if (noLine_ && !lost_ && !slots.empty()) {
         Report(monitor, SeverityError,
                "Lateral offsets undefined: the section line's start and stop points coincide, or no A01 record "
                "comes before this line.");
@@ -176,7 +176,9 @@ void TXB830CrossSection::ReadDataLine(const Text& line, const Ref<TXB830Survey>&
         const Long id = reader->CurrentPID();
         reader->put_CurrentPID(id + 1);
         // A value that did not parse has been reported; the point would stand at the marker.
-        if (easting == UndefinedValue || northing == UndefinedValue || slots[j].elevation == UndefinedValue) continue;
+        if (lost_ || easting == UndefinedValue || northing == UndefinedValue || slots[j].elevation == UndefinedValue) {
+            continue;
+        }
         Double lateral = UndefinedValue;
         const bool placed = noLine_ || ReadOrQueueFailure(monitor, kSource, [&] {
             lateral = DistanceFromLine({startX_, startY_}, {stopX_, stopY_}, {easting, northing});

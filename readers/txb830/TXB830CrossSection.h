@@ -53,8 +53,8 @@ private:
     // A failure of one line is queued at that line and costs that line alone, save the A01
     // record's: without a section line the section is lost (LoseSection).
     void ReadLine(const Text& line, const Ref<TXB830Survey>& reader);
-    // The section keeps no point, and its later data lines are not read; its benchmark and
-    // gage readings still count.
+    // The section keeps no point. Its data lines are still read, so that their own problems
+    // are reported and their points take their ids; its benchmark and gage readings count.
     void LoseSection();
     void ReadSectionLine(const Text& line, const Ref<IMonitor>& monitor);
     void ReadReading(const Text& line, const Ref<IMonitor>& monitor);
