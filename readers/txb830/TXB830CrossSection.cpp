@@ -82,7 +82,7 @@ void TXB830CrossSection::ReadLine(const Text& line, const Ref<TXB830Survey>& rea
     if (type == "A01") {
         if (!ReadOrQueueFailure(reader, kSource, [&] { ReadSectionLine(line, reader); })) LoseSection();
     } else if (type == "A02") {
-        ReadOrQueueFailure(reader, kSource, [&] { ReadReading(line, reader); });
+        ReadReading(line, reader);
     } else if (line.size() >= kDataLineLength) {
         ReadDataLine(line, reader);
     }

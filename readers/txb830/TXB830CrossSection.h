@@ -50,8 +50,8 @@ public:
     Double BaselineIntersectY() override { return UndefinedValue; }
 
 private:
-    // A failure of one line is queued at that line and costs that line alone, save the A01
-    // record's: without a section line the section is lost (LoseSection).
+    // A failure is queued at its line. In a data line it costs the point it concerns; in the
+    // A01 record the section, which has no line to place its points by (LoseSection).
     void ReadLine(const Text& line, const Ref<TXB830Survey>& reader);
     // The section keeps no point. Its data lines are still read, so that their own problems
     // are reported and their points take their ids; its benchmark and gage readings count.

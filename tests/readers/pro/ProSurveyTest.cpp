@@ -108,6 +108,7 @@ TEST_F(ProSurveyTest, ATabIsReportedOncePerRecordAtTheLineThatHoldsIt) {
         {2, 1, "PRO files may not tabs."},  // the T07 record, which is read all the same
         {5, 1, "PRO files may not tabs."},  // the data block, which begins on line 3
         {5, 1, kInvalidDataRecord},
+        {6, 1, kInvalidDataRecord},  // a line of a tab alone: no second tab message for the block
     };
     EXPECT_EQ(DrainFindings(survey->Errors()), expected);
     EXPECT_EQ(survey->Title(), "BAYOU LAFOURCHE CROSS SECTIONS MILE 32 TO 34");
