@@ -47,12 +47,12 @@ Text ProSurvey::ReadNextRecord() {
 
 void ProSurvey::DispatchRecord(const Text& record) {
     const Text trimmed = WithoutTrailingBlanks(record);
-    if (trimmed.find('\t') != Text::npos) {
-        ReportError(kErrTabInProFile, SeverityError, kSource, "PRO files may not tabs.");
-    }
     if (!trimmed.starts_with('T')) {
         ReadDataBlock(trimmed);
-    } else if (!ReadHeaderRecord(trimmed, kSource) && trimmed.starts_with("T04") && trimmed.size() <= kT04Length) {
+        return;
+    }
+    if (trimmed.find('\t') != Text::npos) ReportTab();
+    if (!ReadHeaderRecord(trimmed, kSource) && trimmed.starts_with("T04") && trimmed.size() <= kT04Length) {
         ReportError(kErrInvalidHeaderRecord, SeverityError, kSource,
                     "Header record T04 must contain at least 50 characters");
     }
@@ -61,15 +61,23 @@ void ProSurvey::DispatchRecord(const Text& record) {
 void ProSurvey::ReadDataBlock(const Text& block) {
     const Ref<IMonitor> monitor(shared_from_this());
     bool firstLine = true;
+    bool tabReported = false;
     for (const Text& line : SplitBlockLines(block)) {
         // The first line keeps the number it was read under.
         if (!firstLine) put_LineNumber(LineNumber() + 1);
         firstLine = false;
+        // Once for the block, at a line the user can open and find the tab on.
+        if (!tabReported && line.find('\t') != Text::npos) {
+            ReportTab();
+            tabReported = true;
+        }
         if (!TrimBlanks(line).empty() && profile_->AddPointFromLine(monitor, pointCounter_, line, CodeDictionary())) {
             ++pointCounter_;
         }
     }
 }
+
+void ProSurvey::ReportTab() { ReportError(kErrTabInProFile, SeverityError, kSource, "PRO files may not tabs."); }
 
 Ref<ICrossSectionIterator> ProSurvey::CrossSections() { return QJCrossSectionIterator::Create(); }
 

@@ -27,6 +27,9 @@ private:
     // empty at the end of the file.
     Text ReadNextRecord();
     void DispatchRecord(const Text& record);
+    // One problem per record: a header record's at its line, the data block's at the first
+    // of its lines that holds a tab.
+    void ReportTab();
     void ReadDataBlock(const Text& block);
 
     Long pointCounter_ = 0;

@@ -36,13 +36,14 @@ void ZKVTraverse::OpenTraverse(const Text& Filename) {
             ReadHeaderLine(line->text);
             put_LineNumber(LineNumber() + 1);
         }
-        // The points end at the first line that starts no group; the rest of the file is not read.
+        // The points end at the first line that starts no group, blank lines aside; the rest of
+        // the file is not read.
         const Ref<IMonitor> self(shared_from_this());
-        bool groupRead = true;
-        while (groupRead && !file.AtEndOfFile()) {
+        auto group = ZKVTraversePoint::Group::Read;
+        while (group != ZKVTraversePoint::Group::None && !file.AtEndOfFile()) {
             auto point = ZKVTraversePoint::Create();
-            groupRead = point->InitFromFileHandle(self, file);
-            if (groupRead) points_->push_back(point);
+            group = point->InitFromFileHandle(self, file);
+            if (group == ZKVTraversePoint::Group::Read) points_->push_back(point);
         }
     });
 }

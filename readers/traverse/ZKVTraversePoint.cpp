@@ -1,5 +1,6 @@
 #include <tessaline/readers/traverse/ZKVTraversePoint.h>
 
+#include <optional>
 #include <string_view>
 
 #include <tessaline/core/errors/Guarded.h>
@@ -7,6 +8,7 @@
 #include <tessaline/core/parse/MeasureParsers.h>
 #include <tessaline/core/parse/NumericParsers.h>
 #include <tessaline/core/parse/TextFields.h>
+#include <tessaline/readers/fixedcolumn/LineFailure.h>
 
 namespace tesl {
 namespace {
@@ -24,16 +26,23 @@ Boolean ZKVTraversePoint::IsPointHeader(const Text& line) {
     return lead.find('(') == 0 && lead.find(')') == 4;
 }
 
-Boolean ZKVTraversePoint::InitFromFileHandle(const Ref<IMonitor>& monitor, LineReader& file) {
+ZKVTraversePoint::Group ZKVTraversePoint::InitFromFileHandle(const Ref<IMonitor>& monitor, LineReader& file) {
     monitor_ = monitor.weak();
+    std::optional<TextLine> line = file.NextLine();
+    Long blankLines = 0;
+    for (; line && TrimBlanks(line->text).empty(); line = file.NextLine()) ++blankLines;
+    if (!line || !IsPointHeader(line->text)) return Group::None;
+    monitor->put_LineNumber(monitor->LineNumber() + blankLines);
+    bool failed = false;
     for (Long groupLine = 1; groupLine <= kGroupLines; ++groupLine) {
-        const auto line = file.NextLine();
-        if (!line) break;
-        if (groupLine == 1 && !IsPointHeader(line->text)) return false;
-        ReadGroupLine(groupLine, line->text, monitor);
+        if (groupLine > 1 && !(line = file.NextLine())) break;
+        // The group's other lines are still read, so that their own problems are reported too.
+        const bool read = ReadOrQueueFailure(monitor, "Tesl.ZKVTraversePoint.InitFromFileHandle",
+                                             [&] { ReadGroupLine(groupLine, line->text, monitor); });
+        failed = failed || !read;
         monitor->put_LineNumber(monitor->LineNumber() + 1);
     }
-    return true;
+    return failed ? Group::Failed : Group::Read;
 }
 
 void ZKVTraversePoint::ReadGroupLine(Long groupLine, const Text& line, const Ref<IMonitor>& monitor) {

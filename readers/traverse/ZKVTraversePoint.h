@@ -14,11 +14,21 @@ class ZKVTraversePoint final : public ITraversePoint {
 public:
     static Ref<ZKVTraversePoint> Create();
 
-    // Reads the point group that starts at the file's next line, counting each line read on
-    // the monitor. A file that ends inside the group leaves the fields of the missing lines
-    // at 0. False, with the line count unchanged, when the next line starts no group: the
-    // reader stops there, so that line is not given back.
-    Boolean InitFromFileHandle(const Ref<IMonitor>& monitor, LineReader& file);
+    // What reading a point group gave.
+    enum class Group {
+        // The next line that holds more than blanks starts no group, or the file ends first.
+        None,
+        Read,
+        // A line of the group failed: its failure is queued at that line, and the point is
+        // left out; the group's other lines are read all the same.
+        Failed,
+    };
+
+    // Reads the point group that starts at the file's next line that holds more than blanks,
+    // counting each line read, those blank lines too, on the monitor. A file that ends inside
+    // the group leaves the fields of the missing lines at 0. None, with the line count
+    // unchanged, when no group starts there: the reader stops, so that line is not given back.
+    Group InitFromFileHandle(const Ref<IMonitor>& monitor, LineReader& file);
 
     // Whether the line starts a point group: an id of three characters in parentheses.
     static Boolean IsPointHeader(const Text& line);

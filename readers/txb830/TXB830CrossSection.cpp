@@ -14,6 +14,7 @@
 #include <tessaline/platform/automation/DateText.h>
 #include <tessaline/readers/lookup/CodeDictionary.h>
 #include <tessaline/readers/fixedcolumn/BlockLines.h>
+#include <tessaline/readers/fixedcolumn/LineFailure.h>
 #include <tessaline/readers/txb830/TXB830Survey.h>
 #include <tessaline/readers/txb830/TXB830SurveyPoint.h>
 
@@ -79,12 +80,17 @@ void TXB830CrossSection::ReadLine(const Text& line, const Ref<TXB830Survey>& rea
     }
     const Text type = FixedColumns(line, 9, 3);
     if (type == "A01") {
-        ReadSectionLine(line, reader);
+        if (!ReadOrQueueFailure(reader, kSource, [&] { ReadSectionLine(line, reader); })) LoseSection();
     } else if (type == "A02") {
         ReadReading(line, reader);
     } else if (line.size() >= kDataLineLength) {
         ReadDataLine(line, reader);
     }
+}
+
+void TXB830CrossSection::LoseSection() {
+    lost_ = true;
+    points_->clear();
 }
 
 void TXB830CrossSection::ReadSectionLine(const Text& line, const Ref<IMonitor>& monitor) {
@@ -104,6 +110,8 @@ void TXB830CrossSection::ReadSectionLine(const Text& line, const Ref<IMonitor>& 
     stopX_ = ParseDouble(monitor, FixedColumns(line, 105, 12), "Stop Coordinate Parse Error");
     stopY_ = ParseDouble(monitor, FixedColumns(line, 117, 12), "Stop Coordinate Parse Error");
     gridAzimuth_ = RoundDecimals(CalculateAzimuth(startX_, startY_, stopX_, stopY_), 3);
+    // A section line too long to measure fails here, at its own record, not at every data line.
+    noLine_ = DistanceSquared(startX_, startY_, stopX_, stopY_) == 0;
 }
 
 void TXB830CrossSection::ReadReading(const Text& line, const Ref<IMonitor>& monitor) {
@@ -156,10 +164,7 @@ void TXB830CrossSection::ReadDataLine(const Text& line, const Ref<TXB830Survey>&
         const Double elevation = ParseDouble(monitor, FixedColumns(line, 20 + 17 * k, 7), "Elevation Parse Error");
         slots.push_back({offset, elevation, GetFixedField(line, static_cast<Long>(27 + 17 * k), 3)});
     }
-    const PlanePoint start{startX_, startY_};
-    const PlanePoint stop{stopX_, stopY_};
-    const bool noLine = DistanceSquared(startX_, startY_, stopX_, stopY_) == 0;
-    if (noLine && !slots.empty()) {
+    if (noLine_ && !lost_ && !slots.empty()) {
         Report(monitor, SeverityError,
                "Lateral offsets undefined: the section line's start and stop points coincide, or no A01 record "
                "comes before this line.");
@@ -167,14 +172,23 @@ void TXB830CrossSection::ReadDataLine(const Text& line, const Ref<TXB830Survey>&
     for (std::size_t j = 0; j < slots.size(); ++j) {
         const Double easting = ParseDouble(monitor, FixedColumns(line, 81 + 24 * j, 12), "Easting Parse Error");
         const Double northing = ParseDouble(monitor, FixedColumns(line, 93 + 24 * j, 12), "Northing Parse Error");
-        const Double lateral = noLine ? UndefinedValue : DistanceFromLine(start, stop, {easting, northing});
+        // Every slot takes its id, kept or not, so that one bad value renumbers no other point.
         const Long id = reader->CurrentPID();
+        reader->put_CurrentPID(id + 1);
+        // A value that did not parse has been reported; the point would stand at the marker.
+        if (lost_ || easting == UndefinedValue || northing == UndefinedValue || slots[j].elevation == UndefinedValue) {
+            continue;
+        }
+        Double lateral = UndefinedValue;
+        const bool placed = noLine_ || ReadOrQueueFailure(monitor, kSource, [&] {
+            lateral = DistanceFromLine({startX_, startY_}, {stopX_, stopY_}, {easting, northing});
+        });
+        if (!placed) continue;
         auto point = TXB830SurveyPoint::Create();
         point->InitSurveyPoint(id, easting, northing, slots[j].elevation, slots[j].code,
                                LookupCodeDescription(slots[j].code, reader->CodeDictionary()), slots[j].offset,
                                lateral);
         points_->push_back(point);
-        reader->put_CurrentPID(id + 1);
     }
 }
 

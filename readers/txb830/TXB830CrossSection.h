@@ -50,9 +50,16 @@ public:
     Double BaselineIntersectY() override { return UndefinedValue; }
 
 private:
+    // A failure is queued at its line. In a data line it costs the point it concerns; in the
+    // A01 record the section, which has no line to place its points by (LoseSection).
     void ReadLine(const Text& line, const Ref<TXB830Survey>& reader);
+    // The section keeps no point. Its data lines are still read, so that their own problems
+    // are reported and their points take their ids; its benchmark and gage readings count.
+    void LoseSection();
     void ReadSectionLine(const Text& line, const Ref<IMonitor>& monitor);
     void ReadReading(const Text& line, const Ref<IMonitor>& monitor);
+    // A point whose easting, northing or elevation did not parse, or whose lateral offset
+    // cannot be computed, is left out; its id is used all the same.
     void ReadDataLine(const Text& line, const Ref<TXB830Survey>& reader);
     // Queues a problem of the current line with the given severity.
     static void Report(const Ref<IMonitor>& monitor, Long severity, const Text& description);
@@ -69,6 +76,10 @@ private:
     Text altName_;
     Double geodeticAzimuth_ = 0;
     Double gridAzimuth_ = 0;
+    // Start and stop coincide (all 0 before an A01 record): no lateral offset can be computed.
+    bool noLine_ = true;
+    // The A01 record failed: the block gives no point.
+    bool lost_ = false;
     Ref<QJVerticalControl> benchmark_;
     Ref<QJGage> gage_;
     Double waterSurfaceElevation_ = 0;

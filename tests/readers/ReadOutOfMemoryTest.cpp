@@ -265,8 +265,8 @@ TEST_F(ReadOutOfMemory, EachWayInRaisesBeforeTheUpdateAndQueuesInIt) {
     }
 }
 
-// The other readers handle no failure: running out of memory anywhere in their opening raises
-// 7 from the open.
+// The other readers queue the failure of a line, but not running out of memory: anywhere in
+// their opening, even inside a line, it raises 7 from the open.
 TEST_F(ReadOutOfMemory, TheOtherReadersRaiseOutOfMemory) {
     for (const char* file : {"txb830/readings.830", "pro/points.pro", "traverse/three-points.27"}) {
         const Text path = Text(TESSALINE_TEST_DATA) + "/" + file;

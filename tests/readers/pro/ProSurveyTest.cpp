@@ -102,12 +102,13 @@ TEST_F(ProSurveyTest, BadDataLinesAreReportedAtTheirOwnLinesAndGiveNoPoint) {
     EXPECT_EQ(survey->Title(), "");
 }
 
-TEST_F(ProSurveyTest, ATabIsReportedOncePerRecordAtItsFirstLine) {
+TEST_F(ProSurveyTest, ATabIsReportedOncePerRecordAtTheLineThatHoldsIt) {
     auto survey = Open(Fixture("tab.pro"));
     const std::vector<Finding> expected = {
         {2, 1, "PRO files may not tabs."},  // the T07 record, which is read all the same
-        {3, 1, "PRO files may not tabs."},  // the data block, whose tab is on line 5
+        {5, 1, "PRO files may not tabs."},  // the data block, which begins on line 3
         {5, 1, kInvalidDataRecord},
+        {6, 1, kInvalidDataRecord},  // a line of a tab alone: no second tab message for the block
     };
     EXPECT_EQ(DrainFindings(survey->Errors()), expected);
     EXPECT_EQ(survey->Title(), "BAYOU LAFOURCHE CROSS SECTIONS MILE 32 TO 34");

@@ -2,13 +2,52 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+#include <sstream>
+
 #include <tessaline/core/parse/NoValue.h>
 #include <tessaline/platform/automation/DateParts.h>
 #include "tests/platform/automation/ErrorNumberOf.h"
+#include "tests/platform/system/ScratchFolder.h"
 #include "tests/readers/traverse/TraverseFiles.h"
 
 namespace tesl {
 namespace {
+
+// The lines of three-points.27: its groups start on lines 26, 30 and 34, and a blank line and
+// a summary block follow them.
+std::vector<Text> ThreePointLines() {
+    std::ifstream in(TraverseFixture("three-points.27"), std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    const Text text = bytes.str();
+    std::vector<Text> lines;
+    for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != Text::npos; start = end + 2) {
+        lines.push_back(text.substr(start, end - start));
+    }
+    return lines;
+}
+
+// The field of the given line (numbered from 1) replaced by the value, right-aligned.
+void PutField(std::vector<Text>& lines, std::size_t line, std::size_t column, std::size_t width, const Text& value) {
+    lines[line - 1].replace(column - 1, width, Text(width - value.size(), ' ') + value);
+}
+
+Ref<ZKVTraverse> OpenTraverseLines(const ScratchFolder& folder, const std::vector<Text>& lines) {
+    Text text;
+    for (const Text& line : lines) text += line + "\r\n";
+    auto traverse = ZKVTraverse::Create();
+    traverse->OpenTraverse(folder.Write("edited.83", text));
+    return traverse;
+}
+
+std::vector<Long> TraversePointIds(const Ref<ZKVTraverse>& traverse) {
+    std::vector<Long> ids;
+    auto points = traverse->TraversePoints();
+    while (auto point = points->GetNext()) ids.push_back(point->TraversePointId());
+    return ids;
+}
 
 struct HeaderCase {
     const char* file;
@@ -77,6 +116,65 @@ TEST(ZKVTraversePoints, GroupsUpToTheFirstLineThatStartsNone) {
         while (auto point = points->GetNext()) ids.push_back(point->TraversePointId());
         EXPECT_EQ(ids, c.ids);
         EXPECT_TRUE(traverse->Errors()->IsEmpty());
+    }
+}
+
+TEST(ZKVTraversePoints, BlankLinesBetweenGroupsAreSkippedAndCounted) {
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<Text>&)> edit;
+        std::vector<Long> ids;
+        // Where the third point's unreadable northing is reported.
+        Long northingLine;
+    };
+    const auto insertBefore = [](std::size_t line, std::vector<Text> inserted) {
+        return [=](std::vector<Text>& lines) { lines.insert(lines.begin() + (line - 1), inserted.begin(), inserted.end()); };
+    };
+    const Case cases[] = {
+        {"no blank line", [](std::vector<Text>&) {}, {1, 2, 3}, 35},
+        {"an empty line after the first group", insertBefore(30, {""}), {1, 2, 3}, 36},
+        {"lines of blanks, empty ones too", insertBefore(34, {"", "     ", ""}), {1, 2, 3}, 38},
+        {"a blank line after each group",
+         [&](std::vector<Text>& lines) {
+             insertBefore(34, {" "})(lines);
+             insertBefore(30, {""})(lines);
+         },
+         {1, 2, 3},
+         37},
+        // A summary block still ends the points, and the groups after it are not read.
+        {"a summary block after the first group", insertBefore(30, {"", "TRAVERSE SUMMARY"}), {1}, 0},
+    };
+    ScratchFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Text> lines = ThreePointLines();
+        PutField(lines, 35, 100, 15, "abc");
+        c.edit(lines);
+        auto traverse = OpenTraverseLines(folder, lines);
+        EXPECT_EQ(TraversePointIds(traverse), c.ids);
+        std::vector<QueuedError> expected;
+        if (c.northingLine != 0) expected.push_back({c.northingLine, "Invalid Numeric Value :             abc"});
+        EXPECT_EQ(DrainErrors(traverse->Errors()), expected);
+    }
+}
+
+TEST(ZKVTraversePoints, AGroupLineThatFailsCostsItsPointAlone) {
+    struct Case {
+        const char* field;
+        std::size_t line;
+    };
+    // Degrees and minutes whose sum is too large for a double.
+    const Text tooLarge = "1.7976e308-6e305-0";
+    const Case cases[] = {{"back geodetic azimuth", 30}, {"forward geodetic azimuth", 31}};
+    ScratchFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        std::vector<Text> lines = ThreePointLines();
+        PutField(lines, c.line, 47, 18, tooLarge);
+        auto traverse = OpenTraverseLines(folder, lines);
+        EXPECT_EQ(TraversePointIds(traverse), (std::vector<Long>{1, 3}));
+        const std::vector<QueuedError> expected = {{static_cast<Long>(c.line), "Overflow"}};
+        EXPECT_EQ(DrainErrors(traverse->Errors()), expected);
     }
 }
 

@@ -214,10 +214,9 @@ TEST_F(TXB830CrossSectionTest, TabsInABlockAreWarnedOfAndTheLineIsReadOn) {
 
 TEST_F(TXB830CrossSectionTest, OnlyDataLinesOf81CharactersOrMoreAreRead) {
     auto survey = Open("line-length.830");
-    auto sections = survey->CrossSections();
-    ASSERT_EQ(sections->Size(), 1);  // the 80-character line gives no point
-    EXPECT_EQ(sections->GetItem(0)->Points()->Size(), 4);
-    // Padded to 81 characters, the line has no coordinates to give: each is reported.
+    // The 80-character line is not read. Padded to 81 characters, it is read, but has no
+    // coordinates to give: each is reported, and its points are left out.
+    EXPECT_EQ(survey->CrossSections()->Size(), 0);
     const std::vector<Finding> findings = DrainFindings(survey->Errors());
     ASSERT_EQ(findings.size(), 15u);
     EXPECT_EQ(findings.front(), (Finding{5, 1, "Invalid Numeric Value :  "}));

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include <tessaline/core/model/ICrossSectionIterator.h>
+#include <tessaline/core/model/IGageIterator.h>
+#include <tessaline/core/model/ISurveyPointIterator.h>
+#include <tessaline/core/model/IVerticalControlIterator.h>
+#include <tessaline/core/parse/NoValue.h>
+#include <tessaline/readers/txb830/TXB830Survey.h>
+#include "tests/platform/system/ScratchFolder.h"
+#include "tests/readers/txb830/SurveyFileFixture.h"
+
+namespace tesl {
+namespace {
+
+// A field of the example survey: its line and its columns.
+struct Field {
+    const char* name;
+    Long line;
+    std::size_t column;
+    std::size_t width;
+};
+
+// Line 8 is the first section's A01 record, line 10 its first data line.
+constexpr Field kSecondEasting{"second point's easting", 10, 105, 12};
+constexpr Field kSecondNorthing{"second point's northing", 10, 117, 12};
+constexpr Field kSecondElevation{"second point's elevation", 10, 37, 7};
+constexpr Field kStartEasting{"section line's start easting", 8, 81, 12};
+constexpr Field kStartNorthing{"section line's start northing", 8, 93, 12};
+
+// The value as it stands in its field: right-aligned, as the crews write numbers.
+Text InField(const Field& field, const Text& value) { return Text(field.width - value.size(), ' ') + value; }
+
+// The example survey, written to the folder with one field replaced by the value.
+Text SampleWith(const ScratchFolder& folder, const Field& field, const Text& value) {
+    std::ifstream in(ExampleFile("sample.830"), std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    Text text = bytes.str();
+    std::size_t start = 0;
+    for (Long line = 1; line < field.line; ++line) start = text.find("\r\n", start) + 2;
+    text.replace(start + field.column - 1, field.width, InField(field, value));
+    return folder.Write("sample.830", text);
+}
+
+Ref<TXB830Survey> OpenAt(const Text& path) {
+    auto survey = TXB830Survey::Create();
+    survey->OpenSurvey(path);
+    return survey;
+}
+
+// The listed sections by their alternate names, each with its points' ids.
+struct ListedSection {
+    Text altName;
+    std::vector<Long> ids;
+    friend bool operator==(const ListedSection&, const ListedSection&) = default;
+};
+
+void PrintTo(const ListedSection& section, std::ostream* out) {
+    *out << section.altName << " (" << section.ids.size() << " points)";
+}
+
+std::vector<ListedSection> Listed(const Ref<TXB830Survey>& survey) {
+    std::vector<ListedSection> listed;
+    auto sections = survey->CrossSections();
+    while (auto section = sections->GetNext()) {
+        ListedSection entry{section->AltName(), {}};
+        auto points = section->Points();
+        while (auto point = points->GetNext()) {
+            // No point stands at the no-value marker.
+            EXPECT_NE(point->X(), UndefinedValue) << point->Id();
+            EXPECT_NE(point->Y(), UndefinedValue) << point->Id();
+            EXPECT_NE(point->Z(), UndefinedValue) << point->Id();
+            entry.ids.push_back(point->Id());
+        }
+        listed.push_back(entry);
+    }
+    return listed;
+}
+
+std::vector<Text> BenchmarksAndGages(const Ref<TXB830Survey>& survey) {
+    std::vector<Text> names;
+    auto benchmarks = survey->VerticalControls();
+    while (auto benchmark = benchmarks->GetNext()) names.push_back(benchmark->Name());
+    auto gages = survey->Gages();
+    while (auto gage = gages->GetNext()) names.push_back(gage->Name());
+    return names;
+}
+
+class TXB830FailingValuesTest : public SurveyFileTest {
+protected:
+    void SetUp() override {
+        SurveyFileTest::SetUp();
+        auto sample = OpenAt(ExampleFile("sample.830"));
+        ASSERT_TRUE(sample->Errors()->IsEmpty());
+        whole = Listed(sample);
+        ASSERT_EQ(whole.size(), 6u);
+        ASSERT_EQ(whole[0].ids.front(), 0);
+        wholeBenchmarksAndGages = BenchmarksAndGages(sample);
+    }
+
+    // The example's sections without the point of the given id.
+    std::vector<ListedSection> WholeWithout(Long id) const {
+        std::vector<ListedSection> sections = whole;
+        for (ListedSection& section : sections) std::erase(section.ids, id);
+        return sections;
+    }
+
+    ScratchFolder folder;
+    std::vector<ListedSection> whole;
+    std::vector<Text> wholeBenchmarksAndGages;
+};
+
+TEST_F(TXB830FailingValuesTest, AValueThatDoesNotParseLeavesItsPointOutAndIdsRunOn) {
+    for (const Field& field : {kSecondEasting, kSecondNorthing, kSecondElevation}) {
+        for (const Text value : {"abcd", "1e309", "nan"}) {
+            SCOPED_TRACE(Text(field.name) + " " + value);
+            auto survey = OpenAt(SampleWith(folder, field, value));
+            const std::vector<Finding> expected = {{10, 1, "Invalid Numeric Value : " + InField(field, value)}};
+            EXPECT_EQ(DrainFindings(survey->Errors()), expected);
+            // The point's id is used all the same: every other point keeps its own.
+            EXPECT_EQ(Listed(survey), WholeWithout(1));
+        }
+    }
+}
+
+TEST_F(TXB830FailingValuesTest, AnOverflowCostsItsPointOrItsSectionAndTheRestIsRead) {
+    struct Case {
+        Field field;
+        Text value;
+        std::vector<ListedSection> listed;
+    };
+    const std::vector<ListedSection> withoutFirstSection(whole.begin() + 1, whole.end());
+    const Case cases[] = {
+        // The point's lateral offset cannot be computed.
+        {kSecondEasting, "1e308", WholeWithout(1)},
+        {kSecondNorthing, "-1e308", WholeWithout(1)},
+        // The section line cannot be measured: the section is lost; the other points keep their ids.
+        {kStartEasting, "1e308", withoutFirstSection},
+        {kStartNorthing, "-1e308", withoutFirstSection},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Text(c.field.name) + " " + c.value);
+        auto survey = OpenAt(SampleWith(folder, c.field, c.value));
+        const std::vector<Finding> expected = {{c.field.line, 1, "Overflow"}};
+        EXPECT_EQ(DrainFindings(survey->Errors()), expected);
+        EXPECT_EQ(Listed(survey), c.listed);
+        // A lost section's benchmark and gage readings do not depend on its line.
+        EXPECT_EQ(BenchmarksAndGages(survey), wholeBenchmarksAndGages);
+    }
+}
+
+}  // namespace
+}  // namespace tesl
