@@ -23,7 +23,7 @@ std::size_t QJCrossSection::ShownPointCount() {
     if (points_->size() < 2) return 0;
     if (!stationsWritten_ && RangeLineHasNoLength()) {
         // No line to measure along: the points keep the order they were surveyed in, with no
-        // station or offset.
+        // station or offset. The stored points are all clones this section made.
         for (const Ref<ISurveyPoint>& point : *points_) {
             auto& stored = static_cast<QJSurveyPoint&>(*point);
             stored.put_Station(UndefinedValue);

@@ -84,7 +84,6 @@ public:
     bool RangeLineHasNoLength() const { return startX_ == stopX_ && startY_ == stopY_; }
 
 private:
-
     std::weak_ptr<IMonitor> monitor_;
     // Shared with the iterators Points hands out while the order along the line is the stored
     // one.

@@ -35,10 +35,10 @@ TEST_F(QJDataLines, ALineThatCannotBeAPointCostsThatLineAlone) {
         std::vector<Text> lines;
         std::vector<Text> features;
     };
-    const std::vector<Text> lineData = {"1,0,10,1", "; from the bank", kBadLine, "", "4,0,40,1", "5,0,50,1"};
+    const std::vector<Text> dataLines = {"1,0,10,1", "; from the bank", kBadLine, "", "4,0,40,1", "5,0,50,1"};
     const auto declared = [&](const Text& declaration) {
         std::vector<Text> lines = {"#H02 5/3/2005", declaration};
-        lines.insert(lines.end(), lineData.begin(), lineData.end());
+        lines.insert(lines.end(), dataLines.begin(), dataLines.end());
         return lines;
     };
     const Feature features[] = {

@@ -263,8 +263,9 @@ TEST_F(QJReadingGoesOn, AreaRecordsWithoutAnOpenAreaLeaveNothingOpen) {
                                                               "30,0,10,1",
                                                               "31,0,20,1",
                                                           })));
-            EXPECT_EQ(DrainFindings(survey->Errors()),
-                      (std::vector<Finding>{{5, 1, refused.message}, {6, 1, kNoFeatureForPoint}, {8, 1, kNoFeatureForPoint}}));
+            const std::vector<Finding> expected = {
+                {5, 1, refused.message}, {6, 1, kNoFeatureForPoint}, {8, 1, kNoFeatureForPoint}};
+            EXPECT_EQ(DrainFindings(survey->Errors()), expected);
             EXPECT_EQ(FeatureTexts(*survey), open.features);
         }
     }
