@@ -20,8 +20,17 @@ Ref<ISurveyPointIterator> QJCrossSection::Points() {
 }
 
 std::size_t QJCrossSection::ShownPointCount() {
-    if (RangeLineHasNoLength() || points_->size() < 2) return 0;
-    if (!stationsWritten_) {
+    if (points_->size() < 2) return 0;
+    if (!stationsWritten_ && RangeLineHasNoLength()) {
+        // No line to measure along: the points keep the order they were surveyed in, with no
+        // station or offset. The stored points are all clones this section made.
+        for (const Ref<ISurveyPoint>& point : *points_) {
+            auto& stored = static_cast<QJSurveyPoint&>(*point);
+            stored.put_Station(UndefinedValue);
+            stored.put_LateralOffset(UndefinedValue);
+        }
+        inStationOrder_ = true;
+    } else if (!stationsWritten_) {
         ProjectAlongLine(*points_, startX_, startY_, stopX_, stopY_);
         inStationOrder_ = InStationOrder(*points_);
     }
@@ -51,11 +60,13 @@ void QJCrossSection::Initialize(Double startX, Double startY, Double stopX, Doub
     station_ = station;
     altName_ = altName;
     stationsWritten_ = false;
-    gridAzimuth_ = RoundDecimals(CalculateAzimuth(startX, startY, stopX, stopY), 3);
     if (RangeLineHasNoLength()) {
+        gridAzimuth_ = UndefinedValue;
         Ref<IMonitor>(monitor_.lock())
             ->AppendError("Cross-section range line end points must have different coordinates");
+        return;
     }
+    gridAzimuth_ = RoundDecimals(CalculateAzimuth(startX, startY, stopX, stopY), 3);
 }
 
 void QJCrossSection::AddPoint(const Ref<QJSurveyPoint>& point) {

@@ -18,8 +18,9 @@ class QJCrossSection final : public ICrossSection {
 public:
     static Ref<QJCrossSection> Create();
 
-    // A new iterator over the stored points sorted along the range line; empty when the range
-    // line has no length or fewer than 2 points are stored.
+    // A new iterator over the stored points sorted along the range line; empty when fewer than
+    // 2 points are stored. Along a range line without length the points keep their stored
+    // order and have no station or lateral offset (the no-value marker).
     Ref<ISurveyPointIterator> Points() override;
     // The number of points Points would give, with the same writing of stations and offsets
     // and the same failures, but no list made.
@@ -49,8 +50,8 @@ public:
     Double BaselineIntersectY() override { return baselineIntersectY_; }
 
     // Stores the range line, date, station and alternate name and computes the grid azimuth
-    // (rounded to 3 decimals). A range line whose ends coincide is reported through the
-    // monitor, which must be set first; the cross section remains.
+    // (rounded to 3 decimals). A range line whose ends coincide has no azimuth and is reported
+    // through the monitor, which must be set first; the cross section remains with its points.
     void Initialize(Double startX, Double startY, Double stopX, Double stopY, Date surveyDate, Double station,
                     const Text& altName);
     // The reader's monitor, held without owning it.
@@ -79,9 +80,10 @@ public:
     // The water-surface time and the survey date are one value: this replaces both.
     void put_WaterSurfaceTime(Date value);
 
-private:
+    // Whether the range line's ends coincide: nothing is measured along such a line.
     bool RangeLineHasNoLength() const { return startX_ == stopX_ && startY_ == stopY_; }
 
+private:
     std::weak_ptr<IMonitor> monitor_;
     // Shared with the iterators Points hands out while the order along the line is the stored
     // one.

@@ -41,22 +41,38 @@ void BeginIsland(const QJRecordContext& context) {
     }
 }
 
+// A part of an area with no area open: the feature open before is closed as a declaration
+// would close it, and nothing is open after it, so the data lines that follow join nothing.
+void RefuseWithoutArea(const QJRecordContext& context, const Text& code, const char* part) {
+    ClearDataRecords(context);
+    context.Report(kErrInvalidDataRecord, SeverityError, "DispatchArea",
+                   "#A" + code + " (" + part + ") needs an open survey area: no #A01 before it");
+}
+
 }  // namespace
 
 void DispatchArea(const QJRecordContext& context, const Text& code, const Text& text) {
     QJSurveyState& state = context.state;
-    const std::optional<Long> number = CodeNumber(code);
     if (code == "01") {
         DeclareArea(context, text);
+        return;
+    }
+    const std::optional<Long> number = CodeNumber(code);
+    if (!number) {
+        context.Report(kErrInvalidDataRecord, SeverityError, "DispatchArea", "Invalid survey code: #A" + code);
+        return;
+    }
+    const char* const part = code == "02" ? "hole" : code == "03" ? "island" : *number >= 10 ? "description" : nullptr;
+    if (!part) return;
+    if (!state.openArea) {
+        RefuseWithoutArea(context, code, part);
     } else if (code == "02") {
         state.openArea->AddNewHole();
         state.holeRejected = false;
         state.islandRejected = false;
     } else if (code == "03") {
         BeginIsland(context);
-    } else if (!number) {
-        context.Report(kErrInvalidDataRecord, SeverityError, "DispatchArea", "Invalid survey code: #A" + code);
-    } else if (*number >= 10) {
+    } else {
         state.openArea->AddDescription(text + " ");
     }
 }

@@ -7,7 +7,7 @@ namespace tesl {
 // island in that hole; the points of the data blocks that follow go to the ring opened last.
 
 // #A: survey areas, their holes (#A02) and islands (#A03). A hole, island or description
-// record with no open area raises run-time error 91, which ends the reading.
+// record with no open area is refused, and leaves no feature open.
 void DispatchArea(const QJRecordContext& context, const Text& code, const Text& text);
 
 // Gives a data line's point to the open area's current ring: its island, its hole or its

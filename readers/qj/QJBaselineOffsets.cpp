@@ -15,6 +15,8 @@ namespace {
 
 void SetSectionOffsets(const QJRecordContext& context, OffsetCalculator& calculator,
                        const Ref<QJCrossSection>& section) {
+    // A range line without length meets nothing; it was reported where it was declared.
+    if (section->RangeLineHasNoLength()) return;
     calculator.put_CrossSection(section);
     const Double x = calculator.IntersectX();
     const Double y = calculator.IntersectY();

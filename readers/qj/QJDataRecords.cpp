@@ -67,7 +67,7 @@ void SplitAtBlanks(std::string_view line, PointValues& split) {
     }
 }
 
-// Reads a data line into the point; false when the line ends the handling of its block.
+// Reads a data line into the point; false, reported, when the line cannot be a point.
 bool ReadDataPoint(const QJRecordContext& context, std::string_view line, QJSurveyPoint& point) {
     PointValues split;
     SplitAtCommas(line, split);
@@ -138,27 +138,31 @@ void AddPoint(const QJRecordContext& context, const Ref<QJSurveyPoint>& point, s
 
 }  // namespace
 
-void DispatchDataRecord(const QJRecordContext& context, const Text& block) {
+void DispatchDataRecord(const QJRecordContext& context, const Text& block, std::span<const Long> lineNumbers) {
+    const Ref<IMonitor>& monitor = context.monitor;
+    const Long blockLine = monitor->LineNumber();
     const std::string_view lines = block;
     std::size_t start = 0;
+    std::size_t index = 0;
     for (std::size_t end = lines.find("\r\n"); end != std::string_view::npos; end = lines.find("\r\n", start)) {
         const std::string_view line = lines.substr(start, end - start);
         start = end + 2;
-        bool goesOn = true;
+        const Long lineNumber = index < lineNumbers.size() ? lineNumbers[index] : blockLine;
+        ++index;
+        monitor->put_LineNumber(lineNumber);
         // A point that fails (its adjusted elevation overflows, or it cannot be placed in its
-        // ring) is left out, reported like the block's other problems; the next line is read.
-        Settled(context, context.monitor->LineNumber(), kProcedure, [&] {
+        // ring) is left out, reported at its line like the line's other problems.
+        Settled(context, lineNumber, kProcedure, [&] {
             const Ref<QJSurveyPoint>& point = context.state.linePoint;
-            goesOn = ReadDataPoint(context, line, *point);
-            if (!goesOn) return;
+            if (!ReadDataPoint(context, line, *point)) return;
             if (point->X() == UndefinedValue || point->Y() == UndefinedValue || point->Z() == UndefinedValue) {
                 Report(context, "Non-Numeric Value in Coordinate");
                 return;
             }
             AddPoint(context, point, line);
         });
-        if (!goesOn) return;
     }
+    monitor->put_LineNumber(blockLine);
 }
 
 }  // namespace tesl

@@ -1,12 +1,15 @@
 #pragma once
+#include <span>
+
 #include <tessaline/readers/qj/QJRecordContext.h>
 
 namespace tesl {
 
 // A data block: one surveyed point per line, "id, northing, easting, elevation [, code ...]"
-// separated by commas or by blanks, given to the open feature. A line with too few values or
-// a non-numeric coordinate ends the handling of its block; every message carries the block's
-// line number.
-void DispatchDataRecord(const QJRecordContext& context, const Text& block);
+// separated by commas or by blanks, given to the open feature. A line that cannot be a point
+// costs that line alone. The line numbers are those of the block's lines, in order; while a
+// line is read the reader's current line is its number, so every message about it carries
+// that number.
+void DispatchDataRecord(const QJRecordContext& context, const Text& block, std::span<const Long> lineNumbers);
 
 }  // namespace tesl

@@ -37,14 +37,14 @@ constexpr Route kRoutes[] = {
 
 }  // namespace
 
-void DispatchRecord(const QJRecordContext& context, const Text& record) {
+void DispatchRecord(const QJRecordContext& context, const Text& record, std::span<const Long> dataLineNumbers) {
     // A data block is any record that does not start with "#"; it is handled with its tabs
     // read as blanks, and copied only when it has a tab.
     if (record.empty() || record.front() != '#') {
         if (record.find('\t') == Text::npos) {
-            DispatchDataRecord(context, record);
+            DispatchDataRecord(context, record, dataLineNumbers);
         } else {
-            DispatchDataRecord(context, SplitRecord(record).record);
+            DispatchDataRecord(context, SplitRecord(record).record, dataLineNumbers);
         }
         return;
     }

@@ -16,6 +16,7 @@ bool QJRecordReader::NextLine() {
 
 const Text& QJRecordReader::ReadNextRecord() {
     record_.clear();
+    dataLineNumbers_.clear();
     while (NextLine()) {
         const std::string_view trimmed = TrimBlanks(line_.text);
         const bool recordLine = !trimmed.empty() && trimmed.front() == '#';
@@ -27,6 +28,7 @@ const Text& QJRecordReader::ReadNextRecord() {
         if (trimmed.empty() || trimmed.front() == ';') continue;
         if (recordLine) return record_.assign(trimmed);
         record_.append(trimmed).append("\r\n");
+        dataLineNumbers_.push_back(lineNumber_);
     }
     return record_;
 }

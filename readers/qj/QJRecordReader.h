@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include <tessaline/core/files/LineReader.h>
 
 namespace tesl {
@@ -10,8 +12,9 @@ namespace tesl {
 // file (blank and comment lines inside it do not end it).
 //
 // The line number counts every physical line consumed, from 1. After a record line it is that
-// line's number; after a data block, the number of the last line the block consumed. The
-// record line that ends a block is held back, not consumed, until the next call.
+// line's number; after a data block, the number of the last line the block consumed, and each
+// of the block's lines keeps its own number. The record line that ends a block is held back,
+// not consumed, until the next call.
 class QJRecordReader {
 public:
     // Raises run-time error 53 when no file has the path and 75 when it cannot be read.
@@ -23,6 +26,9 @@ public:
 
     // The number of the last line consumed; 0 before the first.
     Long LineNumber() const { return lineNumber_; }
+    // The numbers of the lines of the data block read last, one per line in its order; empty
+    // after a record line.
+    const std::vector<Long>& DataLineNumbers() const { return dataLineNumbers_; }
 
 private:
     // Reads the next physical line into line_, unless one is held back; false at the end.
@@ -33,6 +39,7 @@ private:
     // costs no allocation per line.
     TextLine line_;
     Text record_;
+    std::vector<Long> dataLineNumbers_;
     // line_ is a record line read ahead to end a data block.
     bool heldBack_ = false;
     Long lineNumber_ = 0;

@@ -63,7 +63,8 @@ void QJSurvey::ReadRecords(const QJRecordContext& context) {
         put_LineNumber(file_->LineNumber());
         if (record.empty()) return;
         // A record that fails is left out, reported at its own line; the next one is read.
-        Settled(context, file_->LineNumber(), "DispatchRecord", [&] { DispatchRecord(context, record); });
+        Settled(context, file_->LineNumber(), "DispatchRecord",
+                [&] { DispatchRecord(context, record, file_->DataLineNumbers()); });
     }
 }
 

@@ -30,20 +30,23 @@ protected:
     Ref<ReaderMonitor> monitor = ReaderMonitor::Create("reach.qj", GenericSurveyErrorQueue::Create());
 };
 
+// A section with fewer than two points has nothing to show; one whose range line has no
+// length still shows its points.
 TEST_F(QJCrossSectionIteratorTest, LeavesOutSectionsWithNothingToShow) {
     const std::vector<Ref<ICrossSection>> sections{
         Section("two points", 10, 2), Section("one point", 10, 1), Section("no length", 0, 3),
-        Section("no points", 10, 0),  Section("three points", 10, 3),
+        Section("no points", 10, 0),  Section("three points", 10, 3), Section("no length, one point", 0, 1),
     };
     auto it = QJCrossSectionIterator::Create();
     it->InitCrossSections(sections);
 
-    ASSERT_EQ(it->Size(), 2);
+    ASSERT_EQ(it->Size(), 3);
     EXPECT_TRUE(it->GetNext().Is(sections[0]));
+    EXPECT_TRUE(it->GetNext().Is(sections[2]));
     EXPECT_TRUE(it->GetNext().Is(sections[4]));
     EXPECT_TRUE(it->GetNext().IsNothing());
-    EXPECT_TRUE(it->GetItem(1).Is(sections[4]));
-    EXPECT_EQ(ErrorNumberOf([&] { it->GetItem(2); }), SubscriptOutOfRange);
+    EXPECT_TRUE(it->GetItem(2).Is(sections[4]));
+    EXPECT_EQ(ErrorNumberOf([&] { it->GetItem(3); }), SubscriptOutOfRange);
 }
 
 TEST_F(QJCrossSectionIteratorTest, KeepsItsOwnListAndAFillReplacesIt) {

@@ -190,10 +190,13 @@ TEST_F(QJCrossSectionTest, StoresClonesAndSkipsPointsMissingAValue) {
     }
 }
 
-TEST_F(QJCrossSectionTest, RangeLineWithoutLengthIsReportedAndShowsNoPoints) {
-    section->AddPoint(SectionPointAt("A", 100, 201));
+// Nothing can be measured along a range line without length: the section is reported once and
+// keeps its points in the order they came, with no station, offset or azimuth.
+TEST_F(QJCrossSectionTest, RangeLineWithoutLengthIsReportedAndKeepsItsPointsUnmeasured) {
     section->AddPoint(SectionPointAt("B", 100, 202));
+    section->AddPoint(SectionPointAt("A", 100, 201));
     section->Initialize(100, 200, 100, 200, surveyDay, 0, "");
+    section->AddPoint(SectionPointAt("C", 90, 200));
 
     ASSERT_FALSE(queue->IsEmpty());
     auto error = queue->Pop();
@@ -201,9 +204,27 @@ TEST_F(QJCrossSectionTest, RangeLineWithoutLengthIsReportedAndShowsNoPoints) {
     EXPECT_EQ(error->LineNumber(), 57);
     EXPECT_EQ(error->Filename(), "reach.qj");
     EXPECT_EQ(error->severity(), 1);
+    EXPECT_EQ(section->GridAzimuth(), UndefinedValue);
+    for (int request = 0; request < 2; ++request) {
+        SCOPED_TRACE(request);
+        auto points = section->Points();
+        ASSERT_EQ(points->Size(), 3);
+        EXPECT_EQ(SectionTagsInOrder(points), (std::vector<Text>{"B", "A", "C"}));
+        points->Initialize();
+        while (auto point = points->GetNext()) {
+            EXPECT_EQ(point->Station(), UndefinedValue);
+            EXPECT_EQ(point->LateralOffset(), UndefinedValue);
+            EXPECT_EQ(point->BaselineOffset(), UndefinedValue);
+        }
+    }
     EXPECT_TRUE(queue->IsEmpty());
-    EXPECT_EQ(section->Points()->Size(), 0);
-    EXPECT_EQ(section->GridAzimuth(), 0.0);  // the azimuth's no-value marker, rounded
+
+    // Given a length again, the same points are measured along it.
+    section->Initialize(100, 200, 100, 300, surveyDay, 0, "");
+    auto points = section->Points();
+    EXPECT_EQ(SectionTagsInOrder(points), (std::vector<Text>{"C", "A", "B"}));
+    EXPECT_EQ(points->GetItem(1)->Station(), 1);
+    EXPECT_EQ(section->GridAzimuth(), 0.0);
 }
 
 TEST_F(QJCrossSectionTest, OnePointShowsNoPoints) {

@@ -5,7 +5,6 @@
 #include <tessaline/core/model/ICrossSectionIterator.h>
 #include <tessaline/core/model/ISurveyAreaIterator.h>
 #include <tessaline/core/model/ISurveyPointIterator.h>
-#include <tessaline/platform/automation/RuntimeErrors.h>
 #include "tests/readers/qj/QJFiles.h"
 
 namespace tesl {
@@ -27,8 +26,8 @@ TEST_F(QJAreaRecords, RingsThatDoNotLieInsideTheirParentAreDroppedWithTheirPoint
     auto survey = OpenFixture("areas.qj");
     const std::vector<Finding> expected = {
         {8, 1, "Invalid Survey Area Geometry: The island (#A03) is not inside a hole (#A02)"},
-        {18, 1, "Invalid Survey Area Geometry: The island is not inside the hole: 11,20,20,1"},
-        {21, 1, "Invalid Survey Area Geometry: The hole is not inside the external polygon: 13,50,50,1"},
+        {17, 1, "Invalid Survey Area Geometry: The island is not inside the hole: 11,20,20,1"},
+        {20, 1, "Invalid Survey Area Geometry: The hole is not inside the external polygon: 13,50,50,1"},
         {24, 1, "Prior Survey Area external ring must have at least three points."},
     };
     EXPECT_EQ(DrainFindings(survey->Errors()), expected);
@@ -60,13 +59,13 @@ TEST_F(QJAreaRecords, WithoutAHorizontalAccuracyAndWithAThinHole) {
     EXPECT_EQ(areas[0]->AreaRing()->InternalRings()->Size(), 2);
 }
 
-// A hole record with no open area fails alone: it is reported at its line with the failure's
-// own description, and the records after it are read and the features closed as usual.
-TEST_F(QJAreaRecords, AHoleWithNoOpenAreaIsLeftOut) {
+// A hole record with no open area is refused at its line, after the feature open before it is
+// closed as a declaration closes it; the records after it are read as usual.
+TEST_F(QJAreaRecords, AHoleWithNoOpenAreaIsRefused) {
     auto survey = OpenFixture("area-without-open.qj");
     const std::vector<Finding> expected = {
-        {7, 1, RuntimeErrorText(ObjectNotSet)},
-        {9, 1, "Prior Cross-section must have at least two points."},
+        {7, 1, "Prior Cross-section must have at least two points."},
+        {7, 1, "#A02 (hole) needs an open survey area: no #A01 before it"},
     };
     EXPECT_EQ(DrainFindings(survey->Errors()), expected);
     EXPECT_TRUE(services->DialogTexts().empty());

@@ -119,8 +119,6 @@ TEST_F(QJFeatureRecords, EachMiscDataLineIsAShotWithTheDescriptionOfTheRecordsBe
     EXPECT_EQ(first->Point()->Y(), 500);
 }
 
-// A line without enough values or with a non-numeric coordinate ends its block; a coordinate
-// that reads as the no-value marker skips only its line. Messages carry the block's last line.
 TEST_F(QJFeatureRecords, APointsCodeIsTheValuesAfterTheFourthJoinedByTheirSeparator) {
     auto survey = Open(tables.Write("codes.qj",
                                     "#X01 0 0 100 0 0+00 A\r\n"
@@ -139,12 +137,14 @@ TEST_F(QJFeatureRecords, APointsCodeIsTheValuesAfterTheFourthJoinedByTheirSepara
     EXPECT_EQ(Points(sections[0]->Points()), points);
 }
 
+// A line without enough values or with a coordinate that is no number costs that line alone,
+// reported at its own line; the lines after it in its block are read.
 TEST_F(QJFeatureRecords, DataLinesThatCannotBePoints) {
     auto survey = OpenFixture("data-lines.qj");
     const std::vector<Finding> expected = {
-        {3, 1, "Non-Numeric Easting Value in Coordinate:17,500.5,,12.3"},
-        {6, 1, "Coordinate has less than the minimum # of attributes :17 500.5 200.25"},
-        {9, 1, "Non-Numeric Value in Coordinate"},
+        {2, 1, "Non-Numeric Easting Value in Coordinate:17,500.5,,12.3"},
+        {5, 1, "Coordinate has less than the minimum # of attributes :17 500.5 200.25"},
+        {8, 1, "Non-Numeric Value in Coordinate"},
         {9, 1, "Non-Numeric Northing Value in Coordinate:21,x,2,3"},
         {11, 1, "Non-Numeric Elevation Value in Coordinate:22,1,2,zz"},
         {13, 1, "Invalid Numeric Value : 1e999"},
@@ -155,7 +155,7 @@ TEST_F(QJFeatureRecords, DataLinesThatCannotBePoints) {
     ASSERT_EQ(sections.size(), 1u);
     std::vector<Text> tags;
     for (const auto& point : Points(sections[0]->Points())) tags.push_back(point.tag);
-    EXPECT_EQ(tags, (std::vector<Text>{"24", "25"}));
+    EXPECT_EQ(tags, (std::vector<Text>{"18", "19", "24", "25"}));
 }
 
 }  // namespace

@@ -40,12 +40,6 @@ std::vector<Text> ExampleLines() {
     return lines;
 }
 
-Text JoinedLines(const std::vector<Text>& lines) {
-    Text bytes;
-    for (const Text& line : lines) bytes += line + "\r\n";
-    return bytes;
-}
-
 Text PointText(const Ref<ISurveyPoint>& point) {
     return point->PointTag() + " " + FormatNumber(point->X()) + " " + FormatNumber(point->Y()) + " " +
            FormatNumber(point->Z());
@@ -119,8 +113,55 @@ protected:
     ScratchFolder folder;
 };
 
-// A stray area record after the header fails for want of an open area: it alone is left out,
-// reported at its own line, and the rest of the survey reads as without it.
+// One slip in the example costs what it broke and nothing more, reported at its own line: a
+// data line that is no point costs that point; a section whose start and stop coincide keeps
+// its points, unmeasured, and is reported once, at its declaration.
+TEST_F(ExampleEdits, AnEditedLineCostsWhatItBrokeAlone) {
+    struct Edit {
+        const char* name;
+        std::size_t line;
+        Text text;
+        Finding finding;
+        std::vector<Long> pointCounts;
+    };
+    const Edit edits[] = {
+        {"an easting that is no number",
+         84,
+         "107,665450.57,abc,12.68,BB",
+         {84, 1, "Non-Numeric Easting Value in Coordinate:107,665450.57,abc,12.68,BB"},
+         {12, 13, 13}},
+        {"too few values",
+         84,
+         "107,665450.57,3432958.99",
+         {84, 1, "Coordinate has less than the minimum # of attributes :107,665450.57,3432958.99"},
+         {12, 13, 13}},
+        {"a range line without length",
+         92,
+         "#X01 3432630.42 666050.00 3432630.42 666050.00 8+54 XS-2",
+         {92, 1, "Cross-section range line end points must have different coordinates"},
+         {13, 13, 13}},
+    };
+    std::vector<Text> lines = ExampleLines();
+    auto whole = OpenEdited(lines);
+    const std::vector<Finding> wholeFindings = DrainFindings(whole->Errors());
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        std::vector<Text> edited = lines;
+        edited[edit.line - 1] = edit.text;
+        auto survey = OpenEdited(edited);
+        std::vector<Finding> findings = wholeFindings;
+        findings.insert(std::upper_bound(findings.begin(), findings.end(), edit.finding,
+                                         [](const Finding& a, const Finding& b) { return a.line < b.line; }),
+                        edit.finding);
+        EXPECT_EQ(DrainFindings(survey->Errors()), findings);
+        std::vector<Long> pointCounts;
+        for (const auto& section : Items(survey->CrossSections())) pointCounts.push_back(section->Points()->Size());
+        EXPECT_EQ(pointCounts, edit.pointCounts);
+    }
+}
+
+// A stray area record after the header is refused for want of an open area: it alone is left
+// out, reported at its own line, and the rest of the survey reads as without it.
 TEST_F(ExampleEdits, AStrayAreaRecordIsLeftOutAndEverythingAfterItIsRead) {
     std::vector<Text> lines = ExampleLines();
     auto whole = OpenEdited(lines);
@@ -131,7 +172,7 @@ TEST_F(ExampleEdits, AStrayAreaRecordIsLeftOutAndEverythingAfterItIsRead) {
 
     lines.insert(lines.begin() + 10, "#A10");
     auto stray = OpenEdited(lines);
-    std::vector<Finding> findings = {{11, 1, RuntimeErrorText(ObjectNotSet)}};
+    std::vector<Finding> findings = {{11, 1, "#A10 (description) needs an open survey area: no #A01 before it"}};
     for (Finding finding : wholeFindings) {
         if (finding.line > 10) ++finding.line;
         findings.push_back(finding);
@@ -144,8 +185,9 @@ TEST_F(ExampleEdits, AStrayAreaRecordIsLeftOutAndEverythingAfterItIsRead) {
     EXPECT_EQ(stray->JobNumber(), whole->JobNumber());
 }
 
-// Without its declaration the area's records fail each at its line, and its points go where
-// data lines go: to the misc shot still open. Nothing else of the survey is lost.
+// Without its declaration the area's records are refused each at its line, and its points go
+// nowhere, each reported at its line: not to the misc shots open before. Nothing else of the
+// survey is lost.
 TEST_F(ExampleEdits, AnAreaWithoutItsDeclarationLosesNothingElse) {
     std::vector<Text> lines = ExampleLines();
     auto whole = OpenEdited(lines);
@@ -156,56 +198,86 @@ TEST_F(ExampleEdits, AnAreaWithoutItsDeclarationLosesNothingElse) {
     ASSERT_NE(declaration, lines.end());
     const std::size_t areaStart = static_cast<std::size_t>(declaration - lines.begin());
     lines.erase(declaration);
-    std::vector<Long> refused;
-    std::vector<Text> areaPoints;
-    for (std::size_t i = areaStart; i < lines.size(); ++i) {
-        if (lines[i].starts_with("#A")) refused.push_back(static_cast<Long>(i) + 1);
-        if (!lines[i].empty() && lines[i][0] != '#') areaPoints.push_back(lines[i]);
-    }
-    ASSERT_EQ(refused.size(), 3u);  // #A10, #A02 and #A03
-    auto edited = OpenEdited(lines);
-
     // The whole file's problems all come before the area.
     std::vector<Finding> findings = wholeFindings;
-    for (const Finding& finding : findings) ASSERT_LT(finding.line, refused.front());
-    for (Long line : refused) findings.push_back({line, 1, RuntimeErrorText(ObjectNotSet)});
+    for (const Finding& finding : findings) ASSERT_LT(finding.line, static_cast<Long>(areaStart) + 1);
+    std::size_t refused = 0;
+    for (std::size_t i = areaStart; i < lines.size(); ++i) {
+        const Long line = static_cast<Long>(i) + 1;
+        const Text& text = lines[i];
+        if (text.starts_with("#A")) {
+            ++refused;
+            const Text record = text.substr(0, 4);
+            const Text part = record == "#A02" ? "hole" : record == "#A03" ? "island" : "description";
+            findings.push_back({line, 1, record + " (" + part + ") needs an open survey area: no #A01 before it"});
+        } else if (!text.empty() && text[0] != '#' && text[0] != ';') {
+            findings.push_back({line, 1, kNoFeatureForPoint});
+        }
+    }
+    ASSERT_EQ(refused, 3u);  // #A10, #A02 and #A03
+    auto edited = OpenEdited(lines);
     EXPECT_EQ(DrainFindings(edited->Errors()), findings);
 
     const SurveyContent content = ContentOf(*edited);
     ExpectSameApartFromAreasAndShots(content, expected);
     EXPECT_TRUE(content.areas.empty());
-    // The shots of the whole file, then one per point of the area with the open shot's
-    // description.
-    ASSERT_EQ(content.shots.size(), expected.shots.size() + areaPoints.size());
-    EXPECT_TRUE(std::equal(expected.shots.begin(), expected.shots.end(), content.shots.begin()));
-    const Text description = expected.shots.back().substr(0, expected.shots.back().find(": "));
-    EXPECT_EQ(content.shots.back(), description + ": 416 3432527.85 665836.36 6");
+    EXPECT_EQ(content.shots, expected.shots);
 }
 
-// Every record that needs an open area fails without one, at its line, and the next record is
-// read: the area records' codes 02, 03 and 10 and above.
-TEST_F(QJReadingGoesOn, AreaRecordsWithoutAnOpenAreaFailAlone) {
+// A hole, island or description record with no area open is refused by name, and leaves
+// nothing open: the feature open before it is closed and keeps its points, and the data lines
+// after it, up to the next declaration, each go nowhere, reported at their own lines.
+TEST_F(QJReadingGoesOn, AreaRecordsWithoutAnOpenAreaLeaveNothingOpen) {
+    struct Refused {
+        Text record;
+        Text message;
+    };
+    const Refused refusals[] = {
+        {"#A02 POND", "#A02 (hole) needs an open survey area: no #A01 before it"},
+        {"#A03 ISLAND", "#A03 (island) needs an open survey area: no #A01 before it"},
+        {"#A10 NOTE", "#A10 (description) needs an open survey area: no #A01 before it"},
+        {"#A99 NOTE", "#A99 (description) needs an open survey area: no #A01 before it"},
+    };
+    struct OpenBefore {
+        Text declaration;
+        std::vector<Text> features;
+    };
     ScratchFolder folder;
-    for (const char* record : {"#A02 POND", "#A03 ISLAND", "#A10 NOTE", "#A99 NOTE"}) {
-        SCOPED_TRACE(record);
-        auto survey = Open(folder.Write("stray.qj", JoinedLines({"#H02 5/3/2005", "#X01 0 0 100 0 0+00 A", "1,0,10,1",
-                                                                  "2,0,20,1", record, "3,0,30,1", "#H05 READ"})));
-        EXPECT_EQ(DrainFindings(survey->Errors()), (std::vector<Finding>{{5, 1, RuntimeErrorText(ObjectNotSet)}}));
-        EXPECT_EQ(survey->JobNumber(), "READ");
-        auto sections = Items(survey->CrossSections());
-        ASSERT_EQ(sections.size(), 1u);
-        // The data line after the refused record goes to the section still open.
-        EXPECT_EQ(sections[0]->Points()->Size(), 3);
+    const OpenBefore openBefore[] = {
+        {"#M01 SHOTS", {"X B: 30 31", "M: 10 11"}},
+        {"#X01 0 0 100 0 0+00 A", {"X A: 10 11", "X B: 30 31"}},
+    };
+    for (const OpenBefore& open : openBefore) {
+        for (const Refused& refused : refusals) {
+            SCOPED_TRACE(open.declaration + ", " + refused.record);
+            auto survey = Open(folder.Write("stray.qj", JoinedLines({
+                                                              "#H02 5/3/2005",
+                                                              open.declaration,
+                                                              "10,0,10,1",
+                                                              "11,0,20,1",
+                                                              refused.record,
+                                                              "20,0,60,1",
+                                                              "; between",
+                                                              "21,0,70,1",
+                                                              "#X01 0 0 100 0 1+00 B",
+                                                              "30,0,10,1",
+                                                              "31,0,20,1",
+                                                          })));
+            const std::vector<Finding> expected = {
+                {5, 1, refused.message}, {6, 1, kNoFeatureForPoint}, {8, 1, kNoFeatureForPoint}};
+            EXPECT_EQ(DrainFindings(survey->Errors()), expected);
+            EXPECT_EQ(FeatureTexts(*survey), open.features);
+        }
     }
 }
 
 // A coordinate that overflows the arithmetic costs its feature (a section or a profile,
-// reported at its declaration) or its point (a shot, reported at its block's line), nothing more.
+// reported at its declaration) or its point (a shot, reported at its own line), nothing more.
 TEST_F(QJReadingGoesOn, AnOverflowingCoordinateCostsOnlyItsFeatureOrPoint) {
     auto survey = OpenFixture("overflow.qj");
     const Text overflow = RuntimeErrorText(Overflow);
     EXPECT_EQ(DrainFindings(survey->Errors()),
-              (std::vector<Finding>{{2, 1, overflow}, {18, 1, overflow}, {8, 1, overflow}}));
+              (std::vector<Finding>{{2, 1, overflow}, {17, 1, overflow}, {8, 1, overflow}}));
     std::vector<Text> sections, profiles, shots;
     for (const auto& section : Items(survey->CrossSections())) sections.push_back(section->AltName());
     for (const auto& profile : Items(survey->ProfileCenterlines())) profiles.push_back(profile->AltName());
@@ -251,10 +323,10 @@ TEST_F(QJReadingGoesOn, RandomLinesAreReadToTheLastLine) {
     auto survey = Open(folder.Write("random.qj", JoinedLines(lines)));
     EXPECT_EQ(survey->LineNumber(), kLines);
     const std::vector<Finding> findings = DrainFindings(survey->Errors());
-    // Records failed on the way, and the reading went on past them.
-    const Text noOpenArea = RuntimeErrorText(ObjectNotSet);
-    EXPECT_TRUE(std::any_of(findings.begin(), findings.end(),
-                            [&](const Finding& finding) { return finding.description == noOpenArea; }));
+    // Records were refused on the way, and the reading went on past them.
+    EXPECT_TRUE(std::any_of(findings.begin(), findings.end(), [](const Finding& finding) {
+        return finding.description.find("needs an open survey area") != Text::npos;
+    }));
     for (const Finding& finding : findings) {
         ASSERT_GE(finding.line, 1) << finding.description;
         ASSERT_LE(finding.line, kLines) << finding.description;

@@ -12,13 +12,18 @@
 namespace tesl {
 namespace {
 
+// A record, the line number after it and the numbers of its data lines.
 struct Record {
     Text text;
     Long line;
+    std::vector<Long> dataLines = {};
     friend bool operator==(const Record&, const Record&) = default;
 };
 
-void PrintTo(const Record& record, std::ostream* out) { *out << record.line << " \"" << record.text << "\""; }
+void PrintTo(const Record& record, std::ostream* out) {
+    *out << record.line << " \"" << record.text << "\"";
+    for (Long line : record.dataLines) *out << " " << line;
+}
 
 // Every record up to and including the empty one that marks the end of the file.
 std::vector<Record> ReadAll(const Text& path) {
@@ -27,7 +32,7 @@ std::vector<Record> ReadAll(const Text& path) {
     Text text;
     do {
         text = reader.ReadNextRecord();
-        records.push_back({text, reader.LineNumber()});
+        records.push_back({text, reader.LineNumber(), reader.DataLineNumbers()});
     } while (!text.empty());
     return records;
 }
@@ -44,13 +49,13 @@ const Case kCases[] = {
     {"records trimmed of blanks, tabs kept",
      {"   #H05 J-12", "#H05\tJ-12  "},
      {{"#H05 J-12", 1}, {"#H05\tJ-12", 2}, {"", 2}}},
-    {"a line that starts with a tab is data", {"\t#H05 J-12"}, {{"\t#H05 J-12\r\n", 1}, {"", 1}}},
-    {"a data block runs over comments and ends at the last line it consumed",
+    {"a line that starts with a tab is data", {"\t#H05 J-12"}, {{"\t#H05 J-12\r\n", 1, {1}}, {"", 1}}},
+    {"a data block runs over comments and ends at the last line it consumed; its lines keep their own numbers",
      {"#X01 0 0 10 0 0+00", "1,0,1,5", "; between", "", "2,0,2,5", "; after", "#X01 0 5 10 5 1+00", "3 5 1 5"},
      {{"#X01 0 0 10 0 0+00", 1},
-      {"1,0,1,5\r\n2,0,2,5\r\n", 6},
+      {"1,0,1,5\r\n2,0,2,5\r\n", 6, {2, 5}},
       {"#X01 0 5 10 5 1+00", 7},
-      {"3 5 1 5\r\n", 8},
+      {"3 5 1 5\r\n", 8, {8}},
       {"", 8}}},
     {"blank lines after the last record are counted", {"#H05 J-12", "", "   "}, {{"#H05 J-12", 1}, {"", 3}}},
 };

@@ -70,6 +70,34 @@ TEST_F(QJSurveyBaseline, SectionsGetTheirCrossingAndPointsTheirOffsetFromIt) {
     ExpectOffsets(sections[2], {{10, 40}, {20, 50}});
 }
 
+// A section whose start and stop coincide, even on the baseline itself, keeps its points in
+// the order surveyed; its azimuth, crossing, stations and offsets stay undefined, and it is
+// reported once, at its declaration. The sections around it are measured as usual.
+TEST_F(QJSurveyBaseline, ASectionWithoutLengthKeepsItsPointsUnmeasured) {
+    auto survey = OpenFixture("baseline/no-length.qj");
+    EXPECT_EQ(DrainFindings(survey->Errors()),
+              (std::vector<Finding>{{7, 1, "Cross-section range line end points must have different coordinates"}}));
+    auto sections = Items(survey->CrossSections());
+    ASSERT_EQ(sections.size(), 3u);
+    ExpectOffsets(sections[0], {{10, -10}, {45, 25}});
+    ExpectOffsets(sections[2], {{10, -10}, {45, 25}});
+
+    const auto& point = sections[1];
+    EXPECT_EQ(point->AltName(), "POINT");
+    EXPECT_EQ(point->GridAzimuth(), UndefinedValue);
+    EXPECT_EQ(point->BaselineIntersectX(), UndefinedValue);
+    EXPECT_EQ(point->BaselineIntersectY(), UndefinedValue);
+    const Offsets unmeasured{UndefinedValue, UndefinedValue};
+    ExpectOffsets(point, {unmeasured, unmeasured, unmeasured});
+    std::vector<Text> tags;
+    auto points = point->Points();
+    while (auto p = points->GetNext()) {
+        tags.push_back(p->PointTag());
+        EXPECT_EQ(p->LateralOffset(), UndefinedValue);
+    }
+    EXPECT_EQ(tags, (std::vector<Text>{"3", "4", "5"}));
+}
+
 TEST_F(QJSurveyBaseline, ProfilesAreStationedAlongTheBaseline) {
     auto survey = OpenFixture("baseline/offsets.qj");
     auto profiles = Items(survey->ProfileCenterlines());

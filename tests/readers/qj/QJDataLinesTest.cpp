@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <tessaline/platform/automation/RuntimeErrors.h>
+#include "tests/readers/qj/QJFiles.h"
+
+namespace tesl {
+namespace {
+
+using QJDataLines = QJSurveyFixture;
+
+constexpr const char* kBadLine = "BAD";
+
+// A line that cannot be a point, in the middle of each kind of feature's data, with a comment
+// and a blank line in its block: it costs that line alone, its messages carry its own line,
+// and the lines after it in the block are read. An area keeps the exterior points after it,
+// and so the hole and island inside them.
+TEST_F(QJDataLines, ALineThatCannotBeAPointCostsThatLineAlone) {
+    struct BadLine {
+        const char* name;
+        Text line;
+        std::vector<Text> messages;
+    };
+    const BadLine badLines[] = {
+        {"too few values", "99,0,30", {"Coordinate has less than the minimum # of attributes :99,0,30"}},
+        {"northing", "99,x,30,1", {"Non-Numeric Northing Value in Coordinate:99,x,30,1"}},
+        {"easting", "99,0,abc,1", {"Non-Numeric Easting Value in Coordinate:99,0,abc,1"}},
+        {"elevation", "99 0 30 zz", {"Non-Numeric Elevation Value in Coordinate:99 0 30 zz"}},
+        {"beyond a double", "99,0,1e309,1", {"Invalid Numeric Value : 1e309", "Non-Numeric Value in Coordinate"}},
+        {"the no-value marker", "99,0,0.0001,1", {"Non-Numeric Value in Coordinate"}},
+    };
+    struct Feature {
+        const char* name;
+        std::vector<Text> lines;
+        std::vector<Text> features;
+    };
+    const std::vector<Text> dataLines = {"1,0,10,1", "; from the bank", kBadLine, "", "4,0,40,1", "5,0,50,1"};
+    const auto declared = [&](const Text& declaration) {
+        std::vector<Text> lines = {"#H02 5/3/2005", declaration};
+        lines.insert(lines.end(), dataLines.begin(), dataLines.end());
+        return lines;
+    };
+    const Feature features[] = {
+        {"cross section", declared("#X01 0 0 100 0 0+00 A"), {"X A: 1 4 5"}},
+        {"profile", declared("#P01 0 0 0 P"), {"P P: 1 4 5"}},
+        {"misc shots", declared("#M01 SHOTS"), {"M: 1 4 5"}},
+        {"area ring",
+         {"#H17 +-0.02", "#A01 POND", "1,0,0,1", "; from the bank", kBadLine, "", "2,0,10,1", "3,10,10,1", "4,10,0,1",
+          "#A02", "5,2,2,1", "6,2,8,1", "7,8,8,1", "8,8,2,1", "#A03", "9,4,4,1", "10,4,6,1", "11,6,6,1"},
+         {"A POND: 1 2 3 4 (5 6 7 8 (9 10 11))"}},
+    };
+    for (const Feature& feature : features) {
+        for (const BadLine& bad : badLines) {
+            SCOPED_TRACE(std::string(feature.name) + ", " + bad.name);
+            std::vector<Text> lines = feature.lines;
+            const auto at = std::find(lines.begin(), lines.end(), kBadLine);
+            *at = bad.line;
+            const Long badLineNumber = static_cast<Long>(at - lines.begin()) + 1;
+            auto survey = Open(tables.Write("bad-line.qj", JoinedLines(lines)));
+            std::vector<Finding> expected;
+            for (const Text& message : bad.messages) expected.push_back({badLineNumber, 1, message});
+            EXPECT_EQ(DrainFindings(survey->Errors()), expected);
+            EXPECT_EQ(FeatureTexts(*survey), feature.features);
+        }
+    }
+}
+
+// Whatever a data line's message, it carries that line's number: a point outside its ring, a
+// point with no feature to go to, and a point whose adjusted elevation overflows.
+TEST_F(QJDataLines, EveryMessageAboutALineCarriesItsNumber) {
+    auto survey = Open(tables.Write("numbers.qj", JoinedLines({
+                                                      "1,0,0,1",                  // 1
+                                                      "",                         // 2
+                                                      "2,0,0,1",                  // 3
+                                                      "#H17 +-0.02",              // 4
+                                                      "#A01 POND",                // 5
+                                                      "1,0,0,1",                  // 6
+                                                      "2,0,10,1",                 // 7
+                                                      "3,10,10,1",                // 8
+                                                      "#A02",                     // 9
+                                                      "4,2,2,1",                  // 10
+                                                      "; far out",                // 11
+                                                      "5,50,50,1",                // 12
+                                                      "6,3,3,1",                  // 13
+                                                      "#M01 SHOTS",               // 14
+                                                      "7,0,0,1",                  // 15
+                                                      "#V09 1e308",               // 16
+                                                      "8,0,0,1e308",              // 17
+                                                      "9,0,0,abc",                // 18
+                                                      "; the last line is blank", // 19
+                                                      "",                         // 20
+                                                  })));
+    const std::vector<Finding> expected = {
+        {1, 1, kNoFeatureForPoint},
+        {3, 1, kNoFeatureForPoint},
+        {12, 1, "Invalid Survey Area Geometry: The hole is not inside the external polygon: 5,50,50,1"},
+        {17, 1, RuntimeErrorText(Overflow)},
+        {18, 1, "Non-Numeric Elevation Value in Coordinate:9,0,0,abc"},
+    };
+    EXPECT_EQ(DrainFindings(survey->Errors()), expected);
+    EXPECT_EQ(survey->LineNumber(), 20);
+    EXPECT_EQ(FeatureTexts(*survey), (std::vector<Text>{"M: 7", "A POND: 1 2 3"}));
+}
+
+}  // namespace
+}  // namespace tesl
