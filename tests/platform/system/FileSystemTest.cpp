@@ -324,9 +324,10 @@ TEST_F(FileSystemTest, AFileMovedAsideTakesAHiddenNameInItsFolder) {
     std::filesystem::create_directory(folder.Path("sub.qj"));
     const std::pair<Text, Long> refused[] = {
         {folder.Path("missing.qj"), FileNotFound}, {folder.Path("sub.qj"), FileNotFound}, {"", BadFileName}};
-    for (const auto& [what, error] : refused) {
-        SCOPED_TRACE(what);
-        EXPECT_EQ(ErrorNumberOf([&] { files.MoveAside(what); }), error);
+    for (const auto& [path, error] : refused) {
+        SCOPED_TRACE(path);
+        const Text missing = path;
+        EXPECT_EQ(ErrorNumberOf([&] { files.MoveAside(missing); }), error);
     }
     EXPECT_EQ(Names().size(), 3u);
 }
