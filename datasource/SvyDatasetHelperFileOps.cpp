@@ -129,8 +129,9 @@ void SvyDatasetHelper::Copy(const Text& copyName, const Ref<IWorkspace>& copyWor
             files.CopyFile(metadata, MetadataFileName(target), false);
         } catch (const std::exception&) {
             // Half a dataset is no copy: the survey file's copy, made a moment ago, goes again.
-            if (Undone([&] { files.DeleteFile(target, true); })) RethrowTelling(MetadataFileName(datasetName_), "nothing was copied");
-            RethrowTelling(MetadataFileName(datasetName_), "the copy " + name + " is there without its metadata file");
+            const Text metadataName = MetadataFileName(datasetName_);
+            if (Undone([&] { files.DeleteFile(target, true); })) RethrowTelling(metadataName, "nothing was copied");
+            RethrowTelling(metadataName, "the copy " + name + " is there without its metadata file");
         }
     });
 }
@@ -153,7 +154,9 @@ void SvyDatasetHelper::Delete() {
         const Text metadataName = MetadataFileName(datasetName_);
         // Neither file goes when one may not: a read-only file is not deleted.
         for (const Text& each : {source, metadata}) {
-            if (!files.IsWritable(each)) throw Told(MakeRuntimeError(PermissionDenied), SurveyFileNameOf(each), "nothing was deleted");
+            if (!files.IsWritable(each)) {
+                throw Told(MakeRuntimeError(PermissionDenied), SurveyFileNameOf(each), "nothing was deleted");
+            }
         }
         // Both files are moved aside first, which is undone whole should either move fail;
         // only then is anything removed, the survey file first, since a survey file without its
@@ -180,7 +183,8 @@ void SvyDatasetHelper::Delete() {
             files.DeleteFile(metadataAside.aside, true);
         } catch (const std::exception&) {
             const Text left = metadataAside.Back(files);
-            RethrowTelling(metadataName, datasetName_ + " was deleted, " + (left.empty() ? metadataName + " is still there" : left));
+            RethrowTelling(metadataName,
+                           datasetName_ + " was deleted, " + (left.empty() ? metadataName + " is still there" : left));
         }
     });
 }
@@ -223,10 +227,13 @@ Text SvyDatasetHelper::Rename(const Text& newName) {
             files.MoveFile(metadata, MetadataFileName(newPath));
         } catch (const std::exception&) {
             // Both files keep their old names, or the survey file would lose its metadata.
-            if (Undone([&] { files.MoveFile(newPath, oldPath); })) RethrowTelling(metadataName, "both files keep their names");
+            if (Undone([&] { files.MoveFile(newPath, oldPath); })) {
+                RethrowTelling(metadataName, "both files keep their names");
+            }
             // The survey file is the dataset: it goes by the name it has now.
             TakeName(newName);
-            RethrowTelling(metadataName, "the survey file is now " + newName + ", its metadata file is still " + metadataName);
+            RethrowTelling(metadataName,
+                           "the survey file is now " + newName + ", its metadata file is still " + metadataName);
         }
         TakeName(newName);
     });

@@ -399,7 +399,8 @@ TEST_F(FileOperations, ADatasetWithAFileThatCannotGoIsNotDeletedAtAll) {
         EXPECT_EQ(Bytes(folder, "A.qj.xml"), kSurveyMetadata);
         EXPECT_EQ(Logged().size(), 2u);
         ASSERT_EQ(failing->DialogTexts().size(), 1u);
-        EXPECT_EQ(DescriptionIn(failing->DialogTexts()[0]), "Permission denied : " + Text(immutable) + "; nothing was deleted");
+        EXPECT_EQ(DescriptionIn(failing->DialogTexts()[0]),
+                  "Permission denied : " + Text(immutable) + "; nothing was deleted");
     }
 }
 

@@ -78,7 +78,9 @@ protected:
 // stood in the way, and prints no new name.
 TEST_F(FileCommands, AnUndeletableMetadataFileKeepsTheWholeDataset) {
     const ImmutableFile immutable(scratch.Path("reach.qj.xml"));
-    if (!immutable.IsSet()) GTEST_SKIP() << "the immutable flag cannot be set here (needs the superuser and ext4 or alike)";
+    if (!immutable.IsSet()) {
+        GTEST_SKIP() << "the immutable flag cannot be set here: it needs the superuser and a file system that has it";
+    }
     const std::pair<const char*, const char*> cases[] = {
         {"delete . reach.qj",
          "Failed: \"reach.qj\" was not deleted: Permission denied : reach.qj.xml; nothing was deleted"},
