@@ -52,15 +52,18 @@ public:
     tesl::GeometryType GeometryType() override { return GeometryAny; }
     Text ShapeFieldName() override { return {}; }
 
-    // The survey file and its metadata file (the survey file's name and ".xml") go together.
-    // Names from the host are plain file names inside the folder; no step replaces a file,
-    // and a failure is reported with nothing half done (SvyDatasetHelperFileOps.cpp).
+    // The survey file and its metadata file (the survey file's name and ".xml") go together or
+    // not at all. Names from the host are plain file names inside the folder with something
+    // before their extension; no step replaces a file, and when the second file's step fails
+    // the first is undone and the report names the file and what is on disk afterwards
+    // (SvyDatasetHelperFileOps.cpp).
     Boolean CanCopy() override;
     // Copies under the name, else under the name with "Copy" before its extension, whichever
     // is free for both files; copies nothing when neither is.
     void Copy(const Text& copyName, const Ref<IWorkspace>& copyWorkspace) override;
     Boolean CanDelete() override;
-    // Deletes the survey file, then its log entries and its metadata file.
+    // Deletes the survey file and its metadata file (both moved aside first, so that a refusal
+    // of either leaves both), and the survey file's log entries.
     void Delete() override;
     Boolean CanRename() override;
     // Answers the dataset's name afterwards: the new one, or the old one when the rename was
@@ -92,6 +95,9 @@ private:
     Ref<IPlugInCursorHelper> FetchGeneric(Long classIndex, const Variant& fieldMap, std::optional<Long> objectId,
                                           const Ref<IEnvelope>& envelope);
 
+    // The dataset goes by the new name, which its survey file has now: the classes are named
+    // anew, the old file's log entries go and the catalog is refreshed.
+    void TakeName(const Text& newName);
     // Refreshes the catalog folder that shows the survey file selected in the catalog.
     void RefreshCatalogSelection();
 

@@ -68,7 +68,8 @@ std::optional<Text> Operate(std::ostream& out, IPlugInFileOperations& files, con
         }
         case FileOperation::Rename: {
             const Text answer = files.Rename(request.newName);
-            out << "Renamed: " << PrintableText(answer) << '\n';
+            // A refused rename answers the name the dataset kept, which was not renamed.
+            if (answer != request.name) out << "Renamed: " << PrintableText(answer) << '\n';
             done = answer == request.newName;
             silent = "the dataset kept its name";
             break;

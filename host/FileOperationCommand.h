@@ -16,7 +16,7 @@ namespace tesl {
 //
 //   Dataset: <name> Classes: <n>
 //   CanCopy|CanRename|CanDelete: True|False
-//   Renamed: <the name Rename answers>            after a rename
+//   Renamed: <the name Rename answers>            after a rename that changed the name
 //   Failed: <reason>                              when the operation did not happen
 //   Folder: "<path>" Files: <n>                   the folder afterwards (for a copy, the
 //   "<file name>"                                 target folder too), its files in byte order

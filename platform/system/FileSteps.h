@@ -7,7 +7,7 @@ namespace tesl TESL_API {
 
 // The steps of a file system's work, counted so that a test can make any one of them fail
 // as the system would. A step is one system call that opens, reads, creates, writes, flushes,
-// renames or removes a file, or asks for a file's status before changing it.
+// gives an owner to, renames or removes a file, or asks for a file's status before changing it.
 class TESL_API FileSteps {
 public:
     // The `step`th step from now (counting from 1) fails with the system's error number

@@ -8,11 +8,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <tessaline/platform/automation/ComError.h>
 #include <tessaline/platform/system/FileDescriptor.h>
 #include <tessaline/platform/system/FileErrors.h>
 #include <tessaline/platform/system/FilePaths.h>
 #include <tessaline/platform/system/RenameFile.h>
 #include <tessaline/platform/system/TemporaryFile.h>
+#include <tessaline/platform/system/TemporaryName.h>
 
 namespace tesl {
 namespace {
@@ -31,14 +33,14 @@ std::optional<struct stat> StatusOf(const Text& path, RuntimeError whenMissing) 
     RaiseFileError(errno, whenMissing);
 }
 
-// The permission bits of the file that a write may replace; nothing when there is none.
-std::optional<mode_t> ReplaceableMode(const Text& path, bool overwrite) {
+// The status of the file that a write may replace; nothing when there is none.
+std::optional<struct stat> ReplaceableFile(const Text& path, bool overwrite) {
     const std::optional<struct stat> status = StatusOf(path, PathNotFound);
     if (!status) return std::nullopt;
     if (!overwrite) RaiseRuntimeError(FileAlreadyExists);
     if (!S_ISREG(status->st_mode)) RaiseRuntimeError(PathFileAccessError);
     if ((status->st_mode & kWriteBits) == 0) RaiseRuntimeError(PermissionDenied);
-    return status->st_mode & kPermissionBits;
+    return status;
 }
 
 // The status of an existing file; 53 for anything else.
@@ -95,10 +97,11 @@ Text FileSystem::ReadTextFile(const Text& path) {
 
 void FileSystem::WriteTextFile(const Text& path, const Text& bytes) {
     steps_.Step(PathNotFound);
-    const std::optional<mode_t> mode = ReplaceableMode(path, true);
+    const std::optional<struct stat> replaced = ReplaceableFile(path, true);
     TemporaryFile file(path, steps_);
     file.Write(bytes);
-    file.Commit(mode, true);
+    if (!replaced) return file.Commit(std::nullopt, true);
+    file.Commit(replaced->st_mode & kPermissionBits, true, FileOwner{replaced->st_uid, replaced->st_gid});
 }
 
 void FileSystem::CopyFile(const Text& source, const Text& target, Boolean overwrite) {
@@ -106,7 +109,7 @@ void FileSystem::CopyFile(const Text& source, const Text& target, Boolean overwr
     steps_.Step(FileNotFound);
     const FileDescriptor input = OpenRegularFileForReading(source, &status);
     steps_.Step(PathNotFound);
-    ReplaceableMode(target, overwrite);
+    ReplaceableFile(target, overwrite);
     steps_.Step(PathFileAccessError);
     const Text bytes = input.ReadToEnd();
     TemporaryFile file(target, steps_);
@@ -120,9 +123,24 @@ void FileSystem::MoveFile(const Text& source, const Text& target) {
     RenameFile(source, target, false, steps_);
 }
 
-void FileSystem::DeleteFile(const Text& path) {
+Text FileSystem::MoveAside(const Text& path) {
     steps_.Step(FileNotFound);
-    if ((ExistingFile(path).st_mode & kWriteBits) == 0) RaiseRuntimeError(PermissionDenied);
+    ExistingFile(path);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        Text aside = TemporaryNameBeside(path, ".aside");
+        try {
+            RenameFile(path, aside, false, steps_);
+            return aside;
+        } catch (const ComError& error) {
+            if (error.Number() != FileAlreadyExists) throw;
+        }
+    }
+    RaiseRuntimeError(FileAlreadyExists);
+}
+
+void FileSystem::DeleteFile(const Text& path, Boolean force) {
+    steps_.Step(FileNotFound);
+    if ((ExistingFile(path).st_mode & kWriteBits) == 0 && !force) RaiseRuntimeError(PermissionDenied);
     steps_.Step(FileNotFound);
     if (::unlink(path.c_str()) != 0) RaiseFileError(errno, FileNotFound);
 }

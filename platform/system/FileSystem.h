@@ -42,7 +42,8 @@ public:
     virtual Text ReadTextFile(const Text& path);
 
     // Makes the file hold exactly these bytes: written to a temporary file in the same folder
-    // and renamed over the old one, which keeps its permission bits. Through a symbolic link,
+    // and renamed over the old one, whose permission bits it keeps, and its owner and group
+    // where the system lets the process give them (TemporaryFile::Commit). Through a symbolic link,
     // the file the link names is the one written and the link stays; a link that names no
     // file is refused (53). A read-only file (70) or what is no file (75) is left alone.
     virtual void WriteTextFile(const Text& path, const Text& bytes);
@@ -54,8 +55,13 @@ public:
     // Gives a file a new path in one step; an existing file there is never replaced (58).
     virtual void MoveFile(const Text& source, const Text& target);
 
-    // Removes a file; a read-only one is refused (70).
-    virtual void DeleteFile(const Text& path);
+    // Gives a file a hidden name of its own folder that no file has (TemporaryNameBeside) and
+    // answers its path, from which MoveFile brings it back or DeleteFile removes it: so that
+    // several files can go together or not at all. Raises as MoveFile does.
+    virtual Text MoveAside(const Text& path);
+
+    // Removes a file; a read-only one is refused (70) unless `force` is set.
+    virtual void DeleteFile(const Text& path, Boolean force = false);
 
     // The steps of the reading and writing members above, for a test to fail one.
     FileSteps& Steps() noexcept { return steps_; }

@@ -30,6 +30,7 @@ struct RegistryLines {
     std::vector<Text> lines;
     Text lineEnd = "\n";
     std::optional<mode_t> mode;
+    std::optional<FileOwner> owner;
 };
 
 std::optional<RegistryLines> ReadLines(const Text& path) {
@@ -47,7 +48,10 @@ std::optional<RegistryLines> ReadLines(const Text& path) {
         read.lines.push_back(std::move(line));
     }
     struct stat status {};
-    if (::stat(path.c_str(), &status) == 0) read.mode = status.st_mode & 07777;
+    if (::stat(path.c_str(), &status) == 0) {
+        read.mode = status.st_mode & 07777;
+        read.owner = FileOwner{status.st_uid, status.st_gid};
+    }
     return read;
 }
 
@@ -67,7 +71,7 @@ Long WriteLines(const Text& path, const RegistryLines& file) {
         Text text;
         for (const Text& line : file.lines) text += line + file.lineEnd;
         written.Write(text);
-        written.Commit(file.mode, true);
+        written.Commit(file.mode, true, file.owner);
         return 0;
     } catch (const ComError& error) {
         return ErrorCodeOf(error);

@@ -1,6 +1,5 @@
 #include <tessaline/platform/system/TemporaryFile.h>
 
-#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
@@ -13,18 +12,10 @@
 #include <tessaline/platform/system/FileErrors.h>
 #include <tessaline/platform/system/FilePaths.h>
 #include <tessaline/platform/system/RenameFile.h>
+#include <tessaline/platform/system/TemporaryName.h>
 
 namespace tesl {
 namespace {
-
-std::atomic<unsigned> temporaryCount{0};
-
-// The folder part of a path, separator included, so that a relative target gets its
-// temporary file in the same folder as itself.
-std::string_view FolderPart(const Text& path) {
-    const auto last = path.rfind(kPathSeparator);
-    return last == Text::npos ? std::string_view() : std::string_view(path).substr(0, last + 1);
-}
 
 // The links a path may pass through before the system gives up on it as a loop.
 constexpr int kMostLinks = 40;
@@ -48,17 +39,29 @@ Text FileBehindLinks(const Text& path) {
         const std::filesystem::path named = std::filesystem::read_symlink(current, error);
         if (error) RaiseFileError(error.value(), PathNotFound);
         // A relative link is read from the folder that holds the link.
-        current = named.is_absolute() ? named.string() : Text(FolderPart(current)) + named.string();
+        current = named.is_absolute() ? named.string() : Text(FolderPartOf(current)) + named.string();
     }
 }
 
 // Makes the folder's entry for the new name last through a power failure; a folder that
 // cannot be opened or flushed leaves the rename as it stands.
 void SyncFolderOf(const Text& path) {
-    const std::string_view folder = FolderPart(path);
+    const std::string_view folder = FolderPartOf(path);
     const Text name = folder.empty() ? Text(".") : Text(folder);
     const FileDescriptor handle(::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (handle.Get() >= 0) ::fsync(handle.Get());
+}
+
+// The system's answers to a change of owner that this process may not make: another user's id
+// or a group it is not in (EPERM), or an id the system cannot store (EINVAL, outside the
+// user namespace's map).
+bool OwnerRefused(int systemError) { return systemError == EPERM || systemError == EINVAL; }
+
+// One change of the open file's owner and group (-1 keeps either), a step of the file system:
+// the system's error number, or 0.
+int ChangeOwner(FileSteps& steps, int file, uid_t user, gid_t group) {
+    if (const int injected = steps.Take()) return injected;
+    return ::fchown(file, user, group) == 0 ? 0 : errno;
 }
 
 }  // namespace
@@ -68,9 +71,8 @@ TemporaryFile::TemporaryFile(const Text& target, FileSteps& steps) : steps_(step
     if (target.back() == kPathSeparator) RaiseRuntimeError(PathFileAccessError);
     target_ = FileBehindLinks(target);
     steps_.Step(PathNotFound);
-    const Text prefix = Text(FolderPart(target_)) + ".tessaline-" + std::to_string(::getpid()) + "-";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        Text candidate = prefix + std::to_string(temporaryCount++) + ".tmp";
+        Text candidate = TemporaryNameBeside(target_, ".tmp");
         // 0666 less the process's mask: the bits any new file of ours gets.
         const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
         if (fd >= 0) {
@@ -94,7 +96,9 @@ void TemporaryFile::Write(std::string_view bytes) {
     file_.WriteAll(bytes);
 }
 
-void TemporaryFile::Commit(std::optional<mode_t> mode, bool replace) {
+void TemporaryFile::Commit(std::optional<mode_t> mode, bool replace, std::optional<FileOwner> owner) {
+    // The owner first: a change of owner may clear the set-user and set-group bits.
+    if (owner) KeepOwner(*owner);
     if (mode) {
         steps_.Step(PathFileAccessError);
         if (::fchmod(file_.Get(), *mode) != 0) RaiseFileError(errno, PathFileAccessError);
@@ -106,6 +110,13 @@ void TemporaryFile::Commit(std::optional<mode_t> mode, bool replace) {
     RenameFile(path_, target_, replace, steps_);
     committed_ = true;
     SyncFolderOf(target_);
+}
+
+void TemporaryFile::KeepOwner(FileOwner owner) {
+    int error = ChangeOwner(steps_, file_.Get(), owner.user, owner.group);
+    // Only the superuser gives a file away; any user may give it a group of its own.
+    if (OwnerRefused(error)) error = ChangeOwner(steps_, file_.Get(), static_cast<uid_t>(-1), owner.group);
+    if (error != 0 && !OwnerRefused(error)) RaiseFileError(error, PathFileAccessError);
 }
 
 }  // namespace tesl

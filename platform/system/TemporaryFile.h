@@ -11,6 +11,12 @@
 
 namespace tesl TESL_API {
 
+// Who owns a file: its user and group.
+struct FileOwner {
+    uid_t user;
+    gid_t group;
+};
+
 // A new file beside the one it will become: written whole, then renamed over its target in
 // one step, so the target is either untouched or complete. Removed if never committed. Its
 // creation, its writes and each system call of its commit are steps of the file system.
@@ -28,11 +34,18 @@ public:
 
     void Write(std::string_view bytes);
 
-    // Gives the file `mode`'s permission bits when given, puts it on the disk and renames it
-    // to the target, replacing an existing file only when `replace` is set (else 58).
-    void Commit(std::optional<mode_t> mode, bool replace);
+    // Gives the file `owner`'s user and group when given, then `mode`'s permission bits when
+    // given, puts it on the disk and renames it to the target, replacing an existing file only
+    // when `replace` is set (else 58). A file replaced keeps who owns it where the system lets
+    // this process say so: the superuser keeps user and group, any other user the group when
+    // it belongs to that group. What the system refuses (another user's id, a group not ours)
+    // is no failure: whoever may write a file may save it, and it is then the saver's, as a
+    // new file would be; the mode is kept all the same.
+    void Commit(std::optional<mode_t> mode, bool replace, std::optional<FileOwner> owner = std::nullopt);
 
 private:
+    void KeepOwner(FileOwner owner);
+
     FileSteps& steps_;
     Text target_;
     Text path_;

@@ -55,8 +55,9 @@ TEST_F(FileFaults, AnySingleFailedStepLeavesTheOldFilesOrTheNewOnesAndIsReported
         {"rename", [](const Text& folder) { DatasetA(folder)->Rename("b.qj"); },
          {{"b.qj", kSurvey}, {"b.qj.xml", kMetadata}},
          {}},
-        // The survey file goes first; should its metadata file then fail to go, it stays, on
-        // its own, and the user is told. Nothing of the user's is lost either way.
+        // Both files are moved aside before anything is removed, so every failure but that of
+        // the last removal leaves both; that one leaves the metadata file on its own (checked
+        // below), and the user is told.
         {"delete", [](const Text& folder) { DatasetA(folder)->Delete(); }, {}, {{{"a.qj.xml", kMetadata}}}},
         {"metadata save",
          [](const Text& folder) {
@@ -69,6 +70,7 @@ TEST_F(FileFaults, AnySingleFailedStepLeavesTheOldFilesOrTheNewOnesAndIsReported
     };
     for (const Operation& operation : operations) {
         SCOPED_TRACE(operation.name);
+        std::vector<Long> leftPartly;
         for (Long step = 1;; ++step) {
             SCOPED_TRACE("failing step " + std::to_string(step));
             FreshServices();
@@ -82,8 +84,12 @@ TEST_F(FileFaults, AnySingleFailedStepLeavesTheOldFilesOrTheNewOnesAndIsReported
             if (services->Steps().Taken() < step) {
                 EXPECT_EQ(after, operation.done);
                 EXPECT_TRUE(services->DialogTexts().empty());
+                // Only the last removal (its test of the file and its unlink), past which nothing
+                // can be undone, may leave a file alone.
+                for (const Long partly : leftPartly) EXPECT_GE(partly, step - 2);
                 break;
             }
+            if (after != before) leftPartly.push_back(step);
             const bool allowed = after == before || std::find(operation.alsoAfterFailure.begin(),
                                                               operation.alsoAfterFailure.end(),
                                                               after) != operation.alsoAfterFailure.end();

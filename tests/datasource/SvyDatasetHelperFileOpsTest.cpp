@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include <tessaline/core/errors/GenericSurveyError.h>
@@ -23,21 +25,45 @@
 namespace tesl {
 namespace {
 
-// Services whose copies and moves of one file fail, as a full disk or a lost network share
-// would make them; the rest is the real file system.
+// A call that changes files: the member, the file it acts on and, for a copy or a move, where
+// it goes.
+struct FileCall {
+    Text member;
+    Text from;
+    Text to;
+};
+
+// Services whose calls a rule picks fail as the system would make them fail (a full disk, a
+// lost network share, a file made immutable); the rest is the real file system.
 class FailingFileServices final : public Services {
 public:
-    explicit FailingFileServices(Text failing) : failing_(std::move(failing)) {}
+    using Rule = std::function<std::optional<RuntimeError>(const FileCall&)>;
+
+    explicit FailingFileServices(Rule rule) : rule_(std::move(rule)) {}
+    // Copies and moves of one file fail.
+    explicit FailingFileServices(const Text& failing)
+        : rule_([failing](const FileCall& call) -> std::optional<RuntimeError> {
+              if (call.from != failing || call.member == "DeleteFile") return std::nullopt;
+              return call.member == "CopyFile" ? DiskFull : PathFileAccessError;
+          }) {}
 
     MsgBoxResult MessageBox(const Text&, Long, const Text&) override { return vbOK; }
     void Beep() override {}
     void CopyFile(const Text& source, const Text& target, Boolean overwrite) override {
-        if (source == failing_) RaiseRuntimeError(DiskFull);
+        Check({"CopyFile", source, target});
         FileSystem::CopyFile(source, target, overwrite);
     }
     void MoveFile(const Text& source, const Text& target) override {
-        if (source == failing_) RaiseRuntimeError(PathFileAccessError);
+        Check({"MoveFile", source, target});
         FileSystem::MoveFile(source, target);
+    }
+    Text MoveAside(const Text& path) override {
+        Check({"MoveAside", path, {}});
+        return FileSystem::MoveAside(path);
+    }
+    void DeleteFile(const Text& path, Boolean force) override {
+        Check({"DeleteFile", path, {}});
+        FileSystem::DeleteFile(path, force);
     }
     const std::vector<Text>& DialogTexts() const { return dialog_->Texts(); }
 
@@ -48,9 +74,33 @@ protected:
     }
 
 private:
-    Text failing_;
+    void Check(const FileCall& call) const {
+        if (const std::optional<RuntimeError> error = rule_(call)) RaiseRuntimeError(*error);
+    }
+
+    Rule rule_;
     Ref<ErrorDialog> dialog_ = ErrorDialog::Create();
 };
+
+// A file made immutable: nothing renames, removes or replaces it.
+FailingFileServices::Rule Immutable(const Text& path) {
+    return [path](const FileCall& call) -> std::optional<RuntimeError> {
+        if (call.from == path || call.to == path) return PermissionDenied;
+        return std::nullopt;
+    };
+}
+
+// Whether a path is one a file was moved aside to.
+bool IsAside(const Text& path) { return path.find("/.tessaline-") != Text::npos; }
+
+// The description the error dialog's text gives.
+Text DescriptionIn(const Text& dialogText) {
+    static const Text kHeading = "\r\nDescription\r\n\t";
+    const auto at = dialogText.find(kHeading);
+    if (at == Text::npos) return {};
+    const auto from = at + kHeading.size();
+    return dialogText.substr(from, dialogText.find("\r\n", from) - from);
+}
 
 constexpr const char* kSurveyFile = "A.qj";
 const Text kSurveyMetadata = "<metadata><idinfo/></metadata>\r\n";
@@ -333,6 +383,131 @@ TEST_F(FileOperations, ATraverseFileIsRenamedAsATraverseFile) {
     EXPECT_TRUE(Exists(folder, "U.27"));
     EXPECT_EQ(traverse->Rename("U.qj"), "U.27");
     EXPECT_EQ(ReportedProcedures(), (std::vector<Text>{"\tIPlugInFileOperations_Rename SvyDatasetHelper "}));
+}
+
+// An immutable file is neither renamed nor removed: the other file of the dataset stays too,
+// and the report names the file that could not go.
+TEST_F(FileOperations, ADatasetWithAFileThatCannotGoIsNotDeletedAtAll) {
+    for (const char* immutable : {"A.qj.xml", "A.qj"}) {
+        SCOPED_TRACE(immutable);
+        const auto failing = std::make_shared<FailingFileServices>(Immutable(folder.Path(immutable)));
+        InstallServices(failing);
+        LogEntryFor(folder.Path(kSurveyFile));
+        dataset->Delete();
+        EXPECT_EQ(Names(folder), (std::vector<Text>{"A.qj", "A.qj.xml", "AMT2107.bl"}));
+        EXPECT_EQ(Bytes(folder, kSurveyFile), surveyBytes);
+        EXPECT_EQ(Bytes(folder, "A.qj.xml"), kSurveyMetadata);
+        EXPECT_EQ(Logged().size(), 2u);
+        ASSERT_EQ(failing->DialogTexts().size(), 1u);
+        EXPECT_EQ(DescriptionIn(failing->DialogTexts()[0]),
+                  "Permission denied : " + Text(immutable) + "; nothing was deleted");
+    }
+}
+
+// When the second file's step fails and the first cannot be undone either, the report says
+// where each file is; a rename whose survey file stays renamed gives the dataset that name.
+TEST_F(FileOperations, AFailureThatCannotBeUndoneSaysWhatIsOnDisk) {
+    struct Case {
+        const char* what;
+        std::function<std::optional<RuntimeError>(const FileCall&, const ScratchFolder&)> fails;
+        std::function<void(SvyDatasetHelper&, const ScratchFolder&)> run;
+        std::vector<Text> left;
+        Text told;
+    };
+    const auto runDelete = [](SvyDatasetHelper& helper, const ScratchFolder&) { helper.Delete(); };
+    const Case cases[] = {
+        {"delete: the survey file stays and its metadata file cannot come back",
+         [](const FileCall& call, const ScratchFolder& here) -> std::optional<RuntimeError> {
+             if (call.member == "MoveAside" && call.from == here.Path("A.qj")) return PermissionDenied;
+             if (call.member == "MoveFile" && call.to == here.Path("A.qj.xml")) return PathFileAccessError;
+             return std::nullopt;
+         },
+         runDelete, {"A.qj", "AMT2107.bl", "aside"},
+         "Permission denied : A.qj; nothing was deleted, but A.qj.xml is now .tessaline-"},
+        {"delete: the metadata file cannot be removed once the survey file is",
+         [](const FileCall& call, const ScratchFolder&) -> std::optional<RuntimeError> {
+             if (call.member == "DeleteFile" && IsAside(call.from) && ReadAllText(call.from) == kSurveyMetadata) {
+                 return PathFileAccessError;
+             }
+             return std::nullopt;
+         },
+         runDelete, {"A.qj.xml", "AMT2107.bl"},
+         "Path/File access error : A.qj.xml; A.qj was deleted, A.qj.xml is still there"},
+        {"rename: the survey file cannot move back",
+         [](const FileCall& call, const ScratchFolder& here) -> std::optional<RuntimeError> {
+             if (call.member == "MoveFile" && (call.from == here.Path("A.qj.xml") || call.from == here.Path("B.qj"))) {
+                 return PathFileAccessError;
+             }
+             return std::nullopt;
+         },
+         [](SvyDatasetHelper& helper, const ScratchFolder&) {
+             EXPECT_EQ(helper.Rename("B.qj"), "B.qj");
+             EXPECT_EQ(helper.ClassName(0), "B.qj CrossSections");
+         },
+         {"A.qj.xml", "AMT2107.bl", "B.qj"},
+         "Path/File access error : A.qj.xml; the survey file is now B.qj, its metadata file is still A.qj.xml"},
+        {"copy: the survey file's copy cannot be removed",
+         [](const FileCall& call, const ScratchFolder& here) -> std::optional<RuntimeError> {
+             if (call.member == "CopyFile" && call.from == here.Path("A.qj.xml")) return DiskFull;
+             if (call.member == "DeleteFile") return PermissionDenied;
+             return std::nullopt;
+         },
+         [](SvyDatasetHelper& helper, const ScratchFolder& here) {
+             helper.Copy("C.qj", MakeRef<FolderWorkspace>(here.Path()));
+         },
+         {"A.qj", "A.qj.xml", "AMT2107.bl", "C.qj"},
+         "Disk full : A.qj.xml; the copy C.qj is there without its metadata file"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        ScratchFolder here;
+        here.Write(kSurveyFile, surveyBytes);
+        here.Write("A.qj.xml", kSurveyMetadata);
+        here.Write("AMT2107.bl", ReadAllText(ExamplesFolder() + "/AMT2107.bl"));
+        const auto failing = std::make_shared<FailingFileServices>(
+            [&](const FileCall& call) { return test.fails(call, here); });
+        InstallServices(failing);
+        const Ref<SvyDatasetHelper> helper = Dataset(here.Path(), kSurveyFile, TYPE_SURVEY);
+        ASSERT_EQ(helper->ClassName(0), "A.qj CrossSections");
+        test.run(*helper, here);
+        std::vector<Text> names = Names(here);
+        for (Text& name : names) {
+            if (name.starts_with(".tessaline-")) name = "aside";
+        }
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, test.left);
+        ASSERT_EQ(failing->DialogTexts().size(), 1u);
+        EXPECT_TRUE(DescriptionIn(failing->DialogTexts()[0]).starts_with(test.told)) << failing->DialogTexts()[0];
+    }
+}
+
+// A copy's survey file is removed again when its metadata file could not be copied, even
+// when it is read-only as its source is: that copy was made a moment ago and is no user's.
+TEST_F(FileOperations, AReadOnlySurveyFilesCopyGoesAgainWithoutItsMetadata) {
+    chmod(folder.Path(kSurveyFile).c_str(), 0444);
+    const auto failing = std::make_shared<FailingFileServices>(folder.Path("A.qj.xml"));
+    InstallServices(failing);
+    dataset->Copy(kSurveyFile, Workspace(other));
+    EXPECT_TRUE(Names(other).empty());
+    ASSERT_EQ(failing->DialogTexts().size(), 1u);
+    EXPECT_EQ(DescriptionIn(failing->DialogTexts()[0]), "Disk full : A.qj.xml; nothing was copied");
+}
+
+// A name with nothing before its extension would make a hidden file, shown by no name.
+TEST_F(FileOperations, ANameThatIsAllExtensionIsRefused) {
+    const std::pair<const char*, std::function<void()>> refused[] = {
+        {"rename", [&] { EXPECT_EQ(dataset->Rename(".qj"), "A.qj"); }},
+        {"copy", [&] { dataset->Copy(".qj", Workspace(other)); }},
+    };
+    for (const auto& [what, run] : refused) {
+        SCOPED_TRACE(what);
+        FreshServices();
+        run();
+        EXPECT_EQ(Names(folder), (std::vector<Text>{"A.qj", "A.qj.xml", "AMT2107.bl"}));
+        EXPECT_TRUE(Names(other).empty());
+        ASSERT_EQ(services->DialogTexts().size(), 1u);
+        EXPECT_NE(services->DialogTexts()[0].find("nothing before its extension : .qj"), Text::npos);
+    }
 }
 
 }  // namespace

@@ -299,6 +299,37 @@ TEST_F(FileSystemTest, DeletingRefusesAReadOnlyFile) {
     EXPECT_EQ(ErrorNumberOf([&] { files.DeleteFile(path); }), FileNotFound);
     EXPECT_EQ(ErrorNumberOf([&] { files.DeleteFile(readOnly); }), PermissionDenied);
     EXPECT_EQ(Names(), (std::vector<Text>{"read-only.qj"}));
+    // Forced, as for a file the caller made itself a moment ago.
+    files.DeleteFile(readOnly, true);
+    EXPECT_TRUE(Names().empty());
+}
+
+// A file moved aside keeps its bytes and mode under a hidden name of its own folder, out of the
+// way of every name a user gives, and comes back by that name.
+TEST_F(FileSystemTest, AFileMovedAsideTakesAHiddenNameInItsFolder) {
+    const Text path = WriteWithMode(folder, "a.qj", "survey", 0444);
+    const Text aside = files.MoveAside(path);
+    EXPECT_TRUE(aside.starts_with(folder.Path(".tessaline-"))) << aside;
+    EXPECT_NE(files.MoveAside(folder.Write("b.qj", "other")), aside);
+    EXPECT_EQ(Contents(aside), "survey");
+    EXPECT_EQ(ModeOf(aside), 0444u);
+    EXPECT_FALSE(files.FileExists(path));
+    files.MoveFile(aside, path);
+    EXPECT_EQ(Contents(path), "survey");
+    {
+        const ScopedWorkingFolder inside(folder.Path());
+        EXPECT_TRUE(files.MoveAside("a.qj").starts_with(".tessaline-"));
+    }
+
+    std::filesystem::create_directory(folder.Path("sub.qj"));
+    const std::pair<Text, Long> refused[] = {
+        {folder.Path("missing.qj"), FileNotFound}, {folder.Path("sub.qj"), FileNotFound}, {"", BadFileName}};
+    for (const auto& [path, error] : refused) {
+        SCOPED_TRACE(path);
+        const Text missing = path;
+        EXPECT_EQ(ErrorNumberOf([&] { files.MoveAside(missing); }), error);
+    }
+    EXPECT_EQ(Names().size(), 3u);
 }
 
 // A write through a symbolic link, or a link to a link, relative or absolute, replaces the
