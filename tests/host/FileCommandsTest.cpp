@@ -70,6 +70,15 @@ protected:
     static bool HasRenamedLine(const std::vector<Text>& lines) {
         return std::any_of(lines.begin(), lines.end(), [](const Text& line) { return line.starts_with("Renamed: "); });
     }
+    // A refused command: its Failed line, no new name printed, exit 1 and the folder as it was.
+    void ExpectRefused(const Text& arguments, const Text& failed, const std::vector<Text>& names) const {
+        const HostRun run = Run(arguments);
+        const std::vector<Text> lines = Lines(run.output);
+        EXPECT_TRUE(Has(lines, failed)) << run.output;
+        EXPECT_FALSE(HasRenamedLine(lines)) << run.output;
+        EXPECT_EQ(Names(), names);
+        EXPECT_EQ(run.status, 1);
+    }
 
     ScratchFolder scratch;
 };
@@ -89,12 +98,7 @@ TEST_F(FileCommands, AnUndeletableMetadataFileKeepsTheWholeDataset) {
     };
     for (const auto& [arguments, failed] : cases) {
         SCOPED_TRACE(arguments);
-        const HostRun run = Run(arguments);
-        const std::vector<Text> lines = Lines(run.output);
-        EXPECT_TRUE(Has(lines, failed)) << run.output;
-        EXPECT_FALSE(HasRenamedLine(lines)) << run.output;
-        EXPECT_EQ(Names(), (std::vector<Text>{"reach.qj", "reach.qj.xml"}));
-        EXPECT_EQ(run.status, 1);
+        ExpectRefused(arguments, failed, {"reach.qj", "reach.qj.xml"});
     }
 }
 
@@ -111,13 +115,8 @@ TEST_F(FileCommands, ARefusedNewNameIsNeverPrintedAsDone) {
     };
     for (const auto& [arguments, failed] : cases) {
         SCOPED_TRACE(arguments);
-        const HostRun run = Run(arguments);
-        const std::vector<Text> lines = Lines(run.output);
-        EXPECT_TRUE(Has(lines, failed)) << run.output;
-        EXPECT_FALSE(HasRenamedLine(lines)) << run.output;
-        EXPECT_EQ(Names(), (std::vector<Text>{"reach.qj", "reach.qj.xml", "taken.qj"}));
+        ExpectRefused(arguments, failed, {"reach.qj", "reach.qj.xml", "taken.qj"});
         EXPECT_TRUE(std::filesystem::is_empty(target.Path()));
-        EXPECT_EQ(run.status, 1);
     }
 }
 
