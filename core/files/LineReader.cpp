@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <utility>
 
 #include <tessaline/core/files/OpenForReading.h>
 #include <tessaline/platform/automation/RuntimeErrors.h>
@@ -27,6 +28,8 @@ auto Reading(Read&& read) {
 }
 
 constexpr std::size_t kBufferBytes = std::size_t{64} << 10;
+// A search answer that no buffer position can be: the piece is new.
+constexpr std::size_t kNotSearched = std::numeric_limits<std::size_t>::max();
 
 }  // namespace
 
@@ -45,19 +48,26 @@ bool LineReader::NextLine(TextLine& line) {
     if (AtEndOfFile()) return false;
     line.text.clear();
     for (;;) {
-        const char* const start = buffer_.get() + begin_;
-        const std::size_t available = end_ - begin_;
-        if (const void* found = std::memchr(start, '\n', available)) {
-            const char* const lineEnd = static_cast<const char*>(found);
-            line.text.append(start, lineEnd);
-            begin_ += static_cast<std::size_t>(lineEnd - start) + 1;
+        const char* const bytes = buffer_.get();
+        const std::size_t lf = NextOf('\n', nextLF_);
+        const std::size_t cr = NextOf('\r', nextCR_);
+        const std::size_t lineEnd = std::min(lf, cr);
+        if (lineEnd < end_) {
+            line.text.append(bytes + begin_, bytes + lineEnd);
+            begin_ = lineEnd + 1;
+            if (lineEnd == cr) {
+                if (begin_ == end_) {
+                    lineEndOpen_ = true;
+                } else if (bytes[begin_] == '\n') {
+                    ++begin_;
+                }
+            }
             break;
         }
         // The line goes on in the next piece, or is the file's last, without a line end.
-        line.text.append(start, available);
+        line.text.append(bytes + begin_, bytes + end_);
         if (!Fill()) break;
     }
-    if (!line.text.empty() && line.text.back() == '\r') line.text.pop_back();
     if (lineNumber_ < std::numeric_limits<Long>::max()) ++lineNumber_;
     line.number = lineNumber_;
     return true;
@@ -66,12 +76,26 @@ bool LineReader::NextLine(TextLine& line) {
 bool LineReader::AtEndOfFile() { return begin_ == end_ && !Fill(); }
 
 bool LineReader::Fill() {
-    begin_ = 0;
-    end_ = 0;
-    const std::streamsize read =
-        Reading([&] { return file_.rdbuf()->sgetn(buffer_.get(), static_cast<std::streamsize>(kBufferBytes)); });
-    end_ = static_cast<std::size_t>(std::max<std::streamsize>(read, 0));
-    return end_ > 0;
+    do {
+        begin_ = 0;
+        end_ = 0;
+        nextLF_ = kNotSearched;
+        nextCR_ = kNotSearched;
+        const std::streamsize read = Reading(
+            [&] { return file_.rdbuf()->sgetn(buffer_.get(), static_cast<std::streamsize>(kBufferBytes)); });
+        end_ = static_cast<std::size_t>(std::max<std::streamsize>(read, 0));
+        if (end_ == 0) return false;
+        if (std::exchange(lineEndOpen_, false) && buffer_[0] == '\n') begin_ = 1;
+    } while (begin_ == end_);
+    return true;
+}
+
+std::size_t LineReader::NextOf(char c, std::size_t& found) {
+    if (found >= begin_ && found <= end_) return found;
+    const char* const start = buffer_.get() + begin_;
+    const void* const at = std::memchr(start, c, end_ - begin_);
+    found = at ? static_cast<std::size_t>(static_cast<const char*>(at) - buffer_.get()) : end_;
+    return found;
 }
 
 }  // namespace tesl
