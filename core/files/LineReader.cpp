@@ -1,10 +1,14 @@
 #include <tessaline/core/files/LineReader.h>
 
 #include <algorithm>
-#include <cstring>
+#include <bit>
 #include <limits>
 #include <new>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <tessaline/core/files/OpenForReading.h>
 #include <tessaline/platform/automation/RuntimeErrors.h>
@@ -28,8 +32,26 @@ auto Reading(Read&& read) {
 }
 
 constexpr std::size_t kBufferBytes = std::size_t{64} << 10;
-// A search answer that no buffer position can be: the piece is new.
-constexpr std::size_t kNotSearched = std::numeric_limits<std::size_t>::max();
+
+bool IsLineEndByte(char c) { return c == '\r' || c == '\n'; }
+
+// Where the first CR or LF of the bytes lies, or their count when they hold neither. One pass
+// looks for both, sixteen bytes at a time where the processor has the instructions for it:
+// a search for each made the lines of a CR LF file a quarter slower to read.
+std::size_t FirstLineEnd(const char* bytes, std::size_t count) {
+    std::size_t at = 0;
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; at + 16 <= count; at += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
+        const int found = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf)));
+        if (found != 0) return at + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(found)));
+    }
+#endif
+    while (at < count && !IsLineEndByte(bytes[at])) ++at;
+    return at;
+}
 
 }  // namespace
 
@@ -49,13 +71,11 @@ bool LineReader::NextLine(TextLine& line) {
     line.text.clear();
     for (;;) {
         const char* const bytes = buffer_.get();
-        const std::size_t lf = NextOf('\n', nextLF_);
-        const std::size_t cr = NextOf('\r', nextCR_);
-        const std::size_t lineEnd = std::min(lf, cr);
+        const std::size_t lineEnd = begin_ + FirstLineEnd(bytes + begin_, end_ - begin_);
         if (lineEnd < end_) {
             line.text.append(bytes + begin_, bytes + lineEnd);
             begin_ = lineEnd + 1;
-            if (lineEnd == cr) {
+            if (bytes[lineEnd] == '\r') {
                 if (begin_ == end_) {
                     lineEndOpen_ = true;
                 } else if (bytes[begin_] == '\n') {
@@ -79,8 +99,6 @@ bool LineReader::Fill() {
     do {
         begin_ = 0;
         end_ = 0;
-        nextLF_ = kNotSearched;
-        nextCR_ = kNotSearched;
         const std::streamsize read = Reading(
             [&] { return file_.rdbuf()->sgetn(buffer_.get(), static_cast<std::streamsize>(kBufferBytes)); });
         end_ = static_cast<std::size_t>(std::max<std::streamsize>(read, 0));
@@ -88,14 +106,6 @@ bool LineReader::Fill() {
         if (std::exchange(lineEndOpen_, false) && buffer_[0] == '\n') begin_ = 1;
     } while (begin_ == end_);
     return true;
-}
-
-std::size_t LineReader::NextOf(char c, std::size_t& found) {
-    if (found >= begin_ && found <= end_) return found;
-    const char* const start = buffer_.get() + begin_;
-    const void* const at = std::memchr(start, c, end_ - begin_);
-    found = at ? static_cast<std::size_t>(static_cast<const char*>(at) - buffer_.get()) : end_;
-    return found;
 }
 
 }  // namespace tesl

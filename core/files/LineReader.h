@@ -43,19 +43,12 @@ protected:
 private:
     // Reads the next piece of the file into the emptied buffer; false at the end of the file.
     bool Fill();
-    // Where the next byte c lies in the buffer at or after begin_, or end_ when none does.
-    std::size_t NextOf(char c, std::size_t& found);
 
     std::ifstream file_;
     std::unique_ptr<char[]> buffer_;
     // The bytes of the buffer not yet read as lines.
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
-    // The last answers of NextOf for LF and CR, kept until the reader passes them, so every
-    // byte is searched at most once for each: a file of lone CRs or of lone LFs is not
-    // searched again to its piece's end for every line.
-    std::size_t nextLF_ = 0;
-    std::size_t nextCR_ = 0;
     // A line ended in a CR that was the last byte of its piece: an LF first in the next
     // piece completes that line end.
     bool lineEndOpen_ = false;
