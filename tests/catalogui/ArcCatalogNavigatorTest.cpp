@@ -100,7 +100,7 @@ TEST_F(NavigatorJump, TheLineAReaderCountsIsTheLineTheJumpShows) {
         Long lines;
     } cases[] = {
         {"CR only",
-         "#H00 QJ09\r#H02 3/8/2022\r\r; comment\r#X01 665500,3433000,665600,3433000\r"
+         "#H00 QJ09\r#H02 3/8/2022\r\r; comment\r#X01 665500 3433000 665600 3433000 1250 XS-1\r"
          "101,665550.00,3432990.00,4.32,TB\r102,665551.00,abc,3.10,CL\r",
          7},
         {"every kind", "a\r\nb\nc\rd\r\r\ne\n\rf\r\rg", 10},
