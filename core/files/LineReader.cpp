@@ -1,9 +1,14 @@
 #include <tessaline/core/files/LineReader.h>
 
 #include <algorithm>
-#include <cstring>
+#include <bit>
 #include <limits>
 #include <new>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <tessaline/core/files/OpenForReading.h>
 #include <tessaline/platform/automation/RuntimeErrors.h>
@@ -28,6 +33,26 @@ auto Reading(Read&& read) {
 
 constexpr std::size_t kBufferBytes = std::size_t{64} << 10;
 
+bool IsLineEndByte(char c) { return c == '\r' || c == '\n'; }
+
+// Where the first CR or LF of the bytes lies, or their count when they hold neither. One pass
+// looks for both, sixteen bytes at a time where the processor has the instructions for it:
+// a search for each made the lines of a CR LF file a quarter slower to read.
+std::size_t FirstLineEnd(const char* bytes, std::size_t count) {
+    std::size_t at = 0;
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; at + 16 <= count; at += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
+        const int found = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf)));
+        if (found != 0) return at + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(found)));
+    }
+#endif
+    while (at < count && !IsLineEndByte(bytes[at])) ++at;
+    return at;
+}
+
 }  // namespace
 
 LineReader::LineReader(const Text& path)
@@ -45,19 +70,24 @@ bool LineReader::NextLine(TextLine& line) {
     if (AtEndOfFile()) return false;
     line.text.clear();
     for (;;) {
-        const char* const start = buffer_.get() + begin_;
-        const std::size_t available = end_ - begin_;
-        if (const void* found = std::memchr(start, '\n', available)) {
-            const char* const lineEnd = static_cast<const char*>(found);
-            line.text.append(start, lineEnd);
-            begin_ += static_cast<std::size_t>(lineEnd - start) + 1;
+        const char* const bytes = buffer_.get();
+        const std::size_t lineEnd = begin_ + FirstLineEnd(bytes + begin_, end_ - begin_);
+        if (lineEnd < end_) {
+            line.text.append(bytes + begin_, bytes + lineEnd);
+            begin_ = lineEnd + 1;
+            if (bytes[lineEnd] == '\r') {
+                if (begin_ == end_) {
+                    lineEndOpen_ = true;
+                } else if (bytes[begin_] == '\n') {
+                    ++begin_;
+                }
+            }
             break;
         }
         // The line goes on in the next piece, or is the file's last, without a line end.
-        line.text.append(start, available);
+        line.text.append(bytes + begin_, bytes + end_);
         if (!Fill()) break;
     }
-    if (!line.text.empty() && line.text.back() == '\r') line.text.pop_back();
     if (lineNumber_ < std::numeric_limits<Long>::max()) ++lineNumber_;
     line.number = lineNumber_;
     return true;
@@ -66,12 +96,16 @@ bool LineReader::NextLine(TextLine& line) {
 bool LineReader::AtEndOfFile() { return begin_ == end_ && !Fill(); }
 
 bool LineReader::Fill() {
-    begin_ = 0;
-    end_ = 0;
-    const std::streamsize read =
-        Reading([&] { return file_.rdbuf()->sgetn(buffer_.get(), static_cast<std::streamsize>(kBufferBytes)); });
-    end_ = static_cast<std::size_t>(std::max<std::streamsize>(read, 0));
-    return end_ > 0;
+    do {
+        begin_ = 0;
+        end_ = 0;
+        const std::streamsize read = Reading(
+            [&] { return file_.rdbuf()->sgetn(buffer_.get(), static_cast<std::streamsize>(kBufferBytes)); });
+        end_ = static_cast<std::size_t>(std::max<std::streamsize>(read, 0));
+        if (end_ == 0) return false;
+        if (std::exchange(lineEndOpen_, false) && buffer_[0] == '\n') begin_ = 1;
+    } while (begin_ == end_);
+    return true;
 }
 
 }  // namespace tesl

@@ -14,12 +14,12 @@ struct TextLine {
     Long number = 0;
 };
 
-// Reads an 8-bit text file line by line, as every survey reader and table loader does. Lines
-// end in LF or CR LF and the CR is never part of a line; a CR elsewhere stays. A last line
-// without a line end is still a line; a file that ends in a line end has no empty last line.
-// The file stays open until the reader is destroyed. It is read in large pieces into a buffer
-// of the reader's own, where the line ends are found, rather than through the stream a
-// character at a time.
+// Reads an 8-bit text file line by line, as every survey reader and table loader does. A line
+// ends in CR LF, LF or a lone CR (as old Macintosh files have it), so no line holds a CR: CR
+// CR LF ends two lines, LF CR two as well. A last line without a line end is still a line; a
+// file that ends in a line end has no empty last line. The file stays open until the reader
+// is destroyed. It is read in large pieces into a buffer of the reader's own, where the line
+// ends are found, rather than through the stream a character at a time.
 class LineReader {
 public:
     // Raises as OpenForReading does.
@@ -49,6 +49,9 @@ private:
     // The bytes of the buffer not yet read as lines.
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
+    // A line ended in a CR that was the last byte of its piece: an LF first in the next
+    // piece completes that line end.
+    bool lineEndOpen_ = false;
     Long lineNumber_ = 0;
 };
 

@@ -1,6 +1,5 @@
 #include "fuzz/support/FuzzInput.h"
 
-#include <algorithm>
 #include <climits>
 
 #include <tessaline/core/files/SurveyFileTypes.h>
@@ -32,7 +31,12 @@ std::optional<Text> SurveyFileName(const std::vector<Text>& files, std::size_t e
 }
 
 Long LineCountOf(std::string_view bytes) {
-    return static_cast<Long>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+    Long lineEnds = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        // CR LF is one line end; a lone CR is one as well as a lone LF.
+        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) ++lineEnds;
+    }
+    return lineEnds + 1;
 }
 
 }  // namespace tesl::fuzz

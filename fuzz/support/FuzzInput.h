@@ -22,7 +22,7 @@ std::vector<Text> SplitFiles(const std::uint8_t* data, std::size_t size);
 // with its ".xml" companion. A longer name would fail the harness, not the data source.
 std::optional<Text> SurveyFileName(const std::vector<Text>& files, std::size_t extensionIndex);
 
-// An upper bound of the file's line numbers: its line ends plus one.
+// An upper bound of the file's line numbers: its line ends (CR LF, LF or a lone CR) plus one.
 Long LineCountOf(std::string_view bytes);
 
 }  // namespace tesl::fuzz

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <tessaline/core/files/LineReader.h>
 #include <tessaline/platform/automation/ClassRegistry.h>
 #include <tessaline/platform/catalog/MxApplication.h>
 #include <tessaline/platform/system/MessageLoop.h>
@@ -83,6 +86,45 @@ TEST_F(NavigatorJump, EveryLineIsSelectedWithItsBreakAndNoOtherLineIs) {
         ASSERT_EQ(services->MessageBoxes().size(), 3u);
         EXPECT_EQ(services->MessageBoxes()[0].prompt, kNoSuchLine);
         EXPECT_EQ(services->MessageBoxes()[0].title, "");
+        FreshServices();
+    }
+}
+
+// The line a reader counts (and names in its messages) is the line the jump shows and the
+// status bar names, whatever ends the lines: QJ records ended by lone CRs, as old Macintosh
+// files have them, and every kind of line end side by side.
+TEST_F(NavigatorJump, TheLineAReaderCountsIsTheLineTheJumpShows) {
+    const struct {
+        const char* what;
+        Text bytes;
+        Long lines;
+    } cases[] = {
+        {"CR only",
+         "#H00 QJ09\r#H02 3/8/2022\r\r; comment\r#X01 665500 3433000 665600 3433000 1250 XS-1\r"
+         "101,665550.00,3432990.00,4.32,TB\r102,665551.00,abc,3.10,CL\r",
+         7},
+        {"every kind", "a\r\nb\nc\rd\r\r\ne\n\rf\r\rg", 10},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        const Ref<GxObject> survey = AddFile(std::string(test.what) + ".qj", test.bytes);
+        Open(survey);
+        LineReader reader(survey->FullName());
+        Long lines = 0;
+        while (const auto line = reader.NextLine()) {
+            lines = line->number;
+            Jump(lines, survey->FullName());
+            const Text selected = Box().SelText();
+            const Text lineEnd = selected.substr(std::min(selected.size(), line->text.size()));
+            EXPECT_EQ(selected.substr(0, line->text.size()), line->text) << "line " << lines;
+            EXPECT_TRUE(lineEnd == "\r\n" || lineEnd == "\n" || lineEnd == "\r" || lineEnd.empty()) << "line " << lines;
+            EXPECT_EQ(application->StatusBar()->Message(0), "Line number: " + std::to_string(lines));
+        }
+        EXPECT_EQ(lines, test.lines);
+        EXPECT_TRUE(services->MessageBoxes().empty());
+        Jump(lines + 1, survey->FullName());
+        ASSERT_EQ(services->MessageBoxes().size(), 1u);
+        EXPECT_EQ(services->MessageBoxes()[0].prompt, kNoSuchLine);
         FreshServices();
     }
 }

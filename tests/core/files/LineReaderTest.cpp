@@ -27,27 +27,41 @@ std::vector<Text> ReadLines(const Text& path) {
     return lines;
 }
 
-TEST(LineReader, SplitsAtLineEndsAndNeverKeepsTheLineEndsCR) {
+// CR LF, LF and a lone CR each end a line, and none of them is ever part of one.
+TEST(LineReader, SplitsAtEveryKindOfLineEnd) {
     struct Case {
         const char* name;
         Text bytes;
         std::vector<Text> lines;
     };
+    const std::size_t piece = std::size_t{64} << 10;
     const Case cases[] = {
         {"CR LF", "a,b\r\nc\r\n", {"a,b", "c"}},
         {"LF", "a,b\nc\n", {"a,b", "c"}},
-        {"mixed", "a\r\nb\nc\r\n", {"a", "b", "c"}},
+        {"CR", "a,b\rc\r", {"a,b", "c"}},
+        {"mixed", "a\r\nb\nc\rd\r\n", {"a", "b", "c", "d"}},
         {"last line without line end", "a\r\nb", {"a", "b"}},
-        {"last line a bare CR", "a\r\nb\r", {"a", "b"}},
+        {"CR alone at the end of the file", "a\r\nb\r", {"a", "b"}},
+        {"CR LF after a CR line", "a\rb\r\nc", {"a", "b", "c"}},
+        {"CR CR LF: a lone CR, then CR LF", "a\r\r\nb", {"a", "", "b"}},
+        {"LF CR: two line ends", "a\n\rb", {"a", "", "b"}},
+        {"CR CR: an empty line between", "a\r\rb\r", {"a", "", "b"}},
         {"empty lines count", "\r\n\r\nx\r\n", {"", "", "x"}},
-        {"CR inside a line stays", "a\rb\r\n", {"a\rb"}},
+        {"empty CR lines count", "\r\rx\r", {"", "", "x"}},
         {"8-bit bytes as they stand", "caf\xE9 \xA7\r\n", {"caf\xE9 \xA7"}},
         {"empty file", "", {}},
         {"only a line end", "\r\n", {""}},
+        {"only a CR", "\r", {""}},
         // The reader takes the file in pieces of 64 KiB.
-        {"an LF as the last byte of a piece", Text(65534, 'a') + "\r\nnext", {Text(65534, 'a'), "next"}},
-        {"a file of exactly 64 KiB", Text(65534, 'a') + "\r\n", {Text(65534, 'a')}},
-        {"a file of exactly 64 KiB without a last line end", "a\n" + Text(65534, 'b'), {"a", Text(65534, 'b')}},
+        {"an LF as the last byte of a piece", Text(piece - 2, 'a') + "\r\nnext", {Text(piece - 2, 'a'), "next"}},
+        {"a file of exactly 64 KiB", Text(piece - 2, 'a') + "\r\n", {Text(piece - 2, 'a')}},
+        {"a file of exactly 64 KiB without a last line end", "a\n" + Text(piece - 2, 'b'), {"a", Text(piece - 2, 'b')}},
+        {"a lone CR as the last byte of a piece", Text(piece - 1, 'a') + "\rnext", {Text(piece - 1, 'a'), "next"}},
+        {"a lone CR last in a piece, another first in the next", Text(piece - 1, 'a') + "\r\rb",
+         {Text(piece - 1, 'a'), "", "b"}},
+        {"CR LF split between pieces, LF the file's last byte", Text(piece - 1, 'a') + "\r\n", {Text(piece - 1, 'a')}},
+        {"CR LF split between pieces, then an empty line", Text(piece - 1, 'a') + "\r\n\r\n",
+         {Text(piece - 1, 'a'), ""}},
     };
     ScratchFolder folder;
     for (const Case& c : cases) {
@@ -67,14 +81,14 @@ TEST(LineReader, ALineReadIntoTheSameBufferHoldsOnlyItsOwnText) {
     EXPECT_EQ(line.number, 4);
 }
 
-// The file is read in pieces of 64 KiB: lines that run across pieces, a line longer than a
-// piece, and a CR LF split between two pieces read whole.
+// The file is read in pieces of 64 KiB: lines of every line end that run across pieces, a line
+// longer than a piece, and a CR LF split between two pieces read whole.
 TEST(LineReader, LinesAcrossThePiecesOfTheFileReadWhole) {
     std::vector<Text> lines;
     Text bytes;
     for (int i = 0; bytes.size() < 200'000; ++i) {
         lines.push_back(Text(static_cast<std::size_t>(i % 97), static_cast<char>('a' + i % 26)));
-        bytes += lines.back() + (i % 2 ? "\r\n" : "\n");
+        bytes += lines.back() + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
     }
     lines.emplace_back(150'000, 'L');
     bytes += lines.back() + "\r\n";

@@ -48,6 +48,20 @@ TEST_F(SurveyValueDomainTest, StoresNamesKeysAndValuesTrimmedAndUpperCased) {
     EXPECT_TRUE(services->MessageBoxes().empty());
 }
 
+// A table saved with lone CRs ending its lines, as old Macintosh programs save, loads as the
+// one with CR LF or LF.
+TEST_F(SurveyValueDomainTest, ReadsEveryKindOfLineEnd) {
+    for (const char* end : {"\r\n", "\n", "\r"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(end)));
+        const Text e = end;
+        auto domain = Loaded("DOMAIN,KEY,VALUE" + e + "UNITS,ft,feet" + e + e + "UNITS,m,meters" + e + "CODE,mh,Manhole");
+        EXPECT_EQ(domain->LookupKeys("UNITS"), (std::vector<Text>{"FT", "M"}));
+        EXPECT_EQ(domain->LookupValue("UNITS", "m"), "METERS");
+        EXPECT_EQ(domain->LookupValue("CODE", "MH"), "MANHOLE");
+    }
+    EXPECT_TRUE(services->MessageBoxes().empty());
+}
+
 TEST_F(SurveyValueDomainTest, AMissingDomainRaisesAndOnlyTheKeyIsUpperCased) {
     auto domain = Loaded("H\r\nUNITS,ft,feet\r\n");
     for (const char* name : {"units", "Units", "LENGTH", ""}) {
