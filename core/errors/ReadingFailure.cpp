@@ -26,4 +26,14 @@ ComError RuntimeErrorFor(const std::exception& failure) {
     return MakeRuntimeError(outOfMemory ? OutOfMemory : InternalError);
 }
 
+Text FailureDescription(const std::exception& failure) {
+    if (const auto* error = dynamic_cast<const ComError*>(&failure)) return error->Description();
+    return RuntimeErrorFor(failure).Description();
+}
+
+void PassOnOutOfMemory(const std::exception& failure) {
+    const auto* error = dynamic_cast<const ComError*>(&failure);
+    if (dynamic_cast<const std::bad_alloc*>(&failure) || (error && error->Number() == OutOfMemory)) throw;
+}
+
 }  // namespace tesl

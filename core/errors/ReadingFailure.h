@@ -30,6 +30,15 @@ void PassOnToOuterReading(const std::exception& failure);
 // allocation failure as 7 (Out of memory), any other as 51. Built without allocating.
 ComError RuntimeErrorFor(const std::exception& failure);
 
+// What a failure says: a raised error's own description, or the text of the run-time error
+// the language would have given for any other failure.
+Text FailureDescription(const std::exception& failure);
+
+// For a reading that leaves out the line, point or feature a failure belongs to and goes on:
+// raises the failure again when it is running out of memory (an allocation failure or run-time
+// error 7), which belongs to the whole reading. Call it only inside a catch block.
+void PassOnOutOfMemory(const std::exception& failure);
+
 // Runs the call and returns what it returns. Whatever it raises leaves it as a ComError: a
 // ComError as it is, an allocation failure as run-time error 7, any other failure as run-time
 // error 51.

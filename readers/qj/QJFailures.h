@@ -8,10 +8,6 @@
 
 namespace tesl {
 
-// What a failure says: a raised error's own description, or the text of the run-time error
-// the language would have given for any other failure.
-Text FailureDescription(const std::exception& failure);
-
 // For a failure that belongs to one record, one point or one feature: queues it as -200010
 // with its own description at the line given, so that the reading goes on without what failed.
 // Running out of memory belongs to the whole reading: it is raised again, as it is. Call it only
