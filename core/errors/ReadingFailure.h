@@ -34,10 +34,25 @@ ComError RuntimeErrorFor(const std::exception& failure);
 // the language would have given for any other failure.
 Text FailureDescription(const std::exception& failure);
 
-// For a reading that leaves out the line, point or feature a failure belongs to and goes on:
-// raises the failure again when it is running out of memory (an allocation failure or run-time
-// error 7), which belongs to the whole reading. Call it only inside a catch block.
+// Raises the failure being handled again when it is running out of memory (an allocation
+// failure or run-time error 7). Call it only inside a catch block.
 void PassOnOutOfMemory(const std::exception& failure);
+
+// Runs a step of a reading that leaves out the line, point or feature the step is for when it
+// fails: the failure's description goes to `leaveOut` and the answer is false, so that the
+// reading goes on without it. Running out of memory belongs to the whole reading: it passes on
+// as it is.
+template <class Step, class LeaveOut>
+bool LeftOutOnFailure(Step&& step, LeaveOut&& leaveOut) {
+    try {
+        std::forward<Step>(step)();
+        return true;
+    } catch (const std::exception& failure) {
+        PassOnOutOfMemory(failure);
+        std::forward<LeaveOut>(leaveOut)(FailureDescription(failure));
+        return false;
+    }
+}
 
 // Runs the call and returns what it returns. Whatever it raises leaves it as a ComError: a
 // ComError as it is, an allocation failure as run-time error 7, any other failure as run-time

@@ -1,27 +1,21 @@
 #pragma once
-#include <exception>
+#include <utility>
 
+#include <tessaline/core/errors/ReadingFailure.h>
 #include <tessaline/core/model/IMonitor.h>
 
 namespace tesl {
 
-// For a failure that belongs to one line, one point or one section of a fixed-column file:
-// queues it as -200010 with its own description at the monitor's current line, so that the
-// reading goes on without what failed. Running out of memory belongs to the whole reading: it
-// is raised again, as it is. Call it only inside a catch block.
-void QueueLineFailure(const Ref<IMonitor>& monitor, const Text& source, const std::exception& failure);
+// Queues a failure that belongs to one line, one point or one section of a fixed-column file as
+// -200010 with its own description at the monitor's current line.
+void QueueLineFailure(const Ref<IMonitor>& monitor, const Text& source, const Text& description);
 
 // Runs the step; when it fails, queues the failure at the current line (above) and answers
-// false.
+// false, so that the reading goes on without what failed (LeftOutOnFailure).
 template <class Step>
 bool ReadOrQueueFailure(const Ref<IMonitor>& monitor, const Text& source, Step&& step) {
-    try {
-        step();
-        return true;
-    } catch (const std::exception& failure) {
-        QueueLineFailure(monitor, source, failure);
-        return false;
-    }
+    return LeftOutOnFailure(std::forward<Step>(step),
+                            [&](const Text& description) { QueueLineFailure(monitor, source, description); });
 }
 
 }  // namespace tesl

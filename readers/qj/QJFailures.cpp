@@ -1,15 +1,12 @@
 #include <tessaline/readers/qj/QJFailures.h>
 
 #include <tessaline/core/errors/ErrorNumbers.h>
-#include <tessaline/core/errors/ReadingFailure.h>
 #include <tessaline/core/errors/Severity.h>
 
 namespace tesl {
 
-void QueueFailure(const QJRecordContext& context, Long line, std::string_view procedure,
-                  const std::exception& failure) {
-    PassOnOutOfMemory(failure);
-    context.ReportAtLine(kErrOperationFailed, SeverityError, procedure, line, FailureDescription(failure));
+void QueueFailure(const QJRecordContext& context, Long line, std::string_view procedure, const Text& description) {
+    context.ReportAtLine(kErrOperationFailed, SeverityError, procedure, line, description);
 }
 
 }  // namespace tesl

@@ -1,30 +1,24 @@
 #pragma once
 #include <cstddef>
-#include <exception>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include <tessaline/core/errors/ReadingFailure.h>
 #include <tessaline/readers/qj/QJRecordContext.h>
 
 namespace tesl {
 
-// For a failure that belongs to one record, one point or one feature: queues it as -200010
-// with its own description at the line given, so that the reading goes on without what failed.
-// Running out of memory belongs to the whole reading: it is raised again, as it is. Call it only
-// inside a catch block.
-void QueueFailure(const QJRecordContext& context, Long line, std::string_view procedure,
-                  const std::exception& failure);
+// Queues a failure that belongs to one record, one point or one feature as -200010 with its
+// own description at the line given.
+void QueueFailure(const QJRecordContext& context, Long line, std::string_view procedure, const Text& description);
 
-// Runs the step; when it fails, queues the failure at the line (above) and answers false.
+// Runs the step; when it fails, queues the failure at the line (above) and answers false, so
+// that the reading goes on without what failed (LeftOutOnFailure).
 template <class Step>
 bool Settled(const QJRecordContext& context, Long line, std::string_view procedure, Step&& step) {
-    try {
-        step();
-        return true;
-    } catch (const std::exception& failure) {
-        QueueFailure(context, line, procedure, failure);
-        return false;
-    }
+    return LeftOutOnFailure(std::forward<Step>(step),
+                            [&](const Text& description) { QueueFailure(context, line, procedure, description); });
 }
 
 // Runs the step on every feature of the list, in order, and leaves out of the list each one

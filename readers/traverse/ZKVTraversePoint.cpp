@@ -8,6 +8,7 @@
 #include <tessaline/core/parse/MeasureParsers.h>
 #include <tessaline/core/parse/NumericParsers.h>
 #include <tessaline/core/parse/TextFields.h>
+#include <tessaline/platform/automation/Conversions.h>
 #include <tessaline/readers/fixedcolumn/LineFailure.h>
 
 namespace tesl {
