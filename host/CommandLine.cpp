@@ -149,6 +149,8 @@ ViewRequest ParseView(const Arguments& arguments) {
             if (!request.line) Refuse(OptionAndValue(option, value), "expected a line number, a whole number");
         } else if (option == "--find") {
             request.find = Text(walk.TakeValue(option, "the text to find"));
+            // An empty text is found nowhere, and would replace nothing without a word.
+            if (request.find->empty()) Refuse(option, "expected the text to find, not an empty text");
         } else if (option == "--replace") {
             request.replace = Text(walk.TakeValue(option, "the replacement"));
         } else {

@@ -158,11 +158,9 @@ void StationCalculator::put_Baseline(const Ref<ITraverse>& value) {
 }
 
 void StationCalculator::BuildStationing() {
-    if (!baseline_) {
-        BuildSimpleStationing();
-    } else {
-        BuildSplineStationing();
-    }
+    // A run that fails leaves no stations, so that no point reads a station it was never given.
+    stations_.clear();
+    stations_ = baseline_ ? BuildSplineStationing() : BuildSimpleStationing();
 }
 
 Double StationCalculator::GetStation(Long profilePointId) {
@@ -173,11 +171,11 @@ Double StationCalculator::GetStation(Long profilePointId) {
     return stations_[static_cast<std::size_t>(profilePointId)];
 }
 
-void StationCalculator::BuildSimpleStationing() {
-    stations_ = CumulativeStations(ProfilePoints(profile_), profile_->Station());
+std::vector<Double> StationCalculator::BuildSimpleStationing() {
+    return CumulativeStations(ProfilePoints(profile_), profile_->Station());
 }
 
-void StationCalculator::BuildSplineStationing() {
+std::vector<Double> StationCalculator::BuildSplineStationing() {
     const std::vector<PlanePoint> points = ProfilePoints(profile_);
     const Long count = static_cast<Long>(points.size());
 
@@ -227,7 +225,7 @@ void StationCalculator::BuildSplineStationing() {
     if (pairs.empty()) backupSpline(baseline_, points, length, pairs);
     if (pairs.empty()) throw ComError(kErrStationingFailed, kStationingSource, kUnableToProject);
 
-    stations_.assign(points.size(), 0.0);
+    std::vector<Double> stations(points.size(), 0.0);
     const StationStruct first = MinProjectedDistance(pairs);
     const StationStruct last = MaxProjectedDistance(pairs);
 
@@ -240,23 +238,31 @@ void StationCalculator::BuildSplineStationing() {
                      (CheckedDouble(last.Station) + 1.0).value());
     spline->put_Tension(0.0);
 
+    // The pairs come in baseline order, so their stations rise; a profile surveyed against the
+    // baseline shows as distances along the profile that fall meanwhile, and the spline could
+    // only map it back and forth.
     Double previous = kLowestStation;
+    Double previousDistance = kLowestStation;
     for (const StationStruct& pair : pairs) {
-        if (pair.Station < previous) throw ComError(kErrStationingFailed, kStationingSource, kMappingOrder);
+        if (pair.Station < previous || pair.ProjectedDistance < previousDistance) {
+            throw ComError(kErrStationingFailed, kStationingSource, kMappingOrder);
+        }
         spline->AddPoint(pair.ProjectedDistance, pair.Station);
         previous = pair.Station;
+        previousDistance = pair.ProjectedDistance;
     }
 
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Double d = along[i];
         if (d < first.ProjectedDistance) {
-            stations_[i] = Continued(first, d);
+            stations[i] = Continued(first, d);
         } else if (d > last.ProjectedDistance) {
-            stations_[i] = Continued(last, d);
+            stations[i] = Continued(last, d);
         } else {
-            stations_[i] = spline->Evaluate(d);
+            stations[i] = spline->Evaluate(d);
         }
     }
+    return stations;
 }
 
 }  // namespace tesl

@@ -14,8 +14,9 @@ namespace tesl {
 // along the profile. With one, baseline points are projected onto the profile, each projection's
 // distance along the profile is paired with that baseline point's station, and a
 // Kochanek-Bartels spline through the pairs maps distance to station, continued with slope 1
-// beyond the first and last pair. A run that cannot map the profile raises error -200016;
-// every other failure (an empty profile or baseline, an overflow) raises its run-time error.
+// beyond the first and last pair; the pairs must rise in station and in distance together. A
+// run that cannot map the profile raises error -200016; every other failure (an empty profile
+// or baseline, an overflow) raises its run-time error.
 class StationCalculator final : public IStationCalculator {
 public:
     static Ref<StationCalculator> Create();
@@ -26,14 +27,14 @@ public:
     Ref<ITraverse> Baseline() override { return baseline_; }
     void put_Profile(const Ref<IProfileCenterline>& value) override { profile_ = value; }
     Ref<IProfileCenterline> Profile() override { return profile_; }
-    // Replaces the stations of the last run.
+    // Replaces the stations of the last run; a run that fails leaves none.
     void BuildStationing() override;
-    // 0.0001 before the first run; otherwise the station of the point at that 0-based index.
+    // 0.0001 while there are no stations (before the first run, after a failed one); otherwise the station of the point at that 0-based index.
     Double GetStation(Long profilePointId) override;
 
 private:
-    void BuildSimpleStationing();
-    void BuildSplineStationing();
+    std::vector<Double> BuildSimpleStationing();
+    std::vector<Double> BuildSplineStationing();
 
     Locator locator_;
     Ref<ITraverse> baseline_;

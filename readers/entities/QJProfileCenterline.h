@@ -26,7 +26,8 @@ public:
     void Initialize(Double startX, Double startY, Double station, const Text& altName);
     // Sets every stored point's Station from a station calculator, along the baseline when
     // there is one. A profile without points is left alone. The calculator's errors pass to
-    // the caller before any point has changed.
+    // the caller before any point has changed, so the points keep the stations they had (none,
+    // as read).
     void BuildStationing(const Ref<ITraverse>& baseline);
     // Stores a clone of the point, whatever its values.
     void AddPoint(const Ref<QJSurveyPoint>& point);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <tessaline/core/errors/ErrorNumbers.h>
+#include <tessaline/core/errors/ReadingFailure.h>
 #include <tessaline/core/errors/Severity.h>
 #include <tessaline/core/files/SurveyPath.h>
 #include <tessaline/core/model/ITraversePointIterator.h>
@@ -40,7 +41,13 @@ Ref<ITraverse> QJSurvey::Baseline() {
         return nullptr;
     }
     const Ref<QJBaseline> baseline = QJBaseline::Create(NamedBaseline::Ignore);
-    baseline->OpenSurvey(*path);
+    try {
+        baseline->OpenSurvey(*path);
+    } catch (const ComError& failure) {
+        PassOnOutOfMemory(failure);
+        // The failure lands on the survey's queue, where the system's text alone names no file.
+        throw ComError(failure.Number(), failure.Source(), failure.Description() + " : " + *path);
+    }
     return baseline;
 }
 
@@ -60,9 +67,11 @@ void QJSurvey::ApplyBaseline(const QJRecordContext& context) {
     const Ref<ITraverse> baseline = UsableBaseline();
     // The calculator gets a reading of its own: every request of the baseline reads the file.
     if (baseline) SetBaselineOffsets(context, Baseline());
-    // A profile that cannot be stationed is left out, reported where it was declared.
-    LeaveOutFailing(context, state_->profiles, state_->openProfile, "Update",
-                    [&](const Ref<QJProfileCenterline>& profile) { profile->BuildStationing(baseline); });
+    // A profile that cannot be stationed keeps its points without stations, reported where it
+    // was declared.
+    for (const Ref<QJProfileCenterline>& profile : state_->profiles) {
+        Settled(context, profile->DeclaredLine(), "Update", [&] { profile->BuildStationing(baseline); });
+    }
 }
 
 }  // namespace tesl

@@ -10,7 +10,8 @@ namespace {
 
 Arguments Split(const Text& line, std::vector<Text>& storage) {
     std::istringstream in(line);
-    for (Text word; in >> word;) storage.push_back(word);
+    // "" stands for an empty argument.
+    for (Text word; in >> word;) storage.push_back(word == "\"\"" ? Text() : word);
     return Arguments(storage.begin(), storage.end());
 }
 
@@ -71,6 +72,7 @@ TEST(ParseCommands, RefuseEveryOtherFormNamingTheArgument) {
         {view, "a --whole-word --save", "--whole-word: needs --find"},
         {view, "a --find x --whole-word --whole-word", "--whole-word: given twice"},
         {view, "a --find x --find y", "--find: given twice"},
+        {view, "a --find \"\" --replace X --all --save", "--find: expected the text to find, not an empty text"},
         {view, "a --undo", "--undo: not an option of view"},
         {files("copy"), "a b", "copy: expected FOLDER NAME TARGETFOLDER [COPYNAME]"},
         {files("copy"), "a b c d e", "e: unexpected; expected copy FOLDER NAME TARGETFOLDER [COPYNAME]"},

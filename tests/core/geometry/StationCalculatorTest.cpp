@@ -208,6 +208,9 @@ TEST_F(StationCalculatorTest, UnmappableProfilesRaiseStationingErrors) {
     const Case cases[] = {
         {"far away", kBaselineTo100, {{500, 500}, {510, 500}}, kUnableToProject},
         {"fallback against the baseline", kBaselineTo100, {{50, 10}, {45, 10}, {40, 10}}, kMappingOrder},
+        // The baseline's points give pairs of rising stations whose distances along the profile fall.
+        {"profile against the baseline", kBaselineTo200, {{210, 5}, {160, 5}, {110, 5}, {60, 5}, {10, 5}},
+         kMappingOrder},
         {"baseline stations reversed", {{0, 0, 200}, {100, 0, 100}, {200, 0, 0}}, kProfileAlongBaseline, kMappingOrder},
         {"first station below the order check", {{0, 0, -2e7}, {100, 0, -1e7}}, {{40, 10}, {50, 10}}, kMappingOrder},
     };
@@ -220,16 +223,30 @@ TEST_F(StationCalculatorTest, UnmappableProfilesRaiseStationingErrors) {
     }
 }
 
-TEST_F(StationCalculatorTest, FailedRunsLeaveTheStationsAsTheirStepsLeftThem) {
-    Stations(Profile::Create(1000, {{0, 0}, {3, 4}}));
+// A failed run leaves no stations: every point reads the no-value marker, never a station of
+// an earlier run or of the failed one.
+TEST_F(StationCalculatorTest, AFailedRunLeavesNoStations) {
+    const struct {
+        const char* name;
+        std::vector<Traverse::Point> baseline;
+        std::vector<Profile::Point> profile;
+    } failures[] = {
+        {"far away", kBaselineTo100, {{500, 500}, {510, 500}}},
+        {"fallback against the baseline", kBaselineTo100, {{50, 10}, {45, 10}, {40, 10}}},
+        {"profile against the baseline", kBaselineTo200, {{210, 5}, {160, 5}, {110, 5}, {60, 5}, {10, 5}}},
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.name);
+        Stations(Profile::Create(1000, {{0, 0}, {3, 4}, {3, 10}}));
+        RunFailure(Profile::Create(0, failure.profile), Traverse::Create(failure.baseline));
+        for (Long i = -1; i < 5; ++i) EXPECT_EQ(calculator->GetStation(i), UndefinedValue) << "point " << i;
+    }
+}
 
-    RunFailure(Profile::Create(0, {{500, 500}, {510, 500}}), Traverse::Create(kBaselineTo100));
-    EXPECT_EQ(calculator->GetStation(1), 1005);
-
-    RunFailure(Profile::Create(0, {{50, 10}, {45, 10}, {40, 10}}), Traverse::Create(kBaselineTo100));
-    EXPECT_EQ(calculator->GetStation(2), 0);
-    EXPECT_EQ(ErrorNumberOf([&] { calculator->GetStation(3); }), SubscriptOutOfRange);
-    EXPECT_EQ(ErrorNumberOf([&] { calculator->GetStation(-1); }), SubscriptOutOfRange);
+// Pairs that keep their distance and their station pass the order check: only a fall fails.
+// A profile all on one spot gets from the fallback that spot's station at distance 0 twice.
+TEST_F(StationCalculatorTest, PairsThatDoNotFallPass) {
+    ExpectStations(Stations(Profile::Create(0, {{40, 10}, {40, 10}}), Traverse::Create(kBaselineTo100)), {40, 40});
 }
 
 TEST_F(StationCalculatorTest, ASecondBaselineReplacesTheFirstOnesPoints) {

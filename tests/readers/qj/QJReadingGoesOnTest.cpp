@@ -271,8 +271,9 @@ TEST_F(QJReadingGoesOn, AreaRecordsWithoutAnOpenAreaLeaveNothingOpen) {
     }
 }
 
-// A coordinate that overflows the arithmetic costs its feature (a section or a profile,
-// reported at its declaration) or its point (a shot, reported at its own line), nothing more.
+// A coordinate that overflows the arithmetic costs its section (reported at its declaration),
+// its profile's stations (the profile is kept, reported at its declaration) or its point (a
+// shot, reported at its own line), nothing more.
 TEST_F(QJReadingGoesOn, AnOverflowingCoordinateCostsOnlyItsFeatureOrPoint) {
     auto survey = OpenFixture("overflow.qj");
     const Text overflow = RuntimeErrorText(Overflow);
@@ -283,7 +284,10 @@ TEST_F(QJReadingGoesOn, AnOverflowingCoordinateCostsOnlyItsFeatureOrPoint) {
     for (const auto& profile : Items(survey->ProfileCenterlines())) profiles.push_back(profile->AltName());
     for (const auto& shot : Items(survey->MiscShotPoints())) shots.push_back(shot->Point()->PointTag());
     EXPECT_EQ(sections, std::vector<Text>{"NEAR"});
-    EXPECT_EQ(profiles, std::vector<Text>{"SHORT"});
+    EXPECT_EQ(profiles, (std::vector<Text>{"LONG", "SHORT"}));
+    for (const auto& point : Items(Items(survey->ProfileCenterlines())[0]->Points())) {
+        EXPECT_EQ(point->Station(), UndefinedValue);
+    }
     EXPECT_EQ(shots, (std::vector<Text>{"9", "11", "12"}));
     EXPECT_EQ(survey->JobNumber(), "READ TO THE END");
 }

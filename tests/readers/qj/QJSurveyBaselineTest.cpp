@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <sstream>
+#include <string>
 
 #include <tessaline/core/model/ICrossSectionIterator.h>
 #include <tessaline/core/model/IProfileCenterlineIterator.h>
@@ -110,27 +116,50 @@ TEST_F(QJSurveyBaseline, ProfilesAreStationedAlongTheBaseline) {
     for (std::size_t i = 0; i < stations.size(); ++i) EXPECT_NEAR(stations[i], expected[i], 1e-9) << i;
 }
 
-// A profile that cannot be stationed along the baseline is left out, reported at its
-// declaration with the calculator's description; the features after it are all read.
-TEST_F(QJSurveyBaseline, AProfileThatCannotBeStationedIsLeftOut) {
+// A profile that cannot be stationed along the baseline (run against its stationing, by the
+// fallback or by the baseline points themselves, or too far away) is reported once, at its
+// declaration, with the calculator's description, and keeps its points without stations; the
+// features after it are all read.
+TEST_F(QJSurveyBaseline, AProfileThatCannotBeStationedKeepsItsPointsUnstationed) {
     auto survey = OpenFixture("baseline/against.qj");
+    const char* const mappingOrder =
+        "Error in station mapping order. Check that baseline and profile run in the same direction.";
     const std::vector<Finding> expected = {
-        {24, 0,
+        {31, 0,
          "Survey Area Features (#A01, #A02, #A03) specified without Horizontal Accuray Record (#H17). Last point "
          "will be included in polygon rendering and may result in incorrect topology."},
-        {7, 1, "Error in station mapping order. Check that baseline and profile run in the same direction."},
+        {7, 1, mappingOrder},
         {12, 1,
          "Unable to project baseline on centerline. Centerline may be located too far away. Usually this is because "
          "the baseline is associated with the wrong centerline or baseline and centerline coordinate reference system "
          "do not match."},
-        {29, 1, "Prior Cross-section must have at least two points."},
+        {16, 1, mappingOrder},
+        {36, 1, "Prior Cross-section must have at least two points."},
     };
     EXPECT_EQ(DrainFindings(survey->Errors()), expected);
     auto profiles = Items(survey->ProfileCenterlines());
-    ASSERT_EQ(profiles.size(), 1u);
-    EXPECT_EQ(profiles[0]->AltName(), "ALONG");
+    ASSERT_EQ(profiles.size(), 4u);
+    const struct {
+        const char* name;
+        std::vector<Text> tags;
+    } unstationed[] = {
+        {"BACKWARDS", {"10", "11", "12"}},
+        {"AWAY", {"20", "21"}},
+        {"REVERSED", {"80", "81", "82", "83", "84"}},
+    };
+    for (std::size_t i = 0; i < std::size(unstationed); ++i) {
+        SCOPED_TRACE(unstationed[i].name);
+        EXPECT_EQ(profiles[i]->AltName(), unstationed[i].name);
+        std::vector<Text> tags;
+        for (const auto& point : Items(profiles[i]->Points())) {
+            tags.push_back(point->PointTag());
+            EXPECT_EQ(point->Station(), UndefinedValue);
+        }
+        EXPECT_EQ(tags, unstationed[i].tags);
+    }
+    EXPECT_EQ(profiles[3]->AltName(), "ALONG");
     std::vector<Double> stations;
-    for (const auto& point : Items(profiles[0]->Points())) stations.push_back(point->Station());
+    for (const auto& point : Items(profiles[3]->Points())) stations.push_back(point->Station());
     ASSERT_EQ(stations.size(), 3u);
     for (std::size_t i = 0; i < stations.size(); ++i) EXPECT_NEAR(stations[i], 10 + 50.0 * i, 1e-9) << i;
 
@@ -222,6 +251,46 @@ protected:
         return Open(scratch.Write("survey/survey.qj", "#B00 " + name + "\r\n"));
     }
 
+    // The findings of a survey read by a user who may not read its baseline file: the superuser
+    // reads any file, so it reads as another user, in a child process.
+    static std::vector<Finding> FindingsOfAnUnprivilegedReading(const Text& survey) {
+        if (::geteuid() != 0) return DrainFindings(Open(survey)->Errors());
+        int pipe[2];
+        if (::pipe(pipe) != 0) return {};
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(pipe[0]);
+            constexpr gid_t kNobody = 65534;
+            if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(2);
+            Text written;
+            for (const Finding& finding : DrainFindings(Open(survey)->Errors())) {
+                written += std::to_string(finding.line) + "\t" + std::to_string(finding.severity) + "\t" +
+                           finding.description + "\n";
+            }
+            const bool whole = ::write(pipe[1], written.data(), written.size()) == static_cast<ssize_t>(written.size());
+            ::_exit(whole ? 0 : 1);
+        }
+        ::close(pipe[1]);
+        Text read;
+        char bytes[4096];
+        for (ssize_t count; (count = ::read(pipe[0], bytes, sizeof bytes)) > 0;) read.append(bytes, count);
+        ::close(pipe[0]);
+        int status = 0;
+        if (child < 0 || ::waitpid(child, &status, 0) != child || status != 0) {
+            ADD_FAILURE() << "the reading as another user failed: " << status;
+            return {};
+        }
+        std::vector<Finding> findings;
+        std::istringstream lines(read);
+        for (Text line; std::getline(lines, line);) {
+            const std::size_t first = line.find('\t');
+            const std::size_t second = line.find('\t', first + 1);
+            findings.push_back({std::stoi(line.substr(0, first)), std::stoi(line.substr(first + 1, second - first - 1)),
+                                line.substr(second + 1)});
+        }
+        return findings;
+    }
+
     static constexpr const char* kBaseline = "#B01 0 0 0\r\n#B02 100 0 100\r\n";
     ScratchFolder scratch;
 };
@@ -265,6 +334,20 @@ TEST_F(QJSurveyBaselineName, TheNameIsMatchedExactlyElseIgnoringCase) {
         EXPECT_EQ(query<IMonitor>(baseline)->Filename(), scratch.Path(Text("survey/") + c.opened));
         EXPECT_EQ(baseline->TraversePoints()->Size(), 2);
     }
+}
+
+// A baseline file that is there but cannot be read fails the survey's baseline step, and the
+// failure, queued on the survey, names the file.
+TEST_F(QJSurveyBaselineName, AnUnreadableBaselineFileIsNamed) {
+    const Text survey = scratch.Write("survey/survey.qj", JoinedLines({"#B00 base.bl", "#M01 FENCE", "1,2,3,4.0"}));
+    std::filesystem::permissions(scratch.Path(), std::filesystem::perms::others_exec,
+                                 std::filesystem::perm_options::add);
+    std::filesystem::permissions(scratch.Path("survey"), std::filesystem::perms::others_exec,
+                                 std::filesystem::perm_options::add);
+    std::filesystem::permissions(survey, std::filesystem::perms::others_read, std::filesystem::perm_options::add);
+    std::filesystem::permissions(scratch.Path("survey/base.bl"), std::filesystem::perms::none);
+    EXPECT_EQ(FindingsOfAnUnprivilegedReading(survey),
+              (std::vector<Finding>{{-1, 1, "Path/File access error : " + scratch.Path("survey/base.bl")}}));
 }
 
 }  // namespace
