@@ -26,8 +26,12 @@ void PlaceAt(IPoint& shape, ISurveyPoint& point) {
     shape.put_Z(point.Z());
 }
 
+bool HasPosition(Double easting, Double northing) {
+    return easting != UndefinedValue && northing != UndefinedValue;
+}
+
 void PlaceAtPosition(const Ref<IGeometry>& geometry, Double easting, Double northing) {
-    if (easting == UndefinedValue || northing == UndefinedValue) return;
+    if (!HasPosition(easting, northing)) return;
     Ref<IPoint> shape = AsPoint(geometry);
     shape->put_ZAware(false);
     shape->put_X(easting);

@@ -25,8 +25,12 @@ private:
 // Gives the point shape the survey point's X, Y and Z (Z with its vertical adjustment).
 void PlaceAt(IPoint& shape, ISurveyPoint& point);
 
+// Whether a record stands anywhere: a coordinate that is the no-value marker was never read,
+// and the record would be drawn at the marker.
+bool HasPosition(Double easting, Double northing);
+
 // Gives the emptied point shape, made not Z-aware, the position of a benchmark or gage; leaves
-// it empty when either coordinate is the no-value marker, since such a record has no position.
+// it empty when the record has no position.
 void PlaceAtPosition(const Ref<IGeometry>& geometry, Double easting, Double northing);
 
 // Fills the emptied polyline, made Z-aware and M-aware, with one vertex per point of the

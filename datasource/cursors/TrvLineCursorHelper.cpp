@@ -1,6 +1,7 @@
 #include <tessaline/datasource/cursors/TrvLineCursorHelper.h>
 
 #include <tessaline/datasource/cursors/CursorGuids.h>
+#include <tessaline/datasource/cursors/CursorShapes.h>
 #include <tessaline/platform/automation/ClassRegistry.h>
 #include <tessaline/platform/geometry/IPointCollection.h>
 #include <tessaline/platform/geometry/Point.h>
@@ -78,7 +79,8 @@ Long TrvLineCursorHelper::QueryValues(const Ref<IRowBuffer>& row) {
     });
 }
 
-// The vertices carry the stations as M and no Z.
+// The vertices carry the stations as M and no Z. A point without a position is no vertex: the
+// line runs on from the point before it to the point after it.
 void TrvLineCursorHelper::QueryShape(const Ref<IGeometry>& geometry) {
     guarded(Handler("IPlugInCursorHelper_QueryShape"), [&] {
         geometry->SetEmpty();
@@ -90,9 +92,12 @@ void TrvLineCursorHelper::QueryShape(const Ref<IGeometry>& geometry) {
         Ref<ITraversePointIterator> points = traverse_->TraversePoints();
         points->Initialize();
         for (Ref<ITraversePoint> point = points->GetNext(); point; point = points->GetNext()) {
+            const Double easting = point->Easting();
+            const Double northing = point->Northing();
+            if (!HasPosition(easting, northing)) continue;
             Ref<Point> vertex = Point::Create();
-            vertex->put_X(point->Easting());
-            vertex->put_Y(point->Northing());
+            vertex->put_X(easting);
+            vertex->put_Y(northing);
             vertex->put_M(point->Station());
             vertices->AddPoint(vertex);
         }

@@ -1,6 +1,7 @@
 #include <tessaline/datasource/cursors/TrvPointCursorHelper.h>
 
 #include <tessaline/datasource/cursors/CursorGuids.h>
+#include <tessaline/datasource/cursors/CursorShapes.h>
 #include <tessaline/platform/automation/ClassRegistry.h>
 
 namespace tesl {
@@ -84,14 +85,18 @@ Long TrvPointCursorHelper::QueryValues(const Ref<IRowBuffer>& row) {
     });
 }
 
-// The easting and northing alone; the geometry's awareness stays as the caller made it.
+// The easting and northing alone; the geometry's awareness stays as the caller made it. A
+// point without a position is a record all the same, with an empty shape.
 void TrvPointCursorHelper::QueryShape(const Ref<IGeometry>& geometry) {
     guarded(Handler("IPlugInCursorHelper_QueryShape"), [&] {
         geometry->SetEmpty();
         if (!current_) return;
+        const Double easting = current_->Easting();
+        const Double northing = current_->Northing();
+        if (!HasPosition(easting, northing)) return;
         Ref<IPoint> shape = AsPoint(geometry);
-        shape->put_X(current_->Easting());
-        shape->put_Y(current_->Northing());
+        shape->put_X(easting);
+        shape->put_Y(northing);
     });
 }
 

@@ -36,8 +36,8 @@ void ZKVTraverse::OpenTraverse(const Text& Filename) {
             ReadHeaderLine(line->text);
             put_LineNumber(LineNumber() + 1);
         }
-        // The points end at the first line that starts no group, blank lines aside; the rest of
-        // the file is not read.
+        // The points end at the first line that starts no group, blank and dashed lines aside;
+        // the rest of the file is not read.
         const Ref<IMonitor> self(shared_from_this());
         auto group = ZKVTraversePoint::Group::Read;
         while (group != ZKVTraversePoint::Group::None && !file.AtEndOfFile()) {

@@ -16,6 +16,13 @@ namespace {
 
 constexpr Long kGroupLines = 4;
 
+// A line of blanks alone, or of dashes with blanks at most around them: the spacing and rules
+// a report puts between point groups, which cost no point wherever they fall.
+bool SeparatesGroups(std::string_view line) {
+    const std::string_view text = TrimBlanks(line);
+    return text.find_first_not_of('-') == std::string_view::npos;
+}
+
 }  // namespace
 
 Ref<ZKVTraversePoint> ZKVTraversePoint::Create() {
@@ -30,10 +37,10 @@ Boolean ZKVTraversePoint::IsPointHeader(const Text& line) {
 ZKVTraversePoint::Group ZKVTraversePoint::InitFromFileHandle(const Ref<IMonitor>& monitor, LineReader& file) {
     monitor_ = monitor.weak();
     std::optional<TextLine> line = file.NextLine();
-    Long blankLines = 0;
-    for (; line && TrimBlanks(line->text).empty(); line = file.NextLine()) ++blankLines;
+    Long skippedLines = 0;
+    for (; line && SeparatesGroups(line->text); line = file.NextLine()) ++skippedLines;
     if (!line || !IsPointHeader(line->text)) return Group::None;
-    monitor->put_LineNumber(monitor->LineNumber() + blankLines);
+    monitor->put_LineNumber(monitor->LineNumber() + skippedLines);
     bool failed = false;
     for (Long groupLine = 1; groupLine <= kGroupLines; ++groupLine) {
         if (groupLine > 1 && !(line = file.NextLine())) break;

@@ -16,7 +16,8 @@ public:
 
     // What reading a point group gave.
     enum class Group {
-        // The next line that holds more than blanks starts no group, or the file ends first.
+        // The next line that holds more than blanks or dashes starts no group, or the file
+        // ends first.
         None,
         Read,
         // A line of the group failed: its failure is queued at that line, and the point is
@@ -24,9 +25,9 @@ public:
         Failed,
     };
 
-    // Reads the point group that starts at the file's next line that holds more than blanks,
-    // counting each line read, those blank lines too, on the monitor. A file that ends inside
-    // the group leaves the fields of the missing lines at 0. None, with the line count
+    // Reads the point group that starts at the file's next line that holds more than blanks or
+    // dashes, counting each line read, those skipped lines too, on the monitor. A file that ends
+    // inside the group leaves the fields of the missing lines at 0. None, with the line count
     // unchanged, when no group starts there: the reader stops, so that line is not given back.
     Group InitFromFileHandle(const Ref<IMonitor>& monitor, LineReader& file);
 

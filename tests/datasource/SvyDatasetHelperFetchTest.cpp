@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <tessaline/core/errors/ErrorNumbers.h>
+#include <tessaline/core/files/ReadAllText.h>
 #include <tessaline/platform/geometry/Envelope.h>
 #include <tessaline/platform/geometry/Point.h>
 #include <tessaline/platform/geometry/Polygon.h>
@@ -199,6 +200,83 @@ TEST_F(FetchTest, ATraverseFetchedFirstShowsItsRows) {
     const Ref<IPlugInCursorHelper> none = missing->FetchAll(1, "", FieldMap({}));
     ASSERT_TRUE(none);
     EXPECT_TRUE(none->IsFinished());
+}
+
+// The example traverse with one field of its fifth point's station line (line 43) written as
+// "abc", right-aligned in the field.
+Text ExampleTraverseWithUnreadField(std::size_t column, std::size_t width) {
+    Text text = ReadAllText(ExamplesFolder() + "/AMT2107.83");
+    std::size_t start = 0;
+    for (int line = 1; line < 43; ++line) start = text.find("\r\n", start) + 2;
+    text.replace(start + column - 1, width, Text(width - 3, ' ') + "abc");
+    return text;
+}
+
+// A traverse point whose northing or easting did not parse stands nowhere: it stays a row with
+// its station, but the line, its own shape and the extent pass it by.
+TEST_F(FetchTest, ATraversePointWithAnUnreadCoordinateIsLeftOutOfTheShapesAndTheExtent) {
+    struct Case {
+        const char* coordinate;
+        std::size_t column;
+        std::size_t width;
+    };
+    const Case cases[] = {{"northing", 100, 15}, {"easting", 116, 16}};
+    // The line's vertices as (easting, northing, station): the example's points but the fifth.
+    const std::vector<std::vector<Double>> vertices = {
+        {3432771.93, 665180.44, 0},       {3432838.26, 665791.07, 614.26},  {3432851.37, 665860.12, 684.55},
+        {3432936.51, 666412.85, 1243.83}, {3433040.77, 667402.19, 2238.77},
+    };
+    std::vector<Text> logged;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.coordinate);
+        ScratchFolder folder;
+        const Text path = folder.Write("AMT2107.83", ExampleTraverseWithUnreadField(test.column, test.width));
+        const Ref<SvyDatasetHelper> dataset = Dataset(folder.Path(), "AMT2107.83", TYPE_SURVEY_TRAVERSE);
+
+        const Ref<IEnvelope> bounds = dataset->Bounds();
+        ASSERT_TRUE(bounds);
+        EXPECT_EQ((std::vector<Double>{bounds->XMin(), bounds->YMin(), bounds->XMax(), bounds->YMax()}),
+                  (std::vector<Double>{3432771.93, 665180.44, 3433040.77, 667402.19}));
+
+        const Ref<IPlugInCursorHelper> line = dataset->FetchAll(0, "", WantEvery(dataset->Fields(0)));
+        ASSERT_TRUE(line);
+        const Ref<Polyline> drawn = Polyline::Create();
+        line->QueryShape(drawn);
+        std::vector<std::vector<Double>> drawnVertices;
+        for (Long i = 0; i < drawn->PointCount(); ++i) {
+            const Ref<IPoint> vertex = drawn->Point(i);
+            drawnVertices.push_back({vertex->X(), vertex->Y(), vertex->M()});
+        }
+        EXPECT_EQ(drawnVertices, vertices);
+
+        // The point is still the fifth row, with its station; its shape alone is empty, so an
+        // envelope search passes it by, even over a box that holds the marker's place.
+        const Ref<IFields> fields = dataset->Fields(1);
+        const Ref<IPlugInCursorHelper> points = dataset->FetchAll(1, "", WantEvery(fields));
+        ASSERT_TRUE(points);
+        std::vector<bool> empty;
+        const Ref<Point> shape = Point::Create();
+        for (bool more = !points->IsFinished(); more; more = !points->IsFinished()) {
+            points->QueryShape(shape);
+            empty.push_back(shape->IsEmpty());
+            if (empty.size() == 5) {
+                const Ref<RowBuffer> row = RowBuffer::Create(fields);
+                EXPECT_EQ(points->QueryValues(row), 4);
+                EXPECT_EQ(Shown(row->Value(fields->FindField("Station"))), "1845.41");
+            }
+            NextRecordError(*points);
+        }
+        EXPECT_EQ(empty, (std::vector<bool>{false, false, false, false, true, false}));
+        const Ref<IPlugInCursorHelper> within =
+            dataset->FetchByEnvelope(1, EnvelopeOf(-1, -1, 3434000, 668000), false, "", WantEvery(fields));
+        ASSERT_TRUE(within);
+        EXPECT_EQ(FetchRest(*within, fields).oids, (std::vector<Long>{0, 1, 2, 3, 5}));
+
+        // The log keeps every file's entries, each under its file.
+        logged.insert(logged.end(), {path, "  (Line : 43) Invalid Numeric Value : " + Text(test.width - 3, ' ') + "abc"});
+        EXPECT_EQ(Logged(), logged);
+    }
+    EXPECT_TRUE(services->MessageBoxes().empty());
 }
 
 }  // namespace

@@ -15,10 +15,9 @@
 namespace tesl {
 namespace {
 
-// The lines of three-points.27: its groups start on lines 26, 30 and 34, and a blank line and
-// a summary block follow them.
-std::vector<Text> ThreePointLines() {
-    std::ifstream in(TraverseFixture("three-points.27"), std::ios::binary);
+// The lines of a file of CR LF lines.
+std::vector<Text> FileLines(const Text& path) {
+    std::ifstream in(path, std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();
     const Text text = bytes.str();
@@ -28,6 +27,10 @@ std::vector<Text> ThreePointLines() {
     }
     return lines;
 }
+
+// The lines of three-points.27: its groups start on lines 26, 30 and 34, each closed by a line
+// of dashes, and a blank line and a summary block follow them.
+std::vector<Text> ThreePointLines() { return FileLines(TraverseFixture("three-points.27")); }
 
 // The field of the given line (numbered from 1) replaced by the value, right-aligned.
 void PutField(std::vector<Text>& lines, std::size_t line, std::size_t column, std::size_t width, const Text& value) {
@@ -119,9 +122,11 @@ TEST(ZKVTraversePoints, GroupsUpToTheFirstLineThatStartsNone) {
     }
 }
 
-TEST(ZKVTraversePoints, BlankLinesBetweenGroupsAreSkippedAndCounted) {
+TEST(ZKVTraversePoints, BlankAndDashedLinesBetweenGroupsAreSkippedAndCounted) {
     struct Case {
         const char* name;
+        // Each file's groups start on lines 26, 30, 34 and so on, each closed by a line of dashes.
+        Text file;
         std::function<void(std::vector<Text>&)> edit;
         std::vector<Long> ids;
         // Where the third point's unreadable northing is reported.
@@ -130,24 +135,43 @@ TEST(ZKVTraversePoints, BlankLinesBetweenGroupsAreSkippedAndCounted) {
     const auto insertBefore = [](std::size_t line, std::vector<Text> inserted) {
         return [=](std::vector<Text>& lines) { lines.insert(lines.begin() + (line - 1), inserted.begin(), inserted.end()); };
     };
+    const Text threePoints = TraverseFixture("three-points.27");
+    const Text example = Text(TESSALINE_TEST_DATA) + "/../../examples/AMT2107.83";
+    const Text levee = TraverseFixture("levee-control.83");
     const Case cases[] = {
-        {"no blank line", [](std::vector<Text>&) {}, {1, 2, 3}, 35},
-        {"an empty line after the first group", insertBefore(30, {""}), {1, 2, 3}, 36},
-        {"lines of blanks, empty ones too", insertBefore(34, {"", "     ", ""}), {1, 2, 3}, 38},
+        {"no blank line", threePoints, [](std::vector<Text>&) {}, {1, 2, 3}, 35},
+        {"an empty line after the first group", threePoints, insertBefore(30, {""}), {1, 2, 3}, 36},
+        {"lines of blanks, empty ones too", threePoints, insertBefore(34, {"", "     ", ""}), {1, 2, 3}, 38},
         {"a blank line after each group",
+         threePoints,
          [&](std::vector<Text>& lines) {
              insertBefore(34, {" "})(lines);
              insertBefore(30, {""})(lines);
          },
          {1, 2, 3},
          37},
-        // A summary block still ends the points, and the groups after it are not read.
-        {"a summary block after the first group", insertBefore(30, {"", "TRAVERSE SUMMARY"}), {1}, 0},
+        // The blank line is read as the group's fourth; its dashes stand where the next should start.
+        {"a blank line before the first group's dashes", threePoints, insertBefore(29, {""}), {1, 2, 3}, 36},
+        {"blank lines before the first group's dashes", threePoints, insertBefore(29, {"", " ", ""}), {1, 2, 3}, 38},
+        {"a line of dashes alone between groups", threePoints, insertBefore(30, {"  -----  "}), {1, 2, 3}, 36},
+        {"dashes and blank lines mixed", threePoints, insertBefore(30, {"", "---", " ", "-"}), {1, 2, 3}, 39},
+        // Other text still ends the points, and the groups after it are not read.
+        {"a summary block after the first group", threePoints, insertBefore(30, {"", "TRAVERSE SUMMARY"}), {1}, 0},
+        {"a line of equals signs after the first group", threePoints, insertBefore(30, {"======"}), {1}, 0},
+        {"dashes with a word after the first group", threePoints, insertBefore(30, {"--- END ---"}), {1}, 0},
+        {"a summary after a blank line before the first group's dashes",
+         threePoints,
+         insertBefore(29, {"", "---", "TRAVERSE SUMMARY"}),
+         {1},
+         0},
+        // A blank line after the second group's third line; and after the first group's.
+        {"AMT2107.83, a blank line after line 32", example, insertBefore(33, {""}), {1, 2, 3, 4, 5, 6}, 36},
+        {"levee-control.83, a blank line after line 28", levee, insertBefore(29, {""}), {1, 2, 3, 4, 5, 6, 7, 8}, 36},
     };
     ScratchFolder folder;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<Text> lines = ThreePointLines();
+        std::vector<Text> lines = FileLines(c.file);
         PutField(lines, 35, 100, 15, "abc");
         c.edit(lines);
         auto traverse = OpenTraverseLines(folder, lines);
