@@ -271,20 +271,16 @@ TEST_F(QJReadingGoesOn, AreaRecordsWithoutAnOpenAreaLeaveNothingOpen) {
     }
 }
 
-// A coordinate that overflows the arithmetic costs its feature (a section or a profile,
-// reported at its declaration) or its point (a shot, reported at its own line), nothing more.
-TEST_F(QJReadingGoesOn, AnOverflowingCoordinateCostsOnlyItsFeatureOrPoint) {
+// A coordinate that nothing can be computed with costs what it belongs to and nothing more: in a
+// range line, its section (the projection overflows; reported at the declaration); in a data
+// line, that line (reported at its own line), the profile and the shots keeping the rest.
+TEST_F(QJReadingGoesOn, AnOverflowingCoordinateCostsOnlyItsFeatureOrLine) {
     auto survey = OpenFixture("overflow.qj");
-    const Text overflow = RuntimeErrorText(Overflow);
     EXPECT_EQ(DrainFindings(survey->Errors()),
-              (std::vector<Finding>{{2, 1, overflow}, {17, 1, overflow}, {8, 1, overflow}}));
-    std::vector<Text> sections, profiles, shots;
-    for (const auto& section : Items(survey->CrossSections())) sections.push_back(section->AltName());
-    for (const auto& profile : Items(survey->ProfileCenterlines())) profiles.push_back(profile->AltName());
-    for (const auto& shot : Items(survey->MiscShotPoints())) shots.push_back(shot->Point()->PointTag());
-    EXPECT_EQ(sections, std::vector<Text>{"NEAR"});
-    EXPECT_EQ(profiles, std::vector<Text>{"SHORT"});
-    EXPECT_EQ(shots, (std::vector<Text>{"9", "11", "12"}));
+              (std::vector<Finding>{{2, 1, RuntimeErrorText(Overflow)},
+                                    {10, 1, "Out of Range Easting Value 1e308 in Coordinate:6,0,1e308,1.0"},
+                                    {14, 1, "Out of Range Elevation Value 1e308 in Coordinate:9,0,0,1e308"}}));
+    EXPECT_EQ(FeatureTexts(*survey), (std::vector<Text>{"X NEAR: 3 4", "P LONG: 5 7", "M: 8 10"}));
     EXPECT_EQ(survey->JobNumber(), "READ TO THE END");
 }
 
