@@ -160,6 +160,63 @@ TEST_F(ExampleEdits, AnEditedLineCostsWhatItBrokeAlone) {
     }
 }
 
+// The line with its comma-separated field replaced by the value.
+Text WithField(const Text& line, std::size_t field, const Text& value) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < field; ++i) start = line.find(',', start) + 1;
+    return line.substr(0, start) + value + line.substr(line.find(',', start));
+}
+
+void ExpectSameContent(const SurveyContent& content, const SurveyContent& expected) {
+    ExpectSameApartFromAreasAndShots(content, expected);
+    EXPECT_EQ(content.shots, expected.shots);
+    EXPECT_EQ(content.areas, expected.areas);
+}
+
+// A coordinate or elevation of a magnitude no survey reaches costs its data line alone, reported
+// at that line with the value as written: the section, the profile, the area (with its hole and
+// island inside the corners left) and the shots read as if the line were not there, so no point
+// carries the value.
+TEST_F(ExampleEdits, AValueOutOfRangeCostsItsLineAlone) {
+    struct Place {
+        const char* name;
+        std::size_t line;
+        std::size_t field;  // 1 northing, 2 easting, 3 elevation
+        const char* value;  // as the message names it
+    };
+    const Place places[] = {
+        {"cross-section point 105", 82, 2, "Easting"},
+        {"profile point 202", 134, 1, "Northing"},
+        {"area corner 402", 168, 2, "Easting"},
+        {"misc shot 302", 146, 3, "Elevation"},
+    };
+    const std::vector<Text> lines = ExampleLines();
+    const std::vector<Finding> wholeFindings = DrainFindings(OpenEdited(lines)->Errors());
+    for (const Place& place : places) {
+        std::vector<Text> withoutLine = lines;
+        withoutLine.erase(withoutLine.begin() + static_cast<std::ptrdiff_t>(place.line - 1));
+        auto absent = OpenEdited(withoutLine);
+        const SurveyContent expectedContent = ContentOf(*absent);
+        const std::vector<Text> expectedFeatures = FeatureTexts(*absent);
+        for (const Text value : {"1e308", "-1e308", "10000000000"}) {
+            SCOPED_TRACE(Text(place.name) + " " + value);
+            std::vector<Text> edited = lines;
+            Text& line = edited[place.line - 1];
+            line = WithField(line, place.field, value);
+            auto survey = OpenEdited(edited);
+            const Finding finding{static_cast<Long>(place.line), 1,
+                                  "Out of Range " + Text(place.value) + " Value " + value + " in Coordinate:" + line};
+            std::vector<Finding> findings = wholeFindings;
+            findings.insert(std::upper_bound(findings.begin(), findings.end(), finding,
+                                             [](const Finding& a, const Finding& b) { return a.line < b.line; }),
+                            finding);
+            EXPECT_EQ(DrainFindings(survey->Errors()), findings);
+            ExpectSameContent(ContentOf(*survey), expectedContent);
+            EXPECT_EQ(FeatureTexts(*survey), expectedFeatures);
+        }
+    }
+}
+
 // A stray area record after the header is refused for want of an open area: it alone is left
 // out, reported at its own line, and the rest of the survey reads as without it.
 TEST_F(ExampleEdits, AStrayAreaRecordIsLeftOutAndEverythingAfterItIsRead) {
