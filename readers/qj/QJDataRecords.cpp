@@ -1,5 +1,6 @@
 #include <tessaline/readers/qj/QJDataRecords.h>
 
+#include <cmath>
 #include <string_view>
 
 #include <tessaline/core/errors/ErrorNumbers.h>
@@ -15,6 +16,10 @@ namespace {
 
 constexpr const char* kProcedure = "DispatchDataRecord";
 constexpr std::size_t kDataPointValues = 4;
+// State-plane and UTM coordinates and elevations, in feet or metres, stay far below this
+// magnitude. A value that reaches it is a slip that nothing can be computed with (a squared
+// distance overflows, an extent spans it), so its line is no point.
+constexpr Double kValueBound = 1e10;
 
 void Report(const QJRecordContext& context, const Text& message) {
     context.Report(kErrInvalidDataRecord, SeverityError, kProcedure, message);
@@ -88,6 +93,14 @@ bool ReadDataPoint(const QJRecordContext& context, std::string_view line, QJSurv
             return false;
         }
     }
+    const char* const valueNames[] = {"Northing", "Easting", "Elevation"};
+    for (std::size_t i = 1; i < kDataPointValues; ++i) {
+        if (numbers[i].value && std::fabs(*numbers[i].value) >= kValueBound) {
+            Report(context, "Out of Range " + Text(valueNames[i - 1]) + " Value " + QuoteField(TrimBlanks(values[i])) +
+                                " in Coordinate:" + QuoteLine(line));
+            return false;
+        }
+    }
     QJSurveyState& state = context.state;
     const SharedPointCode code =
         split.count > kDataPointValues ? state.pointCodes.Find(split.code, state.codes) : nullptr;
@@ -150,8 +163,8 @@ void DispatchDataRecord(const QJRecordContext& context, const Text& block, std::
         const Long lineNumber = index < lineNumbers.size() ? lineNumbers[index] : blockLine;
         ++index;
         monitor->put_LineNumber(lineNumber);
-        // A point that fails (its adjusted elevation overflows, or it cannot be placed in its
-        // ring) is left out, reported at its line like the line's other problems.
+        // A point that fails all the same (its values are bounded, so nothing should overflow)
+        // is left out, reported at its line like the line's other problems.
         Settled(context, lineNumber, kProcedure, [&] {
             const Ref<QJSurveyPoint>& point = context.state.linePoint;
             if (!ReadDataPoint(context, line, *point)) return;

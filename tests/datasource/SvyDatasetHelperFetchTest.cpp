@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include <tessaline/core/errors/ErrorNumbers.h>
 #include <tessaline/core/files/ReadAllText.h>
 #include <tessaline/platform/geometry/Envelope.h>
@@ -121,6 +124,48 @@ TEST_F(FetchTest, BoundsHoldsCoordinatesBeyondTenMillion) {
         const Ref<IEnvelope> bounds = Dataset(folder.Path(), "far.qj", TYPE_SURVEY)->Bounds();
         ASSERT_TRUE(bounds);
         EXPECT_EQ((std::vector<Double>{bounds->XMin(), bounds->YMin(), bounds->XMax(), bounds->YMax()}), test.extent);
+    }
+}
+
+// The example survey with one comma-separated field of the line replaced by the value.
+Text ExampleWithField(std::size_t line, std::size_t field, const Text& value) {
+    std::ifstream in(ExamplesFolder() + "/AMT2107.qj", std::ios::binary);
+    Text text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::size_t start = 0;
+    for (std::size_t i = 1; i < line; ++i) start = text.find("\r\n", start) + 2;
+    for (std::size_t i = 0; i < field; ++i) start = text.find(',', start) + 1;
+    return text.replace(start, text.find(',', start) - start, value);
+}
+
+std::vector<Double> Corners(const Ref<IEnvelope>& envelope) {
+    return {envelope->XMin(), envelope->YMin(), envelope->XMax(), envelope->YMax()};
+}
+
+// A data line whose coordinate no survey reaches is left out, so no shape of any class takes
+// the value and the extent is the example's own.
+TEST_F(FetchTest, BoundsLeaveOutADataLineWithACoordinateOutOfRange) {
+    const Ref<IEnvelope> example = Dataset(ExamplesFolder(), "AMT2107.qj", TYPE_SURVEY)->Bounds();
+    ASSERT_TRUE(example);
+    struct Edit {
+        const char* name;
+        std::size_t line;
+        std::size_t field;  // 1 northing, 2 easting
+    };
+    const Edit edits[] = {
+        {"cross-section point 105's easting", 82, 2},
+        {"profile point 202's northing", 134, 1},
+        {"misc shot 302's northing", 146, 1},
+        {"area corner 402's easting", 168, 2},
+    };
+    for (const Edit& edit : edits) {
+        for (const Text value : {"1e308", "-1e308"}) {
+            SCOPED_TRACE(Text(edit.name) + " " + value);
+            ScratchFolder folder;
+            folder.Write("AMT2107.qj", ExampleWithField(edit.line, edit.field, value));
+            const Ref<IEnvelope> bounds = Dataset(folder.Path(), "AMT2107.qj", TYPE_SURVEY)->Bounds();
+            ASSERT_TRUE(bounds);
+            EXPECT_EQ(Corners(bounds), Corners(example));
+        }
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <tessaline/platform/automation/RuntimeErrors.h>
 #include "tests/readers/qj/QJFiles.h"
 
 namespace tesl {
@@ -66,8 +65,36 @@ TEST_F(QJDataLines, ALineThatCannotBeAPointCostsThatLineAlone) {
     }
 }
 
+// The bound on a data line's values: a magnitude just below 1e10 is read as written; 1e10 itself,
+// in any of the three values and either sign, costs its line, named as the line writes it. The
+// numeric test comes first, so a line that holds a text too is reported for the text.
+TEST_F(QJDataLines, AValueFromTheBoundOnCostsItsLine) {
+    auto survey = Open(tables.Write("bound.qj", JoinedLines({
+                                                    "#M01 SHOTS",                                      // 1
+                                                    "1,-9999999999.99,9999999999.99,-9999999999.99",  // 2
+                                                    "2,10000000000,0,0",                               // 3
+                                                    "3 0 -1E10 0",                                     // 4
+                                                    "4,0,0, 1e10 ,GS",                                 // 5
+                                                    "5,1e308,x,0",                                     // 6
+                                                    "6,0,0,0",                                         // 7
+                                                })));
+    const std::vector<Finding> expected = {
+        {3, 1, "Out of Range Northing Value 10000000000 in Coordinate:2,10000000000,0,0"},
+        {4, 1, "Out of Range Easting Value -1E10 in Coordinate:3 0 -1E10 0"},
+        {5, 1, "Out of Range Elevation Value 1e10 in Coordinate:4,0,0, 1e10 ,GS"},
+        {6, 1, "Non-Numeric Easting Value in Coordinate:5,1e308,x,0"},
+    };
+    EXPECT_EQ(DrainFindings(survey->Errors()), expected);
+    EXPECT_EQ(FeatureTexts(*survey), std::vector<Text>{"M: 1 6"});
+    auto shots = survey->MiscShotPoints();
+    const Ref<ISurveyPoint> first = shots->GetNext()->Point();
+    EXPECT_EQ(first->Y(), -9999999999.99);
+    EXPECT_EQ(first->X(), 9999999999.99);
+    EXPECT_EQ(first->Z(), -9999999999.99);
+}
+
 // Whatever a data line's message, it carries that line's number: a point outside its ring, a
-// point with no feature to go to, and a point whose adjusted elevation overflows.
+// point with no feature to go to, and a value out of range.
 TEST_F(QJDataLines, EveryMessageAboutALineCarriesItsNumber) {
     auto survey = Open(tables.Write("numbers.qj", JoinedLines({
                                                       "1,0,0,1",                  // 1
@@ -85,7 +112,7 @@ TEST_F(QJDataLines, EveryMessageAboutALineCarriesItsNumber) {
                                                       "6,3,3,1",                  // 13
                                                       "#M01 SHOTS",               // 14
                                                       "7,0,0,1",                  // 15
-                                                      "#V09 1e308",               // 16
+                                                      "; out of range",           // 16
                                                       "8,0,0,1e308",              // 17
                                                       "9,0,0,abc",                // 18
                                                       "; the last line is blank", // 19
@@ -95,7 +122,7 @@ TEST_F(QJDataLines, EveryMessageAboutALineCarriesItsNumber) {
         {1, 1, kNoFeatureForPoint},
         {3, 1, kNoFeatureForPoint},
         {12, 1, "Invalid Survey Area Geometry: The hole is not inside the external polygon: 5,50,50,1"},
-        {17, 1, RuntimeErrorText(Overflow)},
+        {17, 1, "Out of Range Elevation Value 1e308 in Coordinate:8,0,0,1e308"},
         {18, 1, "Non-Numeric Elevation Value in Coordinate:9,0,0,abc"},
     };
     EXPECT_EQ(DrainFindings(survey->Errors()), expected);

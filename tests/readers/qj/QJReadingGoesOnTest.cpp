@@ -160,6 +160,63 @@ TEST_F(ExampleEdits, AnEditedLineCostsWhatItBrokeAlone) {
     }
 }
 
+// The line with its comma-separated field replaced by the value.
+Text WithField(const Text& line, std::size_t field, const Text& value) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < field; ++i) start = line.find(',', start) + 1;
+    return line.substr(0, start) + value + line.substr(line.find(',', start));
+}
+
+void ExpectSameContent(const SurveyContent& content, const SurveyContent& expected) {
+    ExpectSameApartFromAreasAndShots(content, expected);
+    EXPECT_EQ(content.shots, expected.shots);
+    EXPECT_EQ(content.areas, expected.areas);
+}
+
+// A coordinate or elevation of a magnitude no survey reaches costs its data line alone, reported
+// at that line with the value as written: the section, the profile, the area (with its hole and
+// island inside the corners left) and the shots read as if the line were not there, so no point
+// carries the value.
+TEST_F(ExampleEdits, AValueOutOfRangeCostsItsLineAlone) {
+    struct Place {
+        const char* name;
+        std::size_t line;
+        std::size_t field;  // 1 northing, 2 easting, 3 elevation
+        const char* value;  // as the message names it
+    };
+    const Place places[] = {
+        {"cross-section point 105", 82, 2, "Easting"},
+        {"profile point 202", 134, 1, "Northing"},
+        {"area corner 402", 168, 2, "Easting"},
+        {"misc shot 302", 146, 3, "Elevation"},
+    };
+    const std::vector<Text> lines = ExampleLines();
+    const std::vector<Finding> wholeFindings = DrainFindings(OpenEdited(lines)->Errors());
+    for (const Place& place : places) {
+        std::vector<Text> withoutLine = lines;
+        withoutLine.erase(withoutLine.begin() + static_cast<std::ptrdiff_t>(place.line - 1));
+        auto absent = OpenEdited(withoutLine);
+        const SurveyContent expectedContent = ContentOf(*absent);
+        const std::vector<Text> expectedFeatures = FeatureTexts(*absent);
+        for (const Text value : {"1e308", "-1e308", "10000000000"}) {
+            SCOPED_TRACE(Text(place.name) + " " + value);
+            std::vector<Text> edited = lines;
+            Text& line = edited[place.line - 1];
+            line = WithField(line, place.field, value);
+            auto survey = OpenEdited(edited);
+            const Finding finding{static_cast<Long>(place.line), 1,
+                                  "Out of Range " + Text(place.value) + " Value " + value + " in Coordinate:" + line};
+            std::vector<Finding> findings = wholeFindings;
+            findings.insert(std::upper_bound(findings.begin(), findings.end(), finding,
+                                             [](const Finding& a, const Finding& b) { return a.line < b.line; }),
+                            finding);
+            EXPECT_EQ(DrainFindings(survey->Errors()), findings);
+            ExpectSameContent(ContentOf(*survey), expectedContent);
+            EXPECT_EQ(FeatureTexts(*survey), expectedFeatures);
+        }
+    }
+}
+
 // A stray area record after the header is refused for want of an open area: it alone is left
 // out, reported at its own line, and the rest of the survey reads as without it.
 TEST_F(ExampleEdits, AStrayAreaRecordIsLeftOutAndEverythingAfterItIsRead) {
@@ -271,24 +328,16 @@ TEST_F(QJReadingGoesOn, AreaRecordsWithoutAnOpenAreaLeaveNothingOpen) {
     }
 }
 
-// A coordinate that overflows the arithmetic costs its section (reported at its declaration),
-// its profile's stations (the profile is kept, reported at its declaration) or its point (a
-// shot, reported at its own line), nothing more.
-TEST_F(QJReadingGoesOn, AnOverflowingCoordinateCostsOnlyItsFeatureOrPoint) {
+// A coordinate that nothing can be computed with costs what it belongs to and nothing more: in a
+// range line, its section (the projection overflows; reported at the declaration); in a data
+// line, that line (reported at its own line), the profile and the shots keeping the rest.
+TEST_F(QJReadingGoesOn, AnOverflowingCoordinateCostsOnlyItsFeatureOrLine) {
     auto survey = OpenFixture("overflow.qj");
-    const Text overflow = RuntimeErrorText(Overflow);
     EXPECT_EQ(DrainFindings(survey->Errors()),
-              (std::vector<Finding>{{2, 1, overflow}, {17, 1, overflow}, {8, 1, overflow}}));
-    std::vector<Text> sections, profiles, shots;
-    for (const auto& section : Items(survey->CrossSections())) sections.push_back(section->AltName());
-    for (const auto& profile : Items(survey->ProfileCenterlines())) profiles.push_back(profile->AltName());
-    for (const auto& shot : Items(survey->MiscShotPoints())) shots.push_back(shot->Point()->PointTag());
-    EXPECT_EQ(sections, std::vector<Text>{"NEAR"});
-    EXPECT_EQ(profiles, (std::vector<Text>{"LONG", "SHORT"}));
-    for (const auto& point : Items(Items(survey->ProfileCenterlines())[0]->Points())) {
-        EXPECT_EQ(point->Station(), UndefinedValue);
-    }
-    EXPECT_EQ(shots, (std::vector<Text>{"9", "11", "12"}));
+              (std::vector<Finding>{{2, 1, RuntimeErrorText(Overflow)},
+                                    {10, 1, "Out of Range Easting Value 1e308 in Coordinate:6,0,1e308,1.0"},
+                                    {14, 1, "Out of Range Elevation Value 1e308 in Coordinate:9,0,0,1e308"}}));
+    EXPECT_EQ(FeatureTexts(*survey), (std::vector<Text>{"X NEAR: 3 4", "P LONG: 5 7", "M: 8 10"}));
     EXPECT_EQ(survey->JobNumber(), "READ TO THE END");
 }
 
