@@ -11,24 +11,45 @@
 #include <tessaline/platform/automation/Conversions.h>
 #include <tessaline/readers/qj/QJBaselinePoint.h>
 #include <tessaline/readers/qj/QJRecord.h>
+#include <tessaline/readers/qj/QJValueRange.h>
 
 namespace tesl {
 namespace {
 
 constexpr std::size_t kPointValues = 3;
+void ReportBaselinePoint(const QJRecordContext& context, const Text& message) {
+    context.Report(kErrInvalidDataRecord, SeverityError, "DispatchBaselineRecord", message);
+}
 
-// The point of the record, or no object when it has too few values or one is no number.
-Ref<QJBaselinePoint> ReadPoint(const Text& text) {
+// The point of the record; no object, reported, when it has too few values, one is no number
+// or one is out of any survey's range.
+Ref<QJBaselinePoint> ReadPoint(const QJRecordContext& context, const Text& text) {
     const std::vector<Text> commaTokens = SplitFields(text, ",");
     const std::vector<Text> blankTokens = SplitNonEmpty(text, " ");
     const std::vector<Text>& tokens = blankTokens.size() > commaTokens.size() ? blankTokens : commaTokens;
-    if (tokens.size() < kPointValues) return nullptr;
-    const std::optional<Double> easting = TryToDouble(tokens[0]);
-    const std::optional<Double> northing = TryToDouble(tokens[1]);
-    const std::optional<Double> station = TryToDouble(tokens[2]);
-    if (!easting || !northing || !station) return nullptr;
+    const Text record = "Baseline Point data record :" + QuoteField(text);
+    if (tokens.size() < kPointValues) {
+        ReportBaselinePoint(context, "Invalid " + record);
+        return nullptr;
+    }
+    const char* const names[kPointValues] = {"Easting", "Northing", "Station"};
+    Double values[kPointValues];
+    for (std::size_t i = 0; i < kPointValues; ++i) {
+        const std::optional<Double> value = TryToDouble(tokens[i]);
+        if (!value) {
+            ReportBaselinePoint(context, "Invalid " + record);
+            return nullptr;
+        }
+        values[i] = *value;
+    }
+    for (std::size_t i = 0; i < kPointValues; ++i) {
+        if (IsOutOfRange(values[i])) {
+            ReportBaselinePoint(context, OutOfRangeMessage(names[i], tokens[i], record));
+            return nullptr;
+        }
+    }
     auto point = QJBaselinePoint::Create();
-    point->Initialize(*easting, *northing, *station, JoinTokens(tokens, kPointValues, " "));
+    point->Initialize(values[0], values[1], values[2], JoinTokens(tokens, kPointValues, " "));
     return point;
 }
 
@@ -40,12 +61,7 @@ void DispatchBaselineRecord(const QJRecordContext& context, const Text& code, co
         state.baselineFileName = text;
         return;
     }
-    if (auto point = ReadPoint(text)) {
-        state.baselinePoints->push_back(point);
-    } else {
-        context.Report(kErrInvalidDataRecord, SeverityError, "DispatchBaselineRecord",
-                       "Invalid Baseline Point data record :" + QuoteField(text));
-    }
+    if (auto point = ReadPoint(context, text)) state.baselinePoints->push_back(point);
 }
 
 }  // namespace tesl

@@ -1,6 +1,5 @@
 #include <tessaline/readers/qj/QJDataRecords.h>
 
-#include <cmath>
 #include <string_view>
 
 #include <tessaline/core/errors/ErrorNumbers.h>
@@ -10,16 +9,13 @@
 #include <tessaline/platform/automation/Conversions.h>
 #include <tessaline/readers/qj/QJAreaRecords.h>
 #include <tessaline/readers/qj/QJFailures.h>
+#include <tessaline/readers/qj/QJValueRange.h>
 
 namespace tesl {
 namespace {
 
 constexpr const char* kProcedure = "DispatchDataRecord";
 constexpr std::size_t kDataPointValues = 4;
-// State-plane and UTM coordinates and elevations, in feet or metres, stay far below this
-// magnitude. A value that reaches it is a slip that nothing can be computed with (a squared
-// distance overflows, an extent spans it), so its line is no point.
-constexpr Double kValueBound = 1e10;
 
 void Report(const QJRecordContext& context, const Text& message) {
     context.Report(kErrInvalidDataRecord, SeverityError, kProcedure, message);
@@ -95,9 +91,8 @@ bool ReadDataPoint(const QJRecordContext& context, std::string_view line, QJSurv
     }
     const char* const valueNames[] = {"Northing", "Easting", "Elevation"};
     for (std::size_t i = 1; i < kDataPointValues; ++i) {
-        if (numbers[i].value && std::fabs(*numbers[i].value) >= kValueBound) {
-            Report(context, "Out of Range " + Text(valueNames[i - 1]) + " Value " + QuoteField(TrimBlanks(values[i])) +
-                                " in Coordinate:" + QuoteLine(line));
+        if (numbers[i].value && IsOutOfRange(*numbers[i].value)) {
+            Report(context, OutOfRangeMessage(valueNames[i - 1], values[i], "Coordinate:" + QuoteLine(line)));
             return false;
         }
     }

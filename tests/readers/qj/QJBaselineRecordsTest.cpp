@@ -2,6 +2,7 @@
 
 #include <tessaline/core/model/ITraversePoint.h>
 #include <tessaline/readers/qj/QJBaselinePoint.h>
+#include "tests/platform/system/ScratchFolder.h"
 #include "tests/readers/qj/QJFiles.h"
 
 namespace tesl {
@@ -38,6 +39,37 @@ TEST_F(QJBaselineRecords, PointsByCommasOrBlanksAndTheOnesThatCannotBeRead) {
         EXPECT_EQ(point->AltName(), values[i].altName);
     }
     EXPECT_EQ(survey->BaselinePoints(), points);
+}
+
+// A value of a magnitude no survey reaches costs its record alone, reported with the value as
+// written; one just short of the bound is read.
+TEST_F(QJBaselineRecords, AValueOutOfRangeCostsItsRecord) {
+    struct Case {
+        const char* record;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"1e308,2000,0", "Out of Range Easting Value 1e308 in Baseline Point data record :1e308,2000,0"},
+        {"1000 -1e308 0 START", "Out of Range Northing Value -1e308 in Baseline Point data record :1000 -1e308 0 START"},
+        {"1000, 2000, 10000000000", "Out of Range Station Value 10000000000 in Baseline Point data record :1000, 2000, "
+                                    "10000000000"},
+        {"1e308,x,0", "Invalid Baseline Point data record :1e308,x,0"},
+        {"9999999999.99,-9999999999.99,9999999999.99", nullptr},
+    };
+    ScratchFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        auto survey = Open(folder.Write("line.bl", JoinedLines({"#B01 0,0,0", Text("#B02 ") + c.record, "#B03 1,1,1"})));
+        const std::vector<Finding> findings = DrainFindings(survey->Errors());
+        const std::size_t points = survey->BaselinePoints()->size();
+        if (c.message) {
+            EXPECT_EQ(findings, (std::vector<Finding>{{2, 1, c.message}}));
+            EXPECT_EQ(points, 2u);
+        } else {
+            EXPECT_TRUE(findings.empty());
+            EXPECT_EQ(points, 3u);
+        }
+    }
 }
 
 // The station is rounded to 2 decimals before it is split, so a rest never reads 100.

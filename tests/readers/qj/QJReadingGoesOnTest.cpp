@@ -28,8 +28,8 @@ using QJReadingGoesOn = QJSurveyFixture;
 
 Text ExampleFolder() { return std::filesystem::weakly_canonical(TESSALINE_TEST_DATA "/../../examples").string(); }
 
-std::vector<Text> ExampleLines() {
-    std::ifstream in(ExampleFolder() + "/AMT2107.qj", std::ios::binary);
+std::vector<Text> ExampleLines(const Text& name = "AMT2107.qj") {
+    std::ifstream in(ExampleFolder() + "/" + name, std::ios::binary);
     const Text bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::vector<Text> lines;
     for (std::size_t start = 0; start < bytes.size();) {
@@ -103,10 +103,10 @@ void ExpectSameApartFromAreasAndShots(const SurveyContent& content, const Survey
 
 class ExampleEdits : public QJReadingGoesOn {
 protected:
-    // The example survey as edited, read beside the example's baseline file.
-    Ref<QJSurvey> OpenEdited(const std::vector<Text>& lines) {
-        std::filesystem::copy_file(ExampleFolder() + "/AMT2107.bl", folder.Path("AMT2107.bl"),
-                                   std::filesystem::copy_options::overwrite_existing);
+    // The example survey as edited, read beside the example's baseline file or the one given.
+    Ref<QJSurvey> OpenEdited(const std::vector<Text>& lines,
+                             const std::vector<Text>& baseline = ExampleLines("AMT2107.bl")) {
+        folder.Write("AMT2107.bl", JoinedLines(baseline));
         return Open(folder.Write("AMT2107.qj", JoinedLines(lines)));
     }
 
@@ -214,6 +214,52 @@ TEST_F(ExampleEdits, AValueOutOfRangeCostsItsLineAlone) {
             ExpectSameContent(ContentOf(*survey), expectedContent);
             EXPECT_EQ(FeatureTexts(*survey), expectedFeatures);
         }
+    }
+}
+
+// What the survey took from its baseline: each section's crossing and its points' stations and
+// offsets, each profile point's station.
+std::vector<Text> BaselineValuesOf(QJSurvey& survey) {
+    std::vector<Text> values;
+    auto stations = [&](const Ref<ISurveyPointIterator>& points) {
+        while (auto point = points->GetNext()) {
+            values.push_back(point->PointTag() + " " + FormatNumber(point->Station()) + " " +
+                             FormatNumber(point->BaselineOffset()));
+        }
+    };
+    auto sections = survey.CrossSections();
+    while (auto section = sections->GetNext()) {
+        values.push_back(section->AltName() + " " + FormatNumber(section->BaselineIntersectX()) + " " +
+                         FormatNumber(section->BaselineIntersectY()));
+        stations(section->Points());
+    }
+    auto profiles = survey.ProfileCenterlines();
+    while (auto profile = profiles->GetNext()) stations(profile->Points());
+    return values;
+}
+
+// A baseline point of a magnitude no survey reaches costs its record alone: the survey is
+// measured along the rest of the baseline, as if the record were not there.
+TEST_F(ExampleEdits, ABaselinePointOutOfRangeCostsItsRecordAlone) {
+    const std::vector<Text> lines = ExampleLines();
+    const std::vector<Text> baseline = ExampleLines("AMT2107.bl");
+    const auto place = std::find(baseline.begin(), baseline.end(), "#B01 3432930.00,666400.00,1207.68,BL PI 2");
+    ASSERT_NE(place, baseline.end());
+    const std::size_t index = static_cast<std::size_t>(place - baseline.begin());
+    std::vector<Text> withoutRecord = baseline;
+    withoutRecord.erase(withoutRecord.begin() + static_cast<std::ptrdiff_t>(index));
+    auto absent = OpenEdited(lines, withoutRecord);
+    const std::vector<Finding> expectedFindings = DrainFindings(absent->Errors());
+    const std::vector<Text> expectedValues = BaselineValuesOf(*absent);
+    ASSERT_EQ(absent->CrossSections()->Size(), 3);
+    for (const Text record : {"#B01 1e308,666400.00,1207.68,BL PI 2", "#B01 3432930.00,-1e308,1207.68,BL PI 2",
+                              "#B01 3432930.00,666400.00,1e308,BL PI 2"}) {
+        SCOPED_TRACE(record);
+        std::vector<Text> edited = baseline;
+        edited[index] = record;
+        auto survey = OpenEdited(lines, edited);
+        EXPECT_EQ(DrainFindings(survey->Errors()), expectedFindings);
+        EXPECT_EQ(BaselineValuesOf(*survey), expectedValues);
     }
 }
 
