@@ -29,7 +29,8 @@ public:
     Ref<IProfileCenterline> Profile() override { return profile_; }
     // Replaces the stations of the last run; a run that fails leaves none.
     void BuildStationing() override;
-    // 0.0001 while there are no stations (before the first run, after a failed one); otherwise the station of the point at that 0-based index.
+    // 0.0001 while there are no stations (before the first run, after a failed one); otherwise
+    // the station of the point at that 0-based index.
     Double GetStation(Long profilePointId) override;
 
 private:

@@ -17,6 +17,7 @@ namespace tesl {
 namespace {
 
 constexpr std::size_t kPointValues = 3;
+
 void ReportBaselinePoint(const QJRecordContext& context, const Text& message) {
     context.Report(kErrInvalidDataRecord, SeverityError, "DispatchBaselineRecord", message);
 }

@@ -4,13 +4,12 @@
 
 #include <functional>
 
-#include <grp.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <tessaline/platform/system/Registry.h>
 #include <tessaline/platform/system/XmlPropertySet.h>
+#include "tests/platform/system/AnotherUser.h"
 #include "tests/platform/system/ScopedRegistry.h"
 #include "tests/platform/system/ScratchFolder.h"
 
@@ -118,21 +117,12 @@ TEST_F(SavedFileOwner, WhatTheSystemRefusesAnotherUserIsNoFailure) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const Text path = GiveAway(folder.Write("a.qj", "old\r\n"), c.before);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            const gid_t groups[] = {kGroup};
-            if (::setgroups(1, groups) != 0 || ::setgid(kSaverGroup) != 0 || ::setuid(kSaver) != 0) ::_exit(2);
-            try {
-                FileSystem().WriteTextFile(path, "new\r\n");
-            } catch (...) {
-                ::_exit(1);
-            }
-            ::_exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        const gid_t groups[] = {kGroup};
+        EXPECT_EQ(AsAnotherUser(kSaver, kSaverGroup, groups, [&] {
+                      FileSystem().WriteTextFile(path, "new\r\n");
+                      return Text();
+                  }),
+                  Text());
         EXPECT_EQ(OwnedNow(path), c.after);
         EXPECT_EQ(FileSystem().ReadTextFile(path), "new\r\n");
     }

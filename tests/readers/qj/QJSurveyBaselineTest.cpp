@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <grp.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <sstream>
+#include <optional>
 #include <string>
 
 #include <tessaline/core/model/ICrossSectionIterator.h>
@@ -14,6 +12,7 @@
 #include <tessaline/core/model/ITraverse.h>
 #include <tessaline/core/model/ITraversePoint.h>
 #include <tessaline/core/model/ITraversePointIterator.h>
+#include "tests/platform/system/AnotherUser.h"
 #include "tests/platform/system/ScratchFolder.h"
 #include "tests/readers/qj/QJFiles.h"
 
@@ -251,44 +250,21 @@ protected:
         return Open(scratch.Write("survey/survey.qj", "#B00 " + name + "\r\n"));
     }
 
-    // The findings of a survey read by a user who may not read its baseline file: the superuser
-    // reads any file, so it reads as another user, in a child process.
-    static std::vector<Finding> FindingsOfAnUnprivilegedReading(const Text& survey) {
-        if (::geteuid() != 0) return DrainFindings(Open(survey)->Errors());
-        int pipe[2];
-        if (::pipe(pipe) != 0) return {};
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::close(pipe[0]);
-            constexpr gid_t kNobody = 65534;
-            if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(2);
-            Text written;
-            for (const Finding& finding : DrainFindings(Open(survey)->Errors())) {
-                written += std::to_string(finding.line) + "\t" + std::to_string(finding.severity) + "\t" +
-                           finding.description + "\n";
-            }
-            const bool whole = ::write(pipe[1], written.data(), written.size()) == static_cast<ssize_t>(written.size());
-            ::_exit(whole ? 0 : 1);
-        }
-        ::close(pipe[1]);
-        Text read;
-        char bytes[4096];
-        for (ssize_t count; (count = ::read(pipe[0], bytes, sizeof bytes)) > 0;) read.append(bytes, count);
-        ::close(pipe[0]);
-        int status = 0;
-        if (child < 0 || ::waitpid(child, &status, 0) != child || status != 0) {
-            ADD_FAILURE() << "the reading as another user failed: " << status;
-            return {};
-        }
-        std::vector<Finding> findings;
-        std::istringstream lines(read);
-        for (Text line; std::getline(lines, line);) {
-            const std::size_t first = line.find('\t');
-            const std::size_t second = line.find('\t', first + 1);
-            findings.push_back({std::stoi(line.substr(0, first)), std::stoi(line.substr(first + 1, second - first - 1)),
-                                line.substr(second + 1)});
-        }
-        return findings;
+    // The findings of a survey read by a user who may not read its baseline file, one a line:
+    // the superuser reads any file, so it reads as another user, in a child process.
+    static std::optional<Text> FindingsOfAnUnprivilegedReading(const Text& survey) {
+        const auto findings = [&] {
+            Text text;
+            for (const Finding& finding : DrainFindings(Open(survey)->Errors())) text += FindingText(finding);
+            return text;
+        };
+        if (::geteuid() != 0) return findings();
+        constexpr uid_t kNobody = 65534;
+        return AsAnotherUser(kNobody, kNobody, {}, findings);
+    }
+
+    static Text FindingText(const Finding& finding) {
+        return std::to_string(finding.line) + " " + std::to_string(finding.severity) + " " + finding.description + "\n";
     }
 
     static constexpr const char* kBaseline = "#B01 0 0 0\r\n#B02 100 0 100\r\n";
@@ -347,7 +323,7 @@ TEST_F(QJSurveyBaselineName, AnUnreadableBaselineFileIsNamed) {
     std::filesystem::permissions(survey, std::filesystem::perms::others_read, std::filesystem::perm_options::add);
     std::filesystem::permissions(scratch.Path("survey/base.bl"), std::filesystem::perms::none);
     EXPECT_EQ(FindingsOfAnUnprivilegedReading(survey),
-              (std::vector<Finding>{{-1, 1, "Path/File access error : " + scratch.Path("survey/base.bl")}}));
+              FindingText({-1, 1, "Path/File access error : " + scratch.Path("survey/base.bl")}));
 }
 
 }  // namespace
