@@ -11,7 +11,7 @@
 #include <tessaline/platform/automation/Conversions.h>
 #include <tessaline/readers/qj/QJBaselinePoint.h>
 #include <tessaline/readers/qj/QJRecord.h>
-#include <tessaline/readers/qj/QJValueRange.h>
+#include <tessaline/core/parse/ValueRange.h>
 
 namespace tesl {
 namespace {

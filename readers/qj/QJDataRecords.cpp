@@ -9,7 +9,7 @@
 #include <tessaline/platform/automation/Conversions.h>
 #include <tessaline/readers/qj/QJAreaRecords.h>
 #include <tessaline/readers/qj/QJFailures.h>
-#include <tessaline/readers/qj/QJValueRange.h>
+#include <tessaline/core/parse/ValueRange.h>
 
 namespace tesl {
 namespace {

@@ -1,4 +1,4 @@
-#include <tessaline/readers/qj/QJValueRange.h>
+#include <tessaline/core/parse/ValueRange.h>
 
 #include <cmath>
 
