@@ -22,7 +22,8 @@
 // Exit status: 0 when every action asked for was done; 1 when any was refused or failed, each
 // with a line "Failed: <reason>" (see Outcome; `read` prints "OpenFailed:" or "PrintFailed:"
 // for its file instead); 2 for a command line of any other form, with one line on standard
-// error naming the argument and what was expected, then the usage. A survey read with
+// error naming the argument and what was expected, then the usage (--help or -h prints the
+// usage on standard output and exits with 0: asking for it is no error). A survey read with
 // problems is data, not a failure, and so is the warning that the tables' default paths are
 // used. A --oid that no row has and a --find that finds nothing are failures: what was asked
 // for is not there. An --envelope that holds no row is no failure.
@@ -121,6 +122,11 @@ int Drive(std::ostream& out, Command&& command) {
 int RunCommand(int argc, char** argv, std::ostream& out) {
     if (argc < 2) throw CommandLineError("expected a command: read, show, metadata, view, copy, rename or delete");
     const std::string_view command = argv[1];
+    if (command == "--help" || command == "-h") {
+        out << kUsage;
+        out.flush();
+        return 0;
+    }
     if (command == "read") {
         if (argc < 3) throw CommandLineError("read: expected FILE...");
         return Read(argc - 2, argv + 2, out);

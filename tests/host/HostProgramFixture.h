@@ -35,8 +35,20 @@ protected:
     }
 
     HostRun Host(const Text& arguments, const Text& folder = TESSALINE_TEST_DATA "/host/read") const {
+        return RunHost(arguments + " 2>&1", folder);
+    }
+
+    // The same with its standard output alone, standard error left out.
+    HostRun HostStandardOutput(const Text& arguments) const {
+        return RunHost(arguments + " 2>/dev/null", TESSALINE_TEST_DATA "/host/read");
+    }
+
+    ScratchFolder tables;
+
+private:
+    HostRun RunHost(const Text& argumentsAndRedirection, const Text& folder) const {
         const Text command = "cd '" + folder + "' && TESSALINE_REGISTRY='" + tables.Path("registry") + "' '" +
-                             TESSALINE_HOST_PROGRAM "' " + arguments + " 2>&1";
+                             TESSALINE_HOST_PROGRAM "' " + argumentsAndRedirection;
         HostRun run{{}, -1};
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) return run;
@@ -46,8 +58,6 @@ protected:
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         return run;
     }
-
-    ScratchFolder tables;
 };
 
 // The host program over the data source, with the example folder's value domains and

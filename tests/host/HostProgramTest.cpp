@@ -76,12 +76,23 @@ TEST_F(HostProgram, AnyOtherCommandLineIsNamedBeforeTheUsage) {
         {"read", "read: expected FILE..."},
         {"list line7.qj", "list: not a command; expected read, show, metadata, view, copy, rename or delete"},
         {"READ line7.qj", "READ: not a command; expected read, show, metadata, view, copy, rename or delete"},
+        {"--helpme", "--helpme: not a command; expected read, show, metadata, view, copy, rename or delete"},
+        {"-H", "-H: not a command; expected read, show, metadata, view, copy, rename or delete"},
     };
     for (const auto& [arguments, message] : cases) {
         SCOPED_TRACE(arguments);
         const HostRun run = Host(arguments);
         EXPECT_EQ(run.output, "tessaline-host: " + Text(message) + "\n" + kHostUsage);
         EXPECT_EQ(run.status, 2);
+    }
+}
+
+TEST_F(HostProgram, HelpPrintsTheUsageOnStandardOutput) {
+    for (const char* arguments : {"--help", "-h"}) {
+        SCOPED_TRACE(arguments);
+        const HostRun run = HostStandardOutput(arguments);
+        EXPECT_EQ(run.output, kHostUsage);
+        EXPECT_EQ(run.status, 0);
     }
 }
 
