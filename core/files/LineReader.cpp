@@ -4,6 +4,7 @@
 #include <bit>
 #include <limits>
 #include <new>
+#include <string_view>
 #include <utility>
 
 #if defined(__SSE2__)
@@ -104,8 +105,14 @@ bool LineReader::Fill() {
         end_ = static_cast<std::size_t>(std::max<std::streamsize>(read, 0));
         if (end_ == 0) return false;
         if (std::exchange(lineEndOpen_, false) && buffer_[0] == '\n') begin_ = 1;
+        if (std::exchange(atStart_, false)) ReadStartMark();
     } while (begin_ == end_);
     return true;
+}
+
+void LineReader::ReadStartMark() {
+    // The first piece holds the file's first bytes whole, or the file is shorter than the mark.
+    if (std::string_view(buffer_.get(), end_).starts_with("\xEF\xBB\xBF")) begin_ = 3;
 }
 
 }  // namespace tesl

@@ -20,6 +20,9 @@ struct TextLine {
 // file that ends in a line end has no empty last line. The file stays open until the reader
 // is destroyed. It is read in large pieces into a buffer of the reader's own, where the line
 // ends are found, rather than through the stream a character at a time.
+//
+// Windows editors put a UTF-8 byte-order mark (EF BB BF) before the first line of a file saved
+// as UTF-8: it is no part of that line, so such a file reads as the same file without it.
 class LineReader {
 public:
     // Raises as OpenForReading does.
@@ -43,6 +46,8 @@ protected:
 private:
     // Reads the next piece of the file into the emptied buffer; false at the end of the file.
     bool Fill();
+    // Steps over a UTF-8 mark that opens the file's first piece.
+    void ReadStartMark();
 
     std::ifstream file_;
     std::unique_ptr<char[]> buffer_;
@@ -52,6 +57,8 @@ private:
     // A line ended in a CR that was the last byte of its piece: an LF first in the next
     // piece completes that line end.
     bool lineEndOpen_ = false;
+    // No piece has been read yet.
+    bool atStart_ = true;
     Long lineNumber_ = 0;
 };
 

@@ -127,6 +127,36 @@ TEST(LineReader, TheLineCountStopsAtTheLargestLong) {
     EXPECT_EQ(read, (std::vector<std::pair<Text, Long>>{{"a", kLargest - 1}, {"b", kLargest}, {"c", kLargest}, {"d", kLargest}}));
 }
 
+// Windows editors open a file saved as UTF-8 with a byte-order mark. It is no part of the first
+// line; only the three bytes whole, and only first in the file, make the mark.
+TEST(LineReader, AByteOrderMarkOpeningTheFileIsNoPartOfItsFirstLine) {
+    struct Case {
+        const char* name;
+        Text bytes;
+        std::vector<Text> lines;
+    };
+    const Text mark = "\xEF\xBB\xBF";
+    const std::size_t piece = std::size_t{64} << 10;
+    const Case cases[] = {
+        {"before the first line", mark + "#H00 QJ09\r\n#H05 J-12\r\n", {"#H00 QJ09", "#H05 J-12"}},
+        {"before an empty first line", mark + "\r\nx", {"", "x"}},
+        {"the mark alone", mark, {}},
+        {"at the start of a later line, data", "a\r\n" + mark + "b\r\n", {"a", mark + "b"}},
+        {"a second mark after the first, data", mark + mark + "a", {mark + "a"}},
+        {"two bytes of the mark only, data", "\xEF\xBB", {"\xEF\xBB"}},
+        {"two bytes of the mark, then others, data", "\xEF\xBBx\r\n", {"\xEF\xBBx"}},
+        // The mark and the first line fill the first piece; its line end opens the next.
+        {"a first line that fills the first piece", mark + Text(piece - 3, 'a') + "\r\nb",
+         {Text(piece - 3, 'a'), "b"}},
+    };
+    ScratchFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Text path = folder.Write("marked.txt", c.bytes);
+        EXPECT_EQ(ReadLines(path), c.lines);
+    }
+}
+
 TEST(LineReader, AFileThatCannotBeOpenedRaises) {
     ScratchFolder folder;
     EXPECT_EQ(ErrorNumberOf([&] { LineReader reader(folder.Path("missing.txt")); }), FileNotFound);
