@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -26,6 +27,16 @@ Text MarkedExampleBytes(const Text& name) {
     std::ifstream file(kMarkedExamplesFolder + "/" + name, std::ios::binary);
     const Text bytes(std::istreambuf_iterator<char>(file), {});
     return name.ends_with(".qj") ? bytes.substr(bytes.find("#H00 QJ09")) : bytes;
+}
+
+// The bytes of a text of 7-bit characters saved as UTF-16 with its mark, in either byte order.
+Text AsUtf16(const Text& bytes, bool littleEndian) {
+    Text wide = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char c : bytes) {
+        wide += littleEndian ? c : '\0';
+        wide += littleEndian ? '\0' : c;
+    }
+    return wide;
 }
 
 struct MarkedExample {
@@ -71,6 +82,24 @@ TEST_P(MarkedFileReport, AFileOpeningWithAUtf8MarkReadsAsWithoutIt) {
     const Text plain = ReportOf(ExampleFiles(""));
     ASSERT_EQ(Lines(plain).front(), "File: " + GetParam().files.front());
     EXPECT_EQ(ReportOf(ExampleFiles(kUtf8Mark)), plain);
+}
+
+// A file saved as UTF-16, in either byte order, is read as nothing but one problem at line 1:
+// the report is an empty file's, save that problem.
+TEST_P(MarkedFileReport, AFileSavedAsUtf16GetsOneProblemAndNothingElseIsRead) {
+    const Text& name = GetParam().files.front();
+    const std::vector<Text> empty = Lines(ReportOf({{name, ""}}));
+    const auto errors = std::find(empty.begin(), empty.end(), "Errors: 0");
+    ASSERT_NE(errors, empty.end());
+    for (const bool littleEndian : {true, false}) {
+        SCOPED_TRACE(littleEndian ? "little-endian" : "big-endian");
+        std::vector<Text> expected(empty.begin(), errors);
+        expected.push_back("Errors: 1");
+        expected.push_back(Text("  1 1 Invalid Text Encoding : UTF-16, byte-order mark ") +
+                           (littleEndian ? "FF FE" : "FE FF") + ". Save the file as 8-bit text.");
+        expected.insert(expected.end(), errors + 1, empty.end());
+        EXPECT_EQ(Lines(ReportOf({{name, AsUtf16(MarkedExampleBytes(name), littleEndian)}})), expected);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryReader, MarkedFileReport,
