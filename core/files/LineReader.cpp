@@ -4,6 +4,7 @@
 #include <bit>
 #include <limits>
 #include <new>
+#include <string_view>
 #include <utility>
 
 #if defined(__SSE2__)
@@ -95,7 +96,13 @@ bool LineReader::NextLine(TextLine& line) {
 
 bool LineReader::AtEndOfFile() { return begin_ == end_ && !Fill(); }
 
+Utf16Order LineReader::Utf16ByteOrder() {
+    AtEndOfFile();
+    return utf16_;
+}
+
 bool LineReader::Fill() {
+    if (utf16_ != Utf16Order::NotUtf16) return false;
     do {
         begin_ = 0;
         end_ = 0;
@@ -104,7 +111,21 @@ bool LineReader::Fill() {
         end_ = static_cast<std::size_t>(std::max<std::streamsize>(read, 0));
         if (end_ == 0) return false;
         if (std::exchange(lineEndOpen_, false) && buffer_[0] == '\n') begin_ = 1;
+        if (std::exchange(atStart_, false) && !ReadStartMark()) return false;
     } while (begin_ == end_);
+    return true;
+}
+
+bool LineReader::ReadStartMark() {
+    // The first piece holds the file's first bytes whole, or the file is shorter than the mark.
+    const std::string_view start(buffer_.get(), end_);
+    if (start.starts_with("\xEF\xBB\xBF")) {
+        begin_ = 3;
+    } else if (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF")) {
+        utf16_ = start.front() == '\xFF' ? Utf16Order::LittleEndian : Utf16Order::BigEndian;
+        end_ = 0;
+        return false;
+    }
     return true;
 }
 

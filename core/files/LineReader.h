@@ -14,12 +14,19 @@ struct TextLine {
     Long number = 0;
 };
 
+// The byte order of a file saved as UTF-16, as the mark that opens it gives it.
+enum class Utf16Order { NotUtf16, LittleEndian, BigEndian };
+
 // Reads an 8-bit text file line by line, as every survey reader and table loader does. A line
 // ends in CR LF, LF or a lone CR (as old Macintosh files have it), so no line holds a CR: CR
 // CR LF ends two lines, LF CR two as well. A last line without a line end is still a line; a
 // file that ends in a line end has no empty last line. The file stays open until the reader
 // is destroyed. It is read in large pieces into a buffer of the reader's own, where the line
 // ends are found, rather than through the stream a character at a time.
+//
+// Windows editors put a UTF-8 byte-order mark (EF BB BF) before the first line of a file saved
+// as UTF-8: it is no part of that line, so such a file reads as the same file without it. A
+// file that opens with a UTF-16 mark (FF FE or FE FF) holds no 8-bit text and yields no lines.
 class LineReader {
 public:
     // Raises as OpenForReading does.
@@ -35,6 +42,11 @@ public:
 
     bool AtEndOfFile();
 
+    // The byte order of a file saved as UTF-16, which yields no lines; NotUtf16 for every file
+    // that does not open with a UTF-16 mark. Asked before the first line, it reads the first
+    // piece of the file, and loses nothing of it.
+    Utf16Order Utf16ByteOrder();
+
 protected:
     // For a test: the lines taken as read already, so that the end of the count is reached
     // without a file of thousands of millions of lines.
@@ -43,6 +55,8 @@ protected:
 private:
     // Reads the next piece of the file into the emptied buffer; false at the end of the file.
     bool Fill();
+    // Steps over a UTF-8 mark that opens the file's first piece; false for a UTF-16 file.
+    bool ReadStartMark();
 
     std::ifstream file_;
     std::unique_ptr<char[]> buffer_;
@@ -52,6 +66,9 @@ private:
     // A line ended in a CR that was the last byte of its piece: an LF first in the next
     // piece completes that line end.
     bool lineEndOpen_ = false;
+    // No piece has been read yet.
+    bool atStart_ = true;
+    Utf16Order utf16_ = Utf16Order::NotUtf16;
     Long lineNumber_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <tessaline/core/errors/GenericSurveyErrorQueue.h>
 #include <tessaline/core/errors/PropogateError.h>
 #include <tessaline/core/errors/Severity.h>
+#include <tessaline/core/errors/Utf16File.h>
 #include <tessaline/core/parse/DateParsers.h>
 #include <tessaline/core/parse/TextFields.h>
 #include <tessaline/readers/entities/CrewMemberIterator.h>
@@ -49,10 +50,11 @@ Text FixedColumnSurvey::GetCustomCode(const Text& Code) {
     return codes_.Exists(Code) ? LookupCodeDescription(Code, codes_) : SharedText{};
 }
 
-void FixedColumnSurvey::BeginReading(const Text& Filename) {
+void FixedColumnSurvey::BeginReading(const Text& Filename, const Text& source) {
     monitor_->put_Filename(Filename);
     LoadCodeDictionary(Filename, codes_);
     file_.emplace(Filename);
+    ReportUtf16File(file_->Utf16ByteOrder(), *monitor_, source);
 }
 
 bool FixedColumnSurvey::ReadHeaderRecord(const Text& record, const Text& source) {

@@ -70,8 +70,9 @@ protected:
     FixedColumnSurvey();
 
     // Stores the file name, loads the folder's custom point codes and opens the file, in that
-    // order. A file that cannot be opened, or a "CODES.DAT" that cannot be read, raises.
-    void BeginReading(const Text& Filename);
+    // order; a file saved as UTF-16 is reported, with the given source. A file that cannot be
+    // opened, or a "CODES.DAT" that cannot be read, raises.
+    void BeginReading(const Text& Filename, const Text& source);
     LineReader& File() { return *file_; }
 
     // Reads the header records T01, T02, T03, T05, T06 and T07 (the record without its

@@ -30,7 +30,7 @@ void ProSurvey::OpenSurvey(const Text& Filename) {
         pointCounter_ = 0;
         put_LineNumber(0);
         profile_ = ProProfileCenterline::Create();
-        BeginReading(Filename);
+        BeginReading(Filename, "Tesl.ProSurvey.OpenSurvey");
         for (Text record = ReadNextRecord(); !record.empty(); record = ReadNextRecord()) DispatchRecord(record);
     });
 }

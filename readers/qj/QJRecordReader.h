@@ -29,6 +29,8 @@ public:
     // The numbers of the lines of the data block read last, one per line in its order; empty
     // after a record line.
     const std::vector<Long>& DataLineNumbers() const { return dataLineNumbers_; }
+    // A file saved as UTF-16 yields no records.
+    Utf16Order Utf16ByteOrder() { return file_.Utf16ByteOrder(); }
 
 private:
     // Reads the next physical line into line_, unless one is held back; false at the end.

@@ -4,6 +4,7 @@
 #include <tessaline/core/errors/GenericSurveyErrorQueue.h>
 #include <tessaline/core/errors/ReadingFailure.h>
 #include <tessaline/core/errors/Severity.h>
+#include <tessaline/core/errors/Utf16File.h>
 #include <tessaline/readers/entities/PointArena.h>
 #include <tessaline/readers/lookup/CodeDictionary.h>
 #include <tessaline/readers/qj/QJDispatch.h>
@@ -37,6 +38,7 @@ void QJSurvey::OpenSurvey(const Text& Filename) {
         monitor_->put_Filename(Filename);
         LoadCodeDictionary(Filename, state_->codes);
         file_ = std::make_unique<QJRecordReader>(Filename);
+        ReportUtf16File(file_->Utf16ByteOrder(), *monitor_, "Tesl.QJSurvey.OpenSurvey");
         Update();
         CloseSurvey();
     });

@@ -4,6 +4,7 @@
 
 #include <tessaline/core/errors/Quoted.h>
 #include <tessaline/core/errors/ReadingFailure.h>
+#include <tessaline/core/errors/Utf16File.h>
 #include <tessaline/core/files/LineReader.h>
 #include <tessaline/core/parse/TextFields.h>
 #include <tessaline/platform/automation/Conversions.h>
@@ -30,6 +31,7 @@ void ZKVTraverse::OpenTraverse(const Text& Filename) {
         put_LineNumber(1);
         monitor_->put_Filename(Filename);
         LineReader file(Filename);
+        ReportUtf16File(file.Utf16ByteOrder(), *monitor_, "Tesl.ZKVTraverse.OpenTraverse");
         while (LineNumber() <= kHeaderLines) {
             const auto line = file.NextLine();
             if (!line) break;

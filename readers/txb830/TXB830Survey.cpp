@@ -32,7 +32,7 @@ void TXB830Survey::OpenSurvey(const Text& Filename) {
         sections_.clear();
         benchmarks_.reset();
         gages_.reset();
-        BeginReading(Filename);
+        BeginReading(Filename, "Tesl.TXB830Survey.OpenSurvey");
         for (Text record = ReadNextRecord(); !record.empty(); record = ReadNextRecord()) DispatchRecord(record);
     });
 }

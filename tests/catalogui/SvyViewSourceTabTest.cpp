@@ -154,6 +154,8 @@ TEST_F(ViewSourceTab, SavingWritesTheBoxBytesAndEndsTheLastLineOnlyWhenOpen) {
         {"A\r\n", "C", "A\r\nC\r\n"},
         {"A\r\n", "C\r\n", "A\r\nC\r\n"},
         {"A\n", "C\n", "A\nC\n"},
+        // The text is the file's bytes: a UTF-8 byte-order mark is shown and saved with it.
+        {"\xEF\xBB\xBF" "A\r\n", "C", "\xEF\xBB\xBF" "A\r\nC\r\n"},
     };
     int index = 0;
     for (const Case& test : cases) {

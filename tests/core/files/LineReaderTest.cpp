@@ -127,6 +127,82 @@ TEST(LineReader, TheLineCountStopsAtTheLargestLong) {
     EXPECT_EQ(read, (std::vector<std::pair<Text, Long>>{{"a", kLargest - 1}, {"b", kLargest}, {"c", kLargest}, {"d", kLargest}}));
 }
 
+// Windows editors open a file saved as UTF-8 with a byte-order mark. It is no part of the first
+// line; only the three bytes whole, and only first in the file, make the mark.
+TEST(LineReader, AByteOrderMarkOpeningTheFileIsNoPartOfItsFirstLine) {
+    struct Case {
+        const char* name;
+        Text bytes;
+        std::vector<Text> lines;
+    };
+    const Text mark = "\xEF\xBB\xBF";
+    const std::size_t piece = std::size_t{64} << 10;
+    const Case cases[] = {
+        {"before the first line", mark + "#H00 QJ09\r\n#H05 J-12\r\n", {"#H00 QJ09", "#H05 J-12"}},
+        {"before an empty first line", mark + "\r\nx", {"", "x"}},
+        {"the mark alone", mark, {}},
+        {"at the start of a later line, data", "a\r\n" + mark + "b\r\n", {"a", mark + "b"}},
+        {"a second mark after the first, data", mark + mark + "a", {mark + "a"}},
+        {"two bytes of the mark only, data", "\xEF\xBB", {"\xEF\xBB"}},
+        {"two bytes of the mark, then others, data", "\xEF\xBBx\r\n", {"\xEF\xBBx"}},
+        // The mark and the first line fill the first piece; its line end opens the next.
+        {"a first line that fills the first piece", mark + Text(piece - 3, 'a') + "\r\nb",
+         {Text(piece - 3, 'a'), "b"}},
+    };
+    ScratchFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Text path = folder.Write("marked.txt", c.bytes);
+        EXPECT_EQ(LineReader(path).Utf16ByteOrder(), Utf16Order::NotUtf16);
+        EXPECT_EQ(ReadLines(path), c.lines);
+    }
+}
+
+// The survey formats are 8-bit text: a file saved as UTF-16, told by the mark it opens with in
+// either byte order, yields no lines, however long, and not even the mark.
+TEST(LineReader, AFileSavedAsUtf16YieldsNoLines) {
+    struct Case {
+        const char* name;
+        Text bytes;
+        Utf16Order order;
+    };
+    const Text littleEndian("#\0H\0\r\0\n\0", 8);
+    const Text bigEndian("\0#\0H\0\r\0\n", 8);
+    Text longFile;
+    while (longFile.size() < 200'000) longFile += littleEndian;
+    const Case cases[] = {
+        {"little-endian", "\xFF\xFE" + littleEndian, Utf16Order::LittleEndian},
+        {"big-endian", "\xFE\xFF" + bigEndian, Utf16Order::BigEndian},
+        {"the mark alone", "\xFF\xFE", Utf16Order::LittleEndian},
+        {"longer than a piece", "\xFF\xFE" + longFile, Utf16Order::LittleEndian},
+    };
+    ScratchFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Text path = folder.Write("wide.txt", c.bytes);
+        LineReader reader(path);
+        EXPECT_EQ(reader.Utf16ByteOrder(), c.order);
+        EXPECT_TRUE(reader.AtEndOfFile());
+        EXPECT_FALSE(reader.NextLine().has_value());
+        EXPECT_EQ(reader.Utf16ByteOrder(), c.order);
+        EXPECT_EQ(ReadLines(path), std::vector<Text>{});
+    }
+}
+
+// Asked before, during or after the reading, the byte order changes none of the lines; a UTF-16
+// mark that does not open the file is data.
+TEST(LineReader, TellingAnEightBitFileFromUtf16LosesNoLine) {
+    ScratchFolder folder;
+    LineReader reader(folder.Write("plain.txt", "a\r\n\xFF\xFE\r\n\xFE\xFF\r\nc"));
+    EXPECT_EQ(reader.Utf16ByteOrder(), Utf16Order::NotUtf16);
+    EXPECT_EQ(reader.NextLine()->text, "a");
+    EXPECT_EQ(reader.NextLine()->text, "\xFF\xFE");
+    EXPECT_EQ(reader.Utf16ByteOrder(), Utf16Order::NotUtf16);
+    EXPECT_EQ(reader.NextLine()->text, "\xFE\xFF");
+    EXPECT_EQ(reader.NextLine()->text, "c");
+    EXPECT_EQ(reader.Utf16ByteOrder(), Utf16Order::NotUtf16);
+}
+
 TEST(LineReader, AFileThatCannotBeOpenedRaises) {
     ScratchFolder folder;
     EXPECT_EQ(ErrorNumberOf([&] { LineReader reader(folder.Path("missing.txt")); }), FileNotFound);

@@ -312,6 +312,23 @@ TEST_F(QJSurveyBaselineName, TheNameIsMatchedExactlyElseIgnoringCase) {
     }
 }
 
+// A baseline file saved as UTF-16 is read as nothing: its one problem lies on the baseline's
+// own queue, and the survey goes on as with a baseline of no points.
+TEST_F(QJSurveyBaselineName, ABaselineFileSavedAsUtf16HasNoPointsAndSaysWhyOnItsQueue) {
+    Text wide = "\xFF\xFE";
+    for (const char c : Text(kBaseline)) wide.append({c, '\0'});
+    scratch.Write("survey/wide.bl", wide);
+    auto survey = OpenNaming("wide.bl");
+    EXPECT_TRUE(survey->Errors()->IsEmpty());
+    const Ref<ITraverse> baseline = survey->Baseline();
+    ASSERT_FALSE(baseline.IsNothing());
+    EXPECT_EQ(baseline->TraversePoints()->Size(), 0);
+    EXPECT_EQ(DrainFindings(baseline->Errors()),
+              (std::vector<Finding>{
+                  {1, 1, "Invalid Text Encoding : UTF-16, byte-order mark FF FE. Save the file as 8-bit text."}}));
+    EXPECT_TRUE(survey->Errors()->IsEmpty());
+}
+
 // A baseline file that is there but cannot be read fails the survey's baseline step, and the
 // failure, queued on the survey, names the file.
 TEST_F(QJSurveyBaselineName, AnUnreadableBaselineFileIsNamed) {
