@@ -324,5 +324,60 @@ TEST_F(FetchTest, ATraversePointWithAnUnreadCoordinateIsLeftOutOfTheShapesAndThe
     EXPECT_TRUE(services->MessageBoxes().empty());
 }
 
+// The traverse line's vertices as (easting, northing, station).
+std::vector<std::vector<Double>> TraverseLineVertices(SvyDatasetHelper& dataset) {
+    const Ref<IPlugInCursorHelper> line = dataset.FetchAll(0, "", WantEvery(dataset.Fields(0)));
+    if (!line) return {};
+    const Ref<Polyline> drawn = Polyline::Create();
+    line->QueryShape(drawn);
+    std::vector<std::vector<Double>> vertices;
+    for (Long i = 0; i < drawn->PointCount(); ++i) {
+        const Ref<IPoint> vertex = drawn->Point(i);
+        vertices.push_back({vertex->X(), vertex->Y(), vertex->M()});
+    }
+    return vertices;
+}
+
+// Whether each traverse point's shape is empty, in row order.
+std::vector<bool> EmptyTraversePointShapes(SvyDatasetHelper& dataset) {
+    const Ref<IPlugInCursorHelper> points = dataset.FetchAll(1, "", WantEvery(dataset.Fields(1)));
+    std::vector<bool> empty;
+    const Ref<Point> shape = Point::Create();
+    for (bool more = points && !points->IsFinished(); more; more = !points->IsFinished()) {
+        points->QueryShape(shape);
+        empty.push_back(shape->IsEmpty());
+        NextRecordError(*points);
+    }
+    return empty;
+}
+
+// A traverse report that ends after the first line of its fifth point's group: that point is a
+// row without a position, never a vertex at 0,0, and the log says where the file ends.
+TEST_F(FetchTest, ATraverseCutShortInsideAGroupLeavesThatPointOutOfTheShapesAndTheExtent) {
+    const Text text = ReadAllText(ExamplesFolder() + "/AMT2107.83");
+    std::size_t end = 0;
+    for (int line = 0; line < 42; ++line) end = text.find("\r\n", end) + 2;
+    ScratchFolder folder;
+    const Text path = folder.Write("AMT2107.83", text.substr(0, end));
+    const Ref<SvyDatasetHelper> dataset = Dataset(folder.Path(), "AMT2107.83", TYPE_SURVEY_TRAVERSE);
+
+    const Ref<IEnvelope> bounds = dataset->Bounds();
+    ASSERT_TRUE(bounds);
+    EXPECT_EQ((std::vector<Double>{bounds->XMin(), bounds->YMin(), bounds->XMax(), bounds->YMax()}),
+              (std::vector<Double>{3432771.93, 665180.44, 3432936.51, 666412.85}));
+    const std::vector<std::vector<Double>> vertices = {
+        {3432771.93, 665180.44, 0},
+        {3432838.26, 665791.07, 614.26},
+        {3432851.37, 665860.12, 684.55},
+        {3432936.51, 666412.85, 1243.83},
+    };
+    EXPECT_EQ(TraverseLineVertices(*dataset), vertices);
+    EXPECT_EQ(EmptyTraversePointShapes(*dataset), (std::vector<bool>{false, false, false, false, true}));
+    EXPECT_EQ(Logged(),
+              (std::vector<Text>{path, "  (Line : 42) Traverse point group cut short, the file ends after 1 of its 4 "
+                                       "lines : (005)TRAV 3 PK NAIL IN ROAD"}));
+    EXPECT_TRUE(services->MessageBoxes().empty());
+}
+
 }  // namespace
 }  // namespace tesl
