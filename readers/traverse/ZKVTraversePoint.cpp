@@ -9,6 +9,7 @@
 #include <tessaline/core/parse/MeasureParsers.h>
 #include <tessaline/core/parse/NumericParsers.h>
 #include <tessaline/core/parse/TextFields.h>
+#include <tessaline/core/parse/ValueRange.h>
 #include <tessaline/platform/automation/Conversions.h>
 #include <tessaline/readers/fixedcolumn/LineFailure.h>
 
@@ -30,6 +31,24 @@ Text TraverseStationDigits(const Text& stationText) {
         digits += c == ' ' ? '0' : c;
     }
     return digits.substr(0, 15);
+}
+
+// A value the line gives beyond any survey's, reported at the line.
+void ReportOutOfTraverseRange(const Ref<IMonitor>& monitor, std::string_view name, std::string_view written,
+                              std::string_view line) {
+    monitor->AppendError(OutOfRangeMessage(name, written, QuoteLine(TrimBlanks(line))));
+}
+
+// A coordinate of the line as its parser reads it; one beyond any survey's is reported and
+// read as a text the parser rejects, whose result is given as unread.
+template <class Parse>
+Double ReadBoundedTraverseField(const Ref<IMonitor>& monitor, const Text& line, Long start, Long length,
+                                std::string_view name, Double unread, Parse parse) {
+    const Text written = FixedColumns(line, start, length);
+    const Double value = parse(monitor, written, "");
+    if (!IsOutOfRange(value)) return value;
+    ReportOutOfTraverseRange(monitor, name, written, line);
+    return unread;
 }
 
 }  // namespace
@@ -96,23 +115,30 @@ void ZKVTraversePoint::ReadGroupLine(Long groupLine, const Text& line, const Ref
 void ZKVTraversePoint::ReadStationLine(const Text& line, const Ref<IMonitor>& monitor) {
     stationText_ = GetFixedField(line, 1, 13);
     stationLine_ = monitor->LineNumber();
+    // A station that does not parse is reported whenever it is read; one beyond any survey's
+    // parses, so it is reported here, once.
+    const std::optional<Double> station = TryToDouble(TraverseStationDigits(stationText_));
+    stationOutOfRange_ = station && IsOutOfRange(*station);
+    if (stationOutOfRange_) ReportOutOfTraverseRange(monitor, "Station", stationText_, line);
     adjustedAngle_ = ParseAngle(monitor, FixedColumns(line, 16, 11), "");
     adjustedDistance_ = ParseDouble(monitor, FixedColumns(line, 30, 14), "");
     forwardGeodeticAzimuth_ = ParseAngle(monitor, FixedColumns(line, 47, 18), "");
     planeDistance_ = ParseDouble(monitor, FixedColumns(line, 68, 14), "");
     planeAzimuth_ = ParseAngle(monitor, FixedColumns(line, 85, 13), "");
-    northing_ = ParseDouble(monitor, FixedColumns(line, 100, 15), "");
-    easting_ = ParseDouble(monitor, FixedColumns(line, 116, 16), "");
+    northing_ = ReadBoundedTraverseField(monitor, line, 100, 15, "Northing", UndefinedValue, ParseDouble);
+    easting_ = ReadBoundedTraverseField(monitor, line, 116, 16, "Easting", UndefinedValue, ParseDouble);
 }
 
 void ZKVTraversePoint::ReadMeasuredLine(const Text& line, const Ref<IMonitor>& monitor) {
     measuredAngle_ = ParseAngle(monitor, FixedColumns(line, 16, 11), "");
     measuredDistance_ = ParseDouble(monitor, FixedColumns(line, 30, 14), "");
-    latitude_ = ParseAngle(monitor, FixedColumns(line, 100, 15), "");
-    longitude_ = ParseAngle(monitor, FixedColumns(line, 116, 16), "");
+    // An angle that cannot be read is 0.
+    latitude_ = ReadBoundedTraverseField(monitor, line, 100, 15, "Latitude", 0, ParseAngle);
+    longitude_ = ReadBoundedTraverseField(monitor, line, 116, 16, "Longitude", 0, ParseAngle);
 }
 
 Double ZKVTraversePoint::Station() {
+    if (stationOutOfRange_) return UndefinedValue;
     const Text digits = TraverseStationDigits(stationText_);
     const Ref<IMonitor> monitor(monitor_.lock());
     if (!monitor) return ParseDouble(monitor, digits, "");

@@ -17,7 +17,8 @@ public:
     static Ref<ZKVTraversePoint> Create();
 
     // Reads the point group whose first line is the header, taking its other lines from the
-    // file and counting each line read on the monitor. A file that ends inside the group is
+    // file and counting each line read on the monitor. A value beyond any survey's is reported
+    // at its line and read as one that did not parse. A file that ends inside the group is
     // reported at the header's line; the fields of the missing lines keep their initial values,
     // so a point without its station line has no position. False when a line of the group
     // failed: its failure is queued at that line and the point is left out, the group's other
@@ -59,6 +60,8 @@ private:
     // The line the station text came from, which its messages name; the group's first line
     // when the file ends before the station's line.
     Long stationLine_ = 0;
+    // A station beyond any survey's, reported once when read; the point then has no station.
+    bool stationOutOfRange_ = false;
     Double backGeodeticAzimuth_ = 0;
     Double scaleFactor_ = 0;
     Double convergence_ = 0;

@@ -277,6 +277,59 @@ TEST(ZKVTraversePoints, AGroupTheFileCutsShortIsReportedAtItsFirstLine) {
     }
 }
 
+// Every coordinate and station a point group gives meets one bound, 1e10 in magnitude: a value
+// beyond it is reported at its own line and read as one its parser rejects, the point kept.
+TEST(ZKVTraversePoints, AValueBeyondAnySurveysIsReportedAtItsLineAndReadAsUnread) {
+    struct Case {
+        const char* name;
+        // The field of the third group (lines 34 to 37) and what is written there, right-aligned.
+        std::size_t line;
+        std::size_t column;
+        std::size_t width;
+        Text written;
+        // The field's name in the report; none when the value is within the bound.
+        const char* field;
+        std::function<Double(ITraversePoint&)> value;
+        Double read;
+    };
+    const auto station = [](ITraversePoint& point) { return point.Station(); };
+    const auto northing = [](ITraversePoint& point) { return point.Northing(); };
+    const auto easting = [](ITraversePoint& point) { return point.Easting(); };
+    const auto latitude = [](ITraversePoint& point) { return point.Latitude(); };
+    const auto longitude = [](ITraversePoint& point) { return point.Longitude(); };
+    const Case cases[] = {
+        {"station 1e308", 35, 1, 13, "1e308", "Station", station, UndefinedValue},
+        {"station at the bound", 35, 1, 13, "100000000+00", "Station", station, UndefinedValue},
+        {"station below the bound", 35, 1, 13, "99999999+99", nullptr, station, 9999999999},
+        {"northing 1e308", 35, 100, 15, "1e308", "Northing", northing, UndefinedValue},
+        {"northing at the bound", 35, 100, 15, "10000000000", "Northing", northing, UndefinedValue},
+        {"northing below the bound", 35, 100, 15, "9999999999.9", nullptr, northing, 9999999999.9},
+        {"easting at the negative bound", 35, 116, 16, "-1e10", "Easting", easting, UndefinedValue},
+        {"latitude in degrees", 36, 100, 15, "1e10-00-00", "Latitude", latitude, 0},
+        {"longitude in seconds", 36, 116, 16, "0-0-3.6e13", "Longitude", longitude, 0},
+    };
+    ScratchFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Text> lines = ThreePointLines();
+        PutField(lines, c.line, c.column, c.width, c.written);
+        auto traverse = OpenTraverseLines(folder, lines);
+        ASSERT_EQ(TraversePointIds(traverse), (std::vector<Long>{1, 2, 3}));
+        std::vector<QueuedError> expected;
+        if (c.field) {
+            expected.push_back({static_cast<Long>(c.line), "Out of Range " + Text(c.field) + " Value " + c.written +
+                                                               " in " + Text(TrimBlanks(lines[c.line - 1]))});
+        }
+        EXPECT_EQ(DrainErrors(traverse->Errors()), expected);
+        auto third = traverse->TraversePoints()->GetItem(2);
+        EXPECT_EQ(c.value(*third), c.read);
+        // Reported once, when read; the point's other values stay as the file gives them.
+        EXPECT_TRUE(traverse->Errors()->IsEmpty());
+        EXPECT_EQ(third->AltName(), "TRAV PT 3 PK NAIL");
+        EXPECT_EQ(third->MeasuredDistance(), 1682.070);
+    }
+}
+
 TEST(ZKVTraversePoints, AGroupLineThatFailsCostsItsPointAlone) {
     struct Case {
         const char* field;
