@@ -20,7 +20,7 @@ constexpr Long kGroupLines = 4;
 
 // The columns of a group's first line that name its point: the id in parentheses and the
 // point's other name.
-constexpr Long kPointNameColumns = 45;
+constexpr Long kTraversePointNameColumns = 45;
 
 // The station text as a number reads it: "12+50.00" is 1250 and "1+ 5.00" is 105, the plus
 // and equals signs gone and blanks made zeros.
@@ -82,7 +82,7 @@ Boolean ZKVTraversePoint::InitFromFileHandle(const Ref<IMonitor>& monitor, const
         monitor->put_LineNumber(header.number);
         monitor->AppendError("Traverse point group cut short, the file ends after " + FormatLong(groupLine - 1) +
                              " of its " + FormatLong(kGroupLines) +
-                             " lines : " + QuoteField(GetFixedField(header.text, 1, kPointNameColumns)));
+                             " lines : " + QuoteField(GetFixedField(header.text, 1, kTraversePointNameColumns)));
         monitor->put_LineNumber(readerLine);
     }
     return !failed;
