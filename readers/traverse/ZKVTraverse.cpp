@@ -9,7 +9,6 @@
 #include <tessaline/core/parse/TextFields.h>
 #include <tessaline/platform/automation/Conversions.h>
 #include <tessaline/platform/automation/DateText.h>
-#include <tessaline/readers/traverse/ZKVTraversePoint.h>
 
 namespace tesl {
 namespace {
@@ -38,15 +37,7 @@ void ZKVTraverse::OpenTraverse(const Text& Filename) {
             ReadHeaderLine(line->text);
             put_LineNumber(LineNumber() + 1);
         }
-        // The points end at the first line that starts no group, blank and dashed lines aside;
-        // the rest of the file is not read.
-        const Ref<IMonitor> self(shared_from_this());
-        auto group = ZKVTraversePoint::Group::Read;
-        while (group != ZKVTraversePoint::Group::None && !file.AtEndOfFile()) {
-            auto point = ZKVTraversePoint::Create();
-            group = point->InitFromFileHandle(self, file);
-            if (group == ZKVTraversePoint::Group::Read) points_->push_back(point);
-        }
+        ReadPointGroups(file);
     });
 }
 

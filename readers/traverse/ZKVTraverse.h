@@ -9,9 +9,13 @@
 
 namespace tesl {
 
+class LineReader;
+
 // Reads a traverse file (".27", ".83"): a fixed-column report of a 25-line header and one
 // four-line group per traverse point. Problems in the file are queued, never raised. It is
-// the monitor of its points, which report through it when their station is read.
+// the monitor of its points, which report through it when their station is read. Text between
+// point groups is a note, reported at its line, and the points go on after it; text after the
+// last group is the report's summary, read without a word.
 class ZKVTraverse final : public ITraverse, public IMonitor, public std::enable_shared_from_this<ZKVTraverse> {
 public:
     static Ref<ZKVTraverse> Create();
@@ -44,6 +48,7 @@ public:
 
 private:
     void ReadHeaderLine(const Text& line);
+    void ReadPointGroups(LineReader& file);
 
     // The file name, the line being read and the error queue.
     Ref<ReaderMonitor> monitor_ = ReaderMonitor::Create({}, GenericSurveyErrorQueue::Create());

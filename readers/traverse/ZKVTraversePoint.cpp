@@ -4,10 +4,12 @@
 #include <string_view>
 
 #include <tessaline/core/errors/Guarded.h>
+#include <tessaline/core/errors/Quoted.h>
 #include <tessaline/core/files/LineReader.h>
 #include <tessaline/core/parse/MeasureParsers.h>
 #include <tessaline/core/parse/NumericParsers.h>
 #include <tessaline/core/parse/TextFields.h>
+#include <tessaline/core/parse/ValueRange.h>
 #include <tessaline/platform/automation/Conversions.h>
 #include <tessaline/readers/fixedcolumn/LineFailure.h>
 
@@ -16,11 +18,37 @@ namespace {
 
 constexpr Long kGroupLines = 4;
 
-// A line of blanks alone, or of dashes with blanks at most around them: the spacing and rules
-// a report puts between point groups, which cost no point wherever they fall.
-bool SeparatesGroups(std::string_view line) {
-    const std::string_view text = TrimBlanks(line);
-    return text.find_first_not_of('-') == std::string_view::npos;
+// The columns of a group's first line that name its point: the id in parentheses and the
+// point's other name.
+constexpr Long kTraversePointNameColumns = 45;
+
+// The station text as a number reads it: "12+50.00" is 1250 and "1+ 5.00" is 105, the plus
+// and equals signs gone and blanks made zeros.
+Text TraverseStationDigits(const Text& stationText) {
+    Text digits;
+    for (char c : stationText) {
+        if (c == '+' || c == '=') continue;
+        digits += c == ' ' ? '0' : c;
+    }
+    return digits.substr(0, 15);
+}
+
+// A value the line gives beyond any survey's, reported at the line.
+void ReportOutOfTraverseRange(const Ref<IMonitor>& monitor, std::string_view name, std::string_view written,
+                              std::string_view line) {
+    monitor->AppendError(OutOfRangeMessage(name, written, QuoteLine(TrimBlanks(line))));
+}
+
+// A coordinate of the line as its parser reads it; one beyond any survey's is reported and
+// read as a text the parser rejects, whose result is given as unread.
+template <class Parse>
+Double ReadBoundedTraverseField(const Ref<IMonitor>& monitor, const Text& line, Long start, Long length,
+                                std::string_view name, Double unread, Parse parse) {
+    const Text written = FixedColumns(line, start, length);
+    const Double value = parse(monitor, written, "");
+    if (!IsOutOfRange(value)) return value;
+    ReportOutOfTraverseRange(monitor, name, written, line);
+    return unread;
 }
 
 }  // namespace
@@ -34,15 +62,13 @@ Boolean ZKVTraversePoint::IsPointHeader(const Text& line) {
     return lead.find('(') == 0 && lead.find(')') == 4;
 }
 
-ZKVTraversePoint::Group ZKVTraversePoint::InitFromFileHandle(const Ref<IMonitor>& monitor, LineReader& file) {
+Boolean ZKVTraversePoint::InitFromFileHandle(const Ref<IMonitor>& monitor, const TextLine& header, LineReader& file) {
     monitor_ = monitor.weak();
-    std::optional<TextLine> line = file.NextLine();
-    Long skippedLines = 0;
-    for (; line && SeparatesGroups(line->text); line = file.NextLine()) ++skippedLines;
-    if (!line || !IsPointHeader(line->text)) return Group::None;
-    monitor->put_LineNumber(monitor->LineNumber() + skippedLines);
+    monitor->put_LineNumber(header.number);
+    std::optional<TextLine> line = header;
     bool failed = false;
-    for (Long groupLine = 1; groupLine <= kGroupLines; ++groupLine) {
+    Long groupLine = 1;
+    for (; groupLine <= kGroupLines; ++groupLine) {
         if (groupLine > 1 && !(line = file.NextLine())) break;
         // The group's other lines are still read, so that their own problems are reported too.
         const bool read = ReadOrQueueFailure(monitor, "Tesl.ZKVTraversePoint.InitFromFileHandle",
@@ -50,7 +76,16 @@ ZKVTraversePoint::Group ZKVTraversePoint::InitFromFileHandle(const Ref<IMonitor>
         failed = failed || !read;
         monitor->put_LineNumber(monitor->LineNumber() + 1);
     }
-    return failed ? Group::Failed : Group::Read;
+    if (groupLine <= kGroupLines) {
+        // Reported where the point starts, the line the user can open to see what is missing.
+        const Long readerLine = monitor->LineNumber();
+        monitor->put_LineNumber(header.number);
+        monitor->AppendError("Traverse point group cut short, the file ends after " + FormatLong(groupLine - 1) +
+                             " of its " + FormatLong(kGroupLines) +
+                             " lines : " + QuoteField(GetFixedField(header.text, 1, kTraversePointNameColumns)));
+        monitor->put_LineNumber(readerLine);
+    }
+    return !failed;
 }
 
 void ZKVTraversePoint::ReadGroupLine(Long groupLine, const Text& line, const Ref<IMonitor>& monitor) {
@@ -66,21 +101,10 @@ void ZKVTraversePoint::ReadGroupLine(Long groupLine, const Text& line, const Ref
             convergence_ = ParseAngle(monitor, FixedColumns(line, 85, 13), "");
             break;
         case 2:
-            stationText_ = GetFixedField(line, 1, 13);
-            stationLine_ = monitor->LineNumber();
-            adjustedAngle_ = ParseAngle(monitor, FixedColumns(line, 16, 11), "");
-            adjustedDistance_ = ParseDouble(monitor, FixedColumns(line, 30, 14), "");
-            forwardGeodeticAzimuth_ = ParseAngle(monitor, FixedColumns(line, 47, 18), "");
-            planeDistance_ = ParseDouble(monitor, FixedColumns(line, 68, 14), "");
-            planeAzimuth_ = ParseAngle(monitor, FixedColumns(line, 85, 13), "");
-            northing_ = ParseDouble(monitor, FixedColumns(line, 100, 15), "");
-            easting_ = ParseDouble(monitor, FixedColumns(line, 116, 16), "");
+            ReadStationLine(line, monitor);
             break;
         case 3:
-            measuredAngle_ = ParseAngle(monitor, FixedColumns(line, 16, 11), "");
-            measuredDistance_ = ParseDouble(monitor, FixedColumns(line, 30, 14), "");
-            latitude_ = ParseAngle(monitor, FixedColumns(line, 100, 15), "");
-            longitude_ = ParseAngle(monitor, FixedColumns(line, 116, 16), "");
+            ReadMeasuredLine(line, monitor);
             break;
         default:
             // The fourth line of a group carries nothing the model keeps.
@@ -88,15 +112,36 @@ void ZKVTraversePoint::ReadGroupLine(Long groupLine, const Text& line, const Ref
     }
 }
 
+void ZKVTraversePoint::ReadStationLine(const Text& line, const Ref<IMonitor>& monitor) {
+    stationText_ = GetFixedField(line, 1, 13);
+    stationLine_ = monitor->LineNumber();
+    // A station that does not parse is reported whenever it is read; one beyond any survey's
+    // parses, so it is reported here, once.
+    const std::optional<Double> station = TryToDouble(TraverseStationDigits(stationText_));
+    stationOutOfRange_ = station && IsOutOfRange(*station);
+    if (stationOutOfRange_) ReportOutOfTraverseRange(monitor, "Station", stationText_, line);
+    adjustedAngle_ = ParseAngle(monitor, FixedColumns(line, 16, 11), "");
+    adjustedDistance_ = ParseDouble(monitor, FixedColumns(line, 30, 14), "");
+    forwardGeodeticAzimuth_ = ParseAngle(monitor, FixedColumns(line, 47, 18), "");
+    planeDistance_ = ParseDouble(monitor, FixedColumns(line, 68, 14), "");
+    planeAzimuth_ = ParseAngle(monitor, FixedColumns(line, 85, 13), "");
+    northing_ = ReadBoundedTraverseField(monitor, line, 100, 15, "Northing", UndefinedValue, ParseDouble);
+    easting_ = ReadBoundedTraverseField(monitor, line, 116, 16, "Easting", UndefinedValue, ParseDouble);
+}
+
+void ZKVTraversePoint::ReadMeasuredLine(const Text& line, const Ref<IMonitor>& monitor) {
+    measuredAngle_ = ParseAngle(monitor, FixedColumns(line, 16, 11), "");
+    measuredDistance_ = ParseDouble(monitor, FixedColumns(line, 30, 14), "");
+    // An angle that cannot be read is 0.
+    latitude_ = ReadBoundedTraverseField(monitor, line, 100, 15, "Latitude", 0, ParseAngle);
+    longitude_ = ReadBoundedTraverseField(monitor, line, 116, 16, "Longitude", 0, ParseAngle);
+}
+
 Double ZKVTraversePoint::Station() {
-    // "12+50.00" is 1250 and "1+ 5.00" is 105: the plus and equals signs go, blanks are zeros.
-    Text digits;
-    for (char c : stationText_) {
-        if (c == '+' || c == '=') continue;
-        digits += c == ' ' ? '0' : c;
-    }
+    if (stationOutOfRange_) return UndefinedValue;
+    const Text digits = TraverseStationDigits(stationText_);
     const Ref<IMonitor> monitor(monitor_.lock());
-    if (!monitor) return ParseDouble(monitor, digits.substr(0, 15), "");
+    if (!monitor) return ParseDouble(monitor, digits, "");
     // Read long after the file, the station is still reported at its own line, never at the
     // one the reader stopped after; the reader's line stays as it was.
     const Long readerLine = monitor->LineNumber();
@@ -106,7 +151,7 @@ Double ZKVTraversePoint::Station() {
         Long line;
         ~Restore() { monitor->put_LineNumber(line); }
     } restore{monitor, readerLine};
-    return ParseDouble(monitor, digits.substr(0, 15), "");
+    return ParseDouble(monitor, digits, "");
 }
 
 Text ZKVTraversePoint::StationName() {

@@ -3,10 +3,12 @@
 
 #include <tessaline/core/model/IMonitor.h>
 #include <tessaline/core/model/ITraversePoint.h>
+#include <tessaline/core/parse/NoValue.h>
 
 namespace tesl {
 
 class LineReader;
+struct TextLine;
 
 // One point of a traverse file, read from its four-line group. It keeps its reader's monitor
 // without owning it, so releasing the reader frees the reader and its points together.
@@ -14,22 +16,14 @@ class ZKVTraversePoint final : public ITraversePoint {
 public:
     static Ref<ZKVTraversePoint> Create();
 
-    // What reading a point group gave.
-    enum class Group {
-        // The next line that holds more than blanks or dashes starts no group, or the file
-        // ends first.
-        None,
-        Read,
-        // A line of the group failed: its failure is queued at that line, and the point is
-        // left out; the group's other lines are read all the same.
-        Failed,
-    };
-
-    // Reads the point group that starts at the file's next line that holds more than blanks or
-    // dashes, counting each line read, those skipped lines too, on the monitor. A file that ends
-    // inside the group leaves the fields of the missing lines at 0. None, with the line count
-    // unchanged, when no group starts there: the reader stops, so that line is not given back.
-    Group InitFromFileHandle(const Ref<IMonitor>& monitor, LineReader& file);
+    // Reads the point group whose first line is the header, taking its other lines from the
+    // file and counting each line read on the monitor. A value beyond any survey's is reported
+    // at its line and read as one that did not parse. A file that ends inside the group is
+    // reported at the header's line; the fields of the missing lines keep their initial values,
+    // so a point without its station line has no position. False when a line of the group
+    // failed: its failure is queued at that line and the point is left out, the group's other
+    // lines read all the same.
+    Boolean InitFromFileHandle(const Ref<IMonitor>& monitor, const TextLine& header, LineReader& file);
 
     // Whether the line starts a point group: an id of three characters in parentheses.
     static Boolean IsPointHeader(const Text& line);
@@ -56,6 +50,8 @@ public:
 
 private:
     void ReadGroupLine(Long groupLine, const Text& line, const Ref<IMonitor>& monitor);
+    void ReadStationLine(const Text& line, const Ref<IMonitor>& monitor);
+    void ReadMeasuredLine(const Text& line, const Ref<IMonitor>& monitor);
 
     std::weak_ptr<IMonitor> monitor_;
     Long traversePointId_ = 0;
@@ -64,6 +60,8 @@ private:
     // The line the station text came from, which its messages name; the group's first line
     // when the file ends before the station's line.
     Long stationLine_ = 0;
+    // A station beyond any survey's, reported once when read; the point then has no station.
+    bool stationOutOfRange_ = false;
     Double backGeodeticAzimuth_ = 0;
     Double scaleFactor_ = 0;
     Double convergence_ = 0;
@@ -72,8 +70,10 @@ private:
     Double forwardGeodeticAzimuth_ = 0;
     Double planeDistance_ = 0;
     Double planeAzimuth_ = 0;
-    Double northing_ = 0;
-    Double easting_ = 0;
+    // Unread until the station line gives them, so a point whose group the file cuts short
+    // before that line has no position.
+    Double northing_ = UndefinedValue;
+    Double easting_ = UndefinedValue;
     Double measuredAngle_ = 0;
     Double measuredDistance_ = 0;
     Double latitude_ = 0;

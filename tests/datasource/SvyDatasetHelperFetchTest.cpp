@@ -7,6 +7,7 @@
 
 #include <tessaline/core/errors/ErrorNumbers.h>
 #include <tessaline/core/files/ReadAllText.h>
+#include <tessaline/platform/automation/Conversions.h>
 #include <tessaline/platform/geometry/Envelope.h>
 #include <tessaline/platform/geometry/Point.h>
 #include <tessaline/platform/geometry/Polygon.h>
@@ -247,25 +248,45 @@ TEST_F(FetchTest, ATraverseFetchedFirstShowsItsRows) {
     EXPECT_TRUE(none->IsFinished());
 }
 
-// The example traverse with one field of its fifth point's station line (line 43) written as
-// "abc", right-aligned in the field.
-Text ExampleTraverseWithUnreadField(std::size_t column, std::size_t width) {
-    Text text = ReadAllText(ExamplesFolder() + "/AMT2107.83");
+// Where line 43 of the text starts: the example traverse's fifth point's station line.
+std::size_t StartOfTraverseLine43(const Text& text) {
     std::size_t start = 0;
     for (int line = 1; line < 43; ++line) start = text.find("\r\n", start) + 2;
-    text.replace(start + column - 1, width, Text(width - 3, ' ') + "abc");
+    return start;
+}
+
+// The example traverse with one field of line 43 written as given, right-aligned in the field.
+Text ExampleTraverseWithField(std::size_t column, std::size_t width, const Text& written) {
+    Text text = ReadAllText(ExamplesFolder() + "/AMT2107.83");
+    text.replace(StartOfTraverseLine43(text) + column - 1, width, Text(width - written.size(), ' ') + written);
     return text;
 }
 
-// A traverse point whose northing or easting did not parse stands nowhere: it stays a row with
-// its station, but the line, its own shape and the extent pass it by.
+// Line 43 of the text, without its blanks around it.
+Text TraverseLine43(const Text& text) {
+    const std::size_t start = StartOfTraverseLine43(text);
+    return Text(TrimBlanks(text.substr(start, text.find("\r\n", start) - start)));
+}
+
+// A traverse point whose northing or easting did not parse, or is beyond any survey's, stands
+// nowhere: it stays a row with its station, but the line, its own shape and the extent pass it by.
 TEST_F(FetchTest, ATraversePointWithAnUnreadCoordinateIsLeftOutOfTheShapesAndTheExtent) {
     struct Case {
         const char* coordinate;
         std::size_t column;
         std::size_t width;
+        Text written;
+        // What the log says of it; a value beyond any survey's is followed by its line.
+        Text logged;
+        bool namesLine;
     };
-    const Case cases[] = {{"northing", 100, 15}, {"easting", 116, 16}};
+    const Text invalid = "Invalid Numeric Value : ";
+    const Case cases[] = {
+        {"northing", 100, 15, "abc", invalid + Text(12, ' ') + "abc", false},
+        {"easting", 116, 16, "abc", invalid + Text(13, ' ') + "abc", false},
+        {"northing 1e308", 100, 15, "1e308", "Out of Range Northing Value 1e308 in ", true},
+        {"easting -1e308", 116, 16, "-1e308", "Out of Range Easting Value -1e308 in ", true},
+    };
     // The line's vertices as (easting, northing, station): the example's points but the fifth.
     const std::vector<std::vector<Double>> vertices = {
         {3432771.93, 665180.44, 0},       {3432838.26, 665791.07, 614.26},  {3432851.37, 665860.12, 684.55},
@@ -275,7 +296,8 @@ TEST_F(FetchTest, ATraversePointWithAnUnreadCoordinateIsLeftOutOfTheShapesAndThe
     for (const Case& test : cases) {
         SCOPED_TRACE(test.coordinate);
         ScratchFolder folder;
-        const Text path = folder.Write("AMT2107.83", ExampleTraverseWithUnreadField(test.column, test.width));
+        const Text text = ExampleTraverseWithField(test.column, test.width, test.written);
+        const Text path = folder.Write("AMT2107.83", text);
         const Ref<SvyDatasetHelper> dataset = Dataset(folder.Path(), "AMT2107.83", TYPE_SURVEY_TRAVERSE);
 
         const Ref<IEnvelope> bounds = dataset->Bounds();
@@ -318,9 +340,65 @@ TEST_F(FetchTest, ATraversePointWithAnUnreadCoordinateIsLeftOutOfTheShapesAndThe
         EXPECT_EQ(FetchRest(*within, fields).oids, (std::vector<Long>{0, 1, 2, 3, 5}));
 
         // The log keeps every file's entries, each under its file.
-        logged.insert(logged.end(), {path, "  (Line : 43) Invalid Numeric Value : " + Text(test.width - 3, ' ') + "abc"});
+        const Text where = test.namesLine ? TraverseLine43(text) : Text();
+        logged.insert(logged.end(), {path, "  (Line : 43) " + test.logged + where});
         EXPECT_EQ(Logged(), logged);
     }
+    EXPECT_TRUE(services->MessageBoxes().empty());
+}
+
+// The traverse line's vertices as (easting, northing, station).
+std::vector<std::vector<Double>> TraverseLineVertices(SvyDatasetHelper& dataset) {
+    const Ref<IPlugInCursorHelper> line = dataset.FetchAll(0, "", WantEvery(dataset.Fields(0)));
+    if (!line) return {};
+    const Ref<Polyline> drawn = Polyline::Create();
+    line->QueryShape(drawn);
+    std::vector<std::vector<Double>> vertices;
+    for (Long i = 0; i < drawn->PointCount(); ++i) {
+        const Ref<IPoint> vertex = drawn->Point(i);
+        vertices.push_back({vertex->X(), vertex->Y(), vertex->M()});
+    }
+    return vertices;
+}
+
+// Whether each traverse point's shape is empty, in row order.
+std::vector<bool> EmptyTraversePointShapes(SvyDatasetHelper& dataset) {
+    const Ref<IPlugInCursorHelper> points = dataset.FetchAll(1, "", WantEvery(dataset.Fields(1)));
+    std::vector<bool> empty;
+    const Ref<Point> shape = Point::Create();
+    for (bool more = points && !points->IsFinished(); more; more = !points->IsFinished()) {
+        points->QueryShape(shape);
+        empty.push_back(shape->IsEmpty());
+        NextRecordError(*points);
+    }
+    return empty;
+}
+
+// A traverse report that ends after the first line of its fifth point's group: that point is a
+// row without a position, never a vertex at 0,0, and the log says where the file ends.
+TEST_F(FetchTest, ATraverseCutShortInsideAGroupLeavesThatPointOutOfTheShapesAndTheExtent) {
+    const Text text = ReadAllText(ExamplesFolder() + "/AMT2107.83");
+    std::size_t end = 0;
+    for (int line = 0; line < 42; ++line) end = text.find("\r\n", end) + 2;
+    ScratchFolder folder;
+    const Text path = folder.Write("AMT2107.83", text.substr(0, end));
+    const Ref<SvyDatasetHelper> dataset = Dataset(folder.Path(), "AMT2107.83", TYPE_SURVEY_TRAVERSE);
+
+    const Ref<IEnvelope> bounds = dataset->Bounds();
+    ASSERT_TRUE(bounds);
+    EXPECT_EQ((std::vector<Double>{bounds->XMin(), bounds->YMin(), bounds->XMax(), bounds->YMax()}),
+              (std::vector<Double>{3432771.93, 665180.44, 3432936.51, 666412.85}));
+    const std::vector<std::vector<Double>> vertices = {
+        {3432771.93, 665180.44, 0},
+        {3432838.26, 665791.07, 614.26},
+        {3432851.37, 665860.12, 684.55},
+        {3432936.51, 666412.85, 1243.83},
+    };
+    EXPECT_EQ(TraverseLineVertices(*dataset), vertices);
+    EXPECT_EQ(EmptyTraversePointShapes(*dataset), (std::vector<bool>{false, false, false, false, true}));
+    EXPECT_EQ(Logged(),
+              (std::vector<Text>{path, "  (Line : 42) Traverse point group cut short, the file ends after 1 of its 4 "
+                                       "lines : (005)TRAV 3 PK NAIL IN ROAD"}));
     EXPECT_TRUE(services->MessageBoxes().empty());
 }
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include <tessaline/core/parse/NoValue.h>
+#include <tessaline/platform/automation/Conversions.h>
 #include <tessaline/platform/automation/DateParts.h>
 #include "tests/platform/automation/ErrorNumberOf.h"
 #include "tests/platform/system/ScratchFolder.h"
@@ -43,6 +44,18 @@ Ref<ZKVTraverse> OpenTraverseLines(const ScratchFolder& folder, const std::vecto
     auto traverse = ZKVTraverse::Create();
     traverse->OpenTraverse(folder.Write("edited.83", text));
     return traverse;
+}
+
+// The report of the given line (numbered from 1) of the lines as text between point groups.
+QueuedError NoteAt(const std::vector<Text>& lines, Long line) {
+    return {line, "Unrecognized line between traverse point groups : " + Text(TrimBlanks(lines[line - 1]))};
+}
+
+// An edit that inserts the lines before the given line (numbered from 1).
+std::function<void(std::vector<Text>&)> InsertBefore(std::size_t line, std::vector<Text> inserted) {
+    return [=](std::vector<Text>& lines) {
+        lines.insert(lines.begin() + (line - 1), inserted.begin(), inserted.end());
+    };
 }
 
 std::vector<Long> TraversePointIds(const Ref<ZKVTraverse>& traverse) {
@@ -100,25 +113,27 @@ TEST(ZKVTraverseHeader, FindingsCarryTheFileAndTheDefaultSeverity) {
     EXPECT_TRUE(traverse->Errors()->IsEmpty());
 }
 
-TEST(ZKVTraversePoints, GroupsUpToTheFirstLineThatStartsNone) {
+TEST(ZKVTraversePoints, EveryGroupInFileOrderAndTheSummaryUnreported) {
     struct Case {
         const char* file;
         std::vector<Long> ids;
+        std::vector<QueuedError> errors;
     };
+    const std::vector<Text> pointHeaders = FileLines(TraverseFixture("point-headers.27"));
     const Case cases[] = {
-        {"three-points.27", {1, 2, 3}},       // the summary block after the groups is not read
-        {"point-headers.27", {12}},           // "(12) " ends the points; the group after it is lost
-        {"short-group.27", {1, 2}},           // a group cut short by the end of the file still counts
-        {"levee-control.83", {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"three-points.27", {1, 2, 3}, {}},  // the summary block after the groups is read silently
+        // "(12) " starts no group: its lines stand between the first group and the next.
+        {"point-headers.27", {12, 3}, {NoteAt(pointHeaders, 30), NoteAt(pointHeaders, 31), NoteAt(pointHeaders, 32)}},
+        {"short-group.27",
+         {1, 2},
+         {{30, "Traverse point group cut short, the file ends after 2 of its 4 lines : (002)TRAV PT 2 IRON ROD"}}},
+        {"levee-control.83", {1, 2, 3, 4, 5, 6, 7, 8}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         auto traverse = OpenTraverseFixture(c.file);
-        auto points = traverse->TraversePoints();
-        std::vector<Long> ids;
-        while (auto point = points->GetNext()) ids.push_back(point->TraversePointId());
-        EXPECT_EQ(ids, c.ids);
-        EXPECT_TRUE(traverse->Errors()->IsEmpty());
+        EXPECT_EQ(TraversePointIds(traverse), c.ids);
+        EXPECT_EQ(DrainErrors(traverse->Errors()), c.errors);
     }
 }
 
@@ -132,41 +147,81 @@ TEST(ZKVTraversePoints, BlankAndDashedLinesBetweenGroupsAreSkippedAndCounted) {
         // Where the third point's unreadable northing is reported.
         Long northingLine;
     };
-    const auto insertBefore = [](std::size_t line, std::vector<Text> inserted) {
-        return [=](std::vector<Text>& lines) { lines.insert(lines.begin() + (line - 1), inserted.begin(), inserted.end()); };
-    };
     const Text threePoints = TraverseFixture("three-points.27");
     const Text example = Text(TESSALINE_TEST_DATA) + "/../../examples/AMT2107.83";
     const Text levee = TraverseFixture("levee-control.83");
     const Case cases[] = {
         {"no blank line", threePoints, [](std::vector<Text>&) {}, {1, 2, 3}, 35},
-        {"an empty line after the first group", threePoints, insertBefore(30, {""}), {1, 2, 3}, 36},
-        {"lines of blanks, empty ones too", threePoints, insertBefore(34, {"", "     ", ""}), {1, 2, 3}, 38},
+        {"an empty line after the first group", threePoints, InsertBefore(30, {""}), {1, 2, 3}, 36},
+        {"lines of blanks, empty ones too", threePoints, InsertBefore(34, {"", "     ", ""}), {1, 2, 3}, 38},
         {"a blank line after each group",
          threePoints,
          [&](std::vector<Text>& lines) {
-             insertBefore(34, {" "})(lines);
-             insertBefore(30, {""})(lines);
+             InsertBefore(34, {" "})(lines);
+             InsertBefore(30, {""})(lines);
          },
          {1, 2, 3},
          37},
         // The blank line is read as the group's fourth; its dashes stand where the next should start.
-        {"a blank line before the first group's dashes", threePoints, insertBefore(29, {""}), {1, 2, 3}, 36},
-        {"blank lines before the first group's dashes", threePoints, insertBefore(29, {"", " ", ""}), {1, 2, 3}, 38},
-        {"a line of dashes alone between groups", threePoints, insertBefore(30, {"  -----  "}), {1, 2, 3}, 36},
-        {"dashes and blank lines mixed", threePoints, insertBefore(30, {"", "---", " ", "-"}), {1, 2, 3}, 39},
-        // Other text still ends the points, and the groups after it are not read.
-        {"a summary block after the first group", threePoints, insertBefore(30, {"", "TRAVERSE SUMMARY"}), {1}, 0},
-        {"a line of equals signs after the first group", threePoints, insertBefore(30, {"======"}), {1}, 0},
-        {"dashes with a word after the first group", threePoints, insertBefore(30, {"--- END ---"}), {1}, 0},
-        {"a summary after a blank line before the first group's dashes",
-         threePoints,
-         insertBefore(29, {"", "---", "TRAVERSE SUMMARY"}),
-         {1},
-         0},
+        {"a blank line before the first group's dashes", threePoints, InsertBefore(29, {""}), {1, 2, 3}, 36},
+        {"blank lines before the first group's dashes", threePoints, InsertBefore(29, {"", " ", ""}), {1, 2, 3}, 38},
+        {"a line of dashes alone between groups", threePoints, InsertBefore(30, {"  -----  "}), {1, 2, 3}, 36},
+        {"dashes and blank lines mixed", threePoints, InsertBefore(30, {"", "---", " ", "-"}), {1, 2, 3}, 39},
         // A blank line after the second group's third line; and after the first group's.
-        {"AMT2107.83, a blank line after line 32", example, insertBefore(33, {""}), {1, 2, 3, 4, 5, 6}, 36},
-        {"levee-control.83, a blank line after line 28", levee, insertBefore(29, {""}), {1, 2, 3, 4, 5, 6, 7, 8}, 36},
+        {"AMT2107.83, a blank line after line 32", example, InsertBefore(33, {""}), {1, 2, 3, 4, 5, 6}, 36},
+        {"levee-control.83, a blank line after line 28", levee, InsertBefore(29, {""}), {1, 2, 3, 4, 5, 6, 7, 8}, 36},
+    };
+    ScratchFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Text> lines = FileLines(c.file);
+        PutField(lines, 35, 100, 15, "abc");
+        c.edit(lines);
+        auto traverse = OpenTraverseLines(folder, lines);
+        EXPECT_EQ(TraversePointIds(traverse), c.ids);
+        const std::vector<QueuedError> expected = {{c.northingLine, "Invalid Numeric Value :             abc"}};
+        EXPECT_EQ(DrainErrors(traverse->Errors()), expected);
+    }
+}
+
+// A slip of the pen between two groups costs its own line: it is reported there and the points
+// go on. Text after the last group is the summary, unreported.
+TEST(ZKVTraversePoints, TextBetweenGroupsIsReportedAtItsLineAndThePointsGoOn) {
+    struct Case {
+        const char* name;
+        // Each file's groups start on lines 26, 30, 34 and so on, each closed by a line of dashes.
+        Text file;
+        std::function<void(std::vector<Text>&)> edit;
+        std::vector<Long> ids;
+        // The lines reported as text between groups, with the text each holds.
+        std::vector<std::pair<Long, Text>> notes;
+        // Where the third point's unreadable northing is reported.
+        Long northingLine;
+    };
+    const Text threePoints = TraverseFixture("three-points.27");
+    const Text example = Text(TESSALINE_TEST_DATA) + "/../../examples/AMT2107.83";
+    const Text note = "NOTE: ROD RESET BY CREW 2, SEE FIELD BOOK 388 PAGE 19";
+    const Case cases[] = {
+        {"a note after the first group", threePoints, InsertBefore(30, {note}), {1, 2, 3}, {{30, note}}, 36},
+        {"a summary heading after a blank line", threePoints, InsertBefore(30, {"", "TRAVERSE SUMMARY"}), {1, 2, 3},
+         {{31, "TRAVERSE SUMMARY"}}, 37},
+        {"a line of equals signs", threePoints, InsertBefore(30, {"======"}), {1, 2, 3}, {{30, "======"}}, 36},
+        {"dashes with a word", threePoints, InsertBefore(30, {" --- END --- "}), {1, 2, 3}, {{30, "--- END ---"}}, 36},
+        {"text after a blank fourth line and dashes",
+         threePoints,
+         InsertBefore(29, {"", "---", "TRAVERSE SUMMARY"}),
+         {1, 2, 3},
+         {{31, "TRAVERSE SUMMARY"}},
+         38},
+        {"notes with a blank line between them, before the third group",
+         threePoints,
+         InsertBefore(34, {"NOTE A", "", "NOTE B"}),
+         {1, 2, 3},
+         {{34, "NOTE A"}, {36, "NOTE B"}},
+         38},
+        // Only a group after it makes a line a note: before the summary it is the summary's.
+        {"a note after the last group", threePoints, InsertBefore(38, {note}), {1, 2, 3}, {}, 35},
+        {"AMT2107.83, a note after line 33", example, InsertBefore(34, {note}), {1, 2, 3, 4, 5, 6}, {{34, note}}, 36},
     };
     ScratchFolder folder;
     for (const Case& c : cases) {
@@ -177,8 +232,101 @@ TEST(ZKVTraversePoints, BlankAndDashedLinesBetweenGroupsAreSkippedAndCounted) {
         auto traverse = OpenTraverseLines(folder, lines);
         EXPECT_EQ(TraversePointIds(traverse), c.ids);
         std::vector<QueuedError> expected;
-        if (c.northingLine != 0) expected.push_back({c.northingLine, "Invalid Numeric Value :             abc"});
+        for (const auto& [line, text] : c.notes) {
+            expected.push_back({line, "Unrecognized line between traverse point groups : " + text});
+        }
+        expected.push_back({c.northingLine, "Invalid Numeric Value :             abc"});
         EXPECT_EQ(DrainErrors(traverse->Errors()), expected);
+    }
+}
+
+// The file ending inside a group is reported as it is read, at the group's first line, once;
+// the point is kept with what the file gave, and without its station line it has no position.
+TEST(ZKVTraversePoints, AGroupTheFileCutsShortIsReportedAtItsFirstLine) {
+    struct Case {
+        // three-points.27 cut after this many lines: its third group is lines 34 to 37.
+        std::size_t lines;
+        Long linesRead;
+        Double northing;
+        Double easting;
+    };
+    const Case cases[] = {
+        {34, 1, UndefinedValue, UndefinedValue},
+        {35, 2, 513617.101, 3614538.073},
+        {36, 3, 513617.101, 3614538.073},
+        {37, 4, 513617.101, 3614538.073},
+    };
+    ScratchFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        std::vector<Text> lines = ThreePointLines();
+        lines.resize(c.lines);
+        auto traverse = OpenTraverseLines(folder, lines);
+        ASSERT_EQ(TraversePointIds(traverse), (std::vector<Long>{1, 2, 3}));
+        std::vector<QueuedError> expected;
+        if (c.linesRead < 4) {
+            expected.push_back({34, "Traverse point group cut short, the file ends after " + FormatLong(c.linesRead) +
+                                        " of its 4 lines : (003)TRAV PT 3 PK NAIL"});
+        }
+        EXPECT_EQ(DrainErrors(traverse->Errors()), expected);
+        auto third = traverse->TraversePoints()->GetItem(2);
+        EXPECT_EQ(third->Northing(), c.northing);
+        EXPECT_EQ(third->Easting(), c.easting);
+        EXPECT_EQ(third->AltName(), "TRAV PT 3 PK NAIL");
+        EXPECT_EQ(traverse->LineNumber(), 34 + c.linesRead);
+    }
+}
+
+// Every coordinate and station a point group gives meets one bound, 1e10 in magnitude: a value
+// beyond it is reported at its own line and read as one its parser rejects, the point kept.
+TEST(ZKVTraversePoints, AValueBeyondAnySurveysIsReportedAtItsLineAndReadAsUnread) {
+    struct Case {
+        const char* name;
+        // The field of the third group (lines 34 to 37) and what is written there, right-aligned.
+        std::size_t line;
+        std::size_t column;
+        std::size_t width;
+        Text written;
+        // The field's name in the report; none when the value is within the bound.
+        const char* field;
+        std::function<Double(ITraversePoint&)> value;
+        Double read;
+    };
+    const auto station = [](ITraversePoint& point) { return point.Station(); };
+    const auto northing = [](ITraversePoint& point) { return point.Northing(); };
+    const auto easting = [](ITraversePoint& point) { return point.Easting(); };
+    const auto latitude = [](ITraversePoint& point) { return point.Latitude(); };
+    const auto longitude = [](ITraversePoint& point) { return point.Longitude(); };
+    const Case cases[] = {
+        {"station 1e308", 35, 1, 13, "1e308", "Station", station, UndefinedValue},
+        {"station at the bound", 35, 1, 13, "100000000+00", "Station", station, UndefinedValue},
+        {"station below the bound", 35, 1, 13, "99999999+99", nullptr, station, 9999999999},
+        {"northing 1e308", 35, 100, 15, "1e308", "Northing", northing, UndefinedValue},
+        {"northing at the bound", 35, 100, 15, "10000000000", "Northing", northing, UndefinedValue},
+        {"northing below the bound", 35, 100, 15, "9999999999.9", nullptr, northing, 9999999999.9},
+        {"easting at the negative bound", 35, 116, 16, "-1e10", "Easting", easting, UndefinedValue},
+        {"latitude in degrees", 36, 100, 15, "1e10-00-00", "Latitude", latitude, 0},
+        {"longitude in seconds", 36, 116, 16, "0-0-3.6e13", "Longitude", longitude, 0},
+    };
+    ScratchFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Text> lines = ThreePointLines();
+        PutField(lines, c.line, c.column, c.width, c.written);
+        auto traverse = OpenTraverseLines(folder, lines);
+        ASSERT_EQ(TraversePointIds(traverse), (std::vector<Long>{1, 2, 3}));
+        std::vector<QueuedError> expected;
+        if (c.field) {
+            expected.push_back({static_cast<Long>(c.line), "Out of Range " + Text(c.field) + " Value " + c.written +
+                                                               " in " + Text(TrimBlanks(lines[c.line - 1]))});
+        }
+        EXPECT_EQ(DrainErrors(traverse->Errors()), expected);
+        auto third = traverse->TraversePoints()->GetItem(2);
+        EXPECT_EQ(c.value(*third), c.read);
+        // Reported once, when read; the point's other values stay as the file gives them.
+        EXPECT_TRUE(traverse->Errors()->IsEmpty());
+        EXPECT_EQ(third->AltName(), "TRAV PT 3 PK NAIL");
+        EXPECT_EQ(third->MeasuredDistance(), 1682.070);
     }
 }
 
