@@ -4,9 +4,11 @@
 
 #include <tessaline/core/errors/ErrorNumbers.h>
 #include <tessaline/core/errors/PropogateError.h>
+#include <tessaline/core/errors/Quoted.h>
 #include <tessaline/core/errors/Severity.h>
-#include <tessaline/core/parse/NumericParsers.h>
 #include <tessaline/core/parse/TextFields.h>
+#include <tessaline/platform/automation/Conversions.h>
+#include <tessaline/readers/fixedcolumn/BoundedValues.h>
 #include <tessaline/readers/pro/ProSurveyPoint.h>
 
 namespace tesl {
@@ -29,10 +31,11 @@ Boolean ProProfileCenterline::AddPointFromLine(const Ref<IMonitor>& monitor, Lon
                        "and code values separated by spaces.");
         return false;
     }
-    const Double station = ParseDouble(monitor, tokens[0], "Non-numeric station");
-    const Double x = ParseDouble(monitor, tokens[1], "Non-numeric X value");
-    const Double y = ParseDouble(monitor, tokens[2], "Non-numeric Y value");
-    const Double z = ParseDouble(monitor, tokens[3], "Non-numeric Z value");
+    const auto record = [&] { return "PRO data record :" + QuoteLine(TrimBlanks(line)); };
+    const Double station = ParseBoundedDouble(monitor, tokens[0], "Non-numeric station", "Station", record);
+    const Double x = ParseBoundedDouble(monitor, tokens[1], "Non-numeric X value", "Easting", record);
+    const Double y = ParseBoundedDouble(monitor, tokens[2], "Non-numeric Y value", "Northing", record);
+    const Double z = ParseBoundedDouble(monitor, tokens[3], "Non-numeric Z value", "Elevation", record);
     if (station == UndefinedValue || x == UndefinedValue || y == UndefinedValue || z == UndefinedValue) return false;
     const Text code = tokens.size() > 4 ? tokens[4] : Text{};
     const SharedText description = tokens.size() > 4 ? LookupCodeDescription(code, codes) : SharedText{};

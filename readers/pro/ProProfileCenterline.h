@@ -17,8 +17,8 @@ public:
 
     // Adds the point of one data line (station, easting, northing, elevation and an optional
     // code, separated by blanks) with the given id; true when a point was added. A line of
-    // fewer than four values, or with a value that is no number, gives none and is reported
-    // through the monitor at its current line.
+    // fewer than four values, or with a value that is no number or lies beyond the values'
+    // bound, gives none and is reported through the monitor at its current line.
     Boolean AddPointFromLine(const Ref<IMonitor>& monitor, Long pointId, const Text& line, const CodeDictionary& codes);
     void put_SurveyDate(Date value) { surveyDate_ = value; }
 

@@ -14,6 +14,7 @@
 #include <tessaline/platform/automation/DateText.h>
 #include <tessaline/readers/lookup/CodeDictionary.h>
 #include <tessaline/readers/fixedcolumn/BlockLines.h>
+#include <tessaline/readers/fixedcolumn/BoundedValues.h>
 #include <tessaline/readers/fixedcolumn/LineFailure.h>
 #include <tessaline/readers/txb830/TXB830Survey.h>
 #include <tessaline/readers/txb830/TXB830SurveyPoint.h>
@@ -42,9 +43,22 @@ std::optional<Double> ParseDmsAzimuth(const Text& text) {
     return RoundDecimals(*degrees + *minutes / 60 + *seconds / 3600, 3);
 }
 
+// Where a field stands, as a message names it: "A01 record, column 81".
+Text TxbFieldPlace(std::string_view record, std::size_t start) {
+    return Text(record) + " record, column " + FormatLong(static_cast<Long>(start));
+}
+
 // A reading's time of 3 or 4 digits as h:mm or hh:mm.
 Text TimeText(const Text& time) {
     return time.size() == 3 ? Left(time, 1) + ":" + Right(time, 2) : Left(time, 2) + ":" + Right(time, 2);
+}
+
+// ParseDouble of the field (start, length) of a record, bounded: the out-of-range message names
+// the record and the field's first column.
+Double ParseTxbBoundedField(const Ref<IMonitor>& monitor, const Text& line, std::string_view record,
+                            std::size_t start, std::size_t length, std::string_view label, std::string_view name) {
+    const Text written = FixedColumns(line, static_cast<Long>(start), static_cast<Long>(length));
+    return ParseBoundedDouble(monitor, written, label, name, [&] { return TxbFieldPlace(record, start); });
 }
 
 // The distance of p from the line through a and b, which are apart; the side of the line is
@@ -103,15 +117,19 @@ void TXB830CrossSection::ReadSectionLine(const Text& line, const Ref<IMonitor>& 
                "Invalid Azimuth. Azimuth should be written as DDDMMSS.s starting in column 36 : " +
                    QuoteField(azimuth));
     }
-    station_ = ParseDouble(monitor, FixedColumns(line, 45, 12), "Station Parse Error");
+    station_ = ParseTxbBoundedField(monitor, line, "A01", 45, 12, "Station Parse Error", "Station");
     altName_ = GetFixedField(line, 64, 12);
-    startX_ = ParseDouble(monitor, FixedColumns(line, 81, 12), "Start Coordinate Parse Error");
-    startY_ = ParseDouble(monitor, FixedColumns(line, 93, 12), "Start Coordinate Parse Error");
-    stopX_ = ParseDouble(monitor, FixedColumns(line, 105, 12), "Stop Coordinate Parse Error");
-    stopY_ = ParseDouble(monitor, FixedColumns(line, 117, 12), "Stop Coordinate Parse Error");
+    startX_ = ParseTxbBoundedField(monitor, line, "A01", 81, 12, "Start Coordinate Parse Error", "Start X");
+    startY_ = ParseTxbBoundedField(monitor, line, "A01", 93, 12, "Start Coordinate Parse Error", "Start Y");
+    stopX_ = ParseTxbBoundedField(monitor, line, "A01", 105, 12, "Stop Coordinate Parse Error", "Stop X");
+    stopY_ = ParseTxbBoundedField(monitor, line, "A01", 117, 12, "Stop Coordinate Parse Error", "Stop Y");
     gridAzimuth_ = RoundDecimals(CalculateAzimuth(startX_, startY_, stopX_, stopY_), 3);
-    // A section line too long to measure fails here, at its own record, not at every data line.
-    noLine_ = DistanceSquared(startX_, startY_, stopX_, stopY_) == 0;
+    // An end that did not read would measure the points from the no-value marker, near the
+    // grid's origin, so such a line measures nothing, as one whose ends coincide. A section line
+    // too long to measure fails here, at its own record, not at every data line.
+    const bool endsRead = startX_ != UndefinedValue && startY_ != UndefinedValue && stopX_ != UndefinedValue &&
+                          stopY_ != UndefinedValue;
+    noLine_ = !endsRead || DistanceSquared(startX_, startY_, stopX_, stopY_) == 0;
 }
 
 void TXB830CrossSection::ReadReading(const Text& line, const Ref<IMonitor>& monitor) {
@@ -121,8 +139,11 @@ void TXB830CrossSection::ReadReading(const Text& line, const Ref<IMonitor>& moni
     if (!benchmarkName.empty()) {
         benchmark_ = QJVerticalControl::Create();
         benchmark_->put_Name(benchmarkName);
-        if (const auto elevation = TryToDouble(GetFixedField(line, 54, 6))) {
-            benchmark_->put_MeasuredElevation(*elevation);
+        const Text elevation = GetFixedField(line, 54, 6);
+        if (const auto value = TryToDouble(elevation);
+            value && WithinRangeOrReported(monitor, *value, "Measured Elevation", elevation,
+                                           [] { return TxbFieldPlace("A02", 54); })) {
+            benchmark_->put_MeasuredElevation(*value);
         }
         benchmark_->put_Permanent(prefix.find("PBM:") != Text::npos);
         benchmark_->put_VerticalDatum(verticalDatum_);
@@ -132,7 +153,10 @@ void TXB830CrossSection::ReadReading(const Text& line, const Ref<IMonitor>& moni
         gage_ = QJGage::Create();
         gage_->put_Name(gageName);
     }
-    if (const auto waterSurface = TryToDouble(GetFixedField(line, 86, 7))) {
+    const Text waterSurfaceText = GetFixedField(line, 86, 7);
+    if (const auto waterSurface = TryToDouble(waterSurfaceText);
+        waterSurface && WithinRangeOrReported(monitor, *waterSurface, "Water Surface Elevation", waterSurfaceText,
+                                              [] { return TxbFieldPlace("A02", 86); })) {
         waterSurfaceElevation_ = *waterSurface;
         if (gage_) gage_->put_WaterSurfaceElevation(*waterSurface);
     }
@@ -159,23 +183,26 @@ void TXB830CrossSection::ReadDataLine(const Text& line, const Ref<TXB830Survey>&
     const Ref<IMonitor> monitor(reader);
     std::vector<PointSlot> slots;
     for (std::size_t k = 0; k < kSlotsPerLine; ++k) {
-        const Double offset = ParseDouble(monitor, FixedColumns(line, 13 + 17 * k, 7), "Offset Parse Error");
+        const Double offset = ParseTxbBoundedField(monitor, line, "data", 13 + 17 * k, 7, "Offset Parse Error", "Offset");
         if (offset == kEndOfPoints) break;
-        const Double elevation = ParseDouble(monitor, FixedColumns(line, 20 + 17 * k, 7), "Elevation Parse Error");
+        const Double elevation =
+            ParseTxbBoundedField(monitor, line, "data", 20 + 17 * k, 7, "Elevation Parse Error", "Elevation");
         slots.push_back({offset, elevation, GetFixedField(line, static_cast<Long>(27 + 17 * k), 3)});
     }
     if (noLine_ && !lost_ && !slots.empty()) {
         Report(monitor, SeverityError,
-               "Lateral offsets undefined: the section line's start and stop points coincide, or no A01 record "
-               "comes before this line.");
+               "Lateral offsets undefined: the section line's start and stop points coincide or did not read, or "
+               "no A01 record comes before this line.");
     }
     for (std::size_t j = 0; j < slots.size(); ++j) {
-        const Double easting = ParseDouble(monitor, FixedColumns(line, 81 + 24 * j, 12), "Easting Parse Error");
-        const Double northing = ParseDouble(monitor, FixedColumns(line, 93 + 24 * j, 12), "Northing Parse Error");
+        const Double easting =
+            ParseTxbBoundedField(monitor, line, "data", 81 + 24 * j, 12, "Easting Parse Error", "Easting");
+        const Double northing =
+            ParseTxbBoundedField(monitor, line, "data", 93 + 24 * j, 12, "Northing Parse Error", "Northing");
         // Every slot takes its id, kept or not, so that one bad value renumbers no other point.
         const Long id = reader->CurrentPID();
         reader->put_CurrentPID(id + 1);
-        // A value that did not parse has been reported; the point would stand at the marker.
+        // A value that did not read has been reported; the point would stand at the marker.
         if (lost_ || easting == UndefinedValue || northing == UndefinedValue || slots[j].elevation == UndefinedValue) {
             continue;
         }

@@ -58,8 +58,9 @@ private:
     void LoseSection();
     void ReadSectionLine(const Text& line, const Ref<IMonitor>& monitor);
     void ReadReading(const Text& line, const Ref<IMonitor>& monitor);
-    // A point whose easting, northing or elevation did not parse, or whose lateral offset
-    // cannot be computed, is left out; its id is used all the same.
+    // A point whose easting, northing or elevation did not read (did not parse, or lies beyond
+    // the values' bound), or whose lateral offset cannot be computed, is left out; its id is
+    // used all the same.
     void ReadDataLine(const Text& line, const Ref<TXB830Survey>& reader);
     // Queues a problem of the current line with the given severity.
     static void Report(const Ref<IMonitor>& monitor, Long severity, const Text& description);
@@ -76,7 +77,8 @@ private:
     Text altName_;
     Double geodeticAzimuth_ = 0;
     Double gridAzimuth_ = 0;
-    // Start and stop coincide (all 0 before an A01 record): no lateral offset can be computed.
+    // Start and stop coincide (all 0 before an A01 record), or one of them did not read: no
+    // lateral offset can be computed.
     bool noLine_ = true;
     // The A01 record failed: the block gives no point.
     bool lost_ = false;

@@ -173,8 +173,8 @@ TEST_F(TXB830CrossSectionTest, TheA02RecordGivesTheBenchmarkAndTheGageReading) {
 TEST_F(TXB830CrossSectionTest, ConversionsThatCannotBeMadeAreReportedAndTheReadingGoesOn) {
     auto survey = Open("bad-conversions.830");
     const Text undefinedLaterals =
-        "Lateral offsets undefined: the section line's start and stop points coincide, or no A01 record comes "
-        "before this line.";
+        "Lateral offsets undefined: the section line's start and stop points coincide or did not read, or no A01 "
+        "record comes before this line.";
     const std::vector<Finding> expected = {
         {2, 1, "Invalid Azimuth. Azimuth should be written as DDDMMSS.s starting in column 36 : "},
         {4, 1, "Invalid Azimuth. Azimuth should be written as DDDMMSS.s starting in column 36 : 12345"},

@@ -128,28 +128,38 @@ TEST_F(TXB830FailingValuesTest, AValueThatDoesNotParseLeavesItsPointOutAndIdsRun
     }
 }
 
-TEST_F(TXB830FailingValuesTest, AnOverflowCostsItsPointOrItsSectionAndTheRestIsRead) {
+// A section line with an end that did not read (no number, or beyond the values' bound) would
+// measure its points from the no-value marker: the section keeps its points, stationed by their
+// offsets, without lateral offsets, as a line whose ends coincide; every data line says so.
+TEST_F(TXB830FailingValuesTest, ASectionLineWithAnEndNotReadKeepsItsPointsWithoutLateralOffsets) {
+    const Text undefinedLaterals =
+        "Lateral offsets undefined: the section line's start and stop points coincide or did not read, or no A01 "
+        "record comes before this line.";
     struct Case {
         Field field;
         Text value;
-        std::vector<ListedSection> listed;
+        Text finding;
     };
-    const std::vector<ListedSection> withoutFirstSection(whole.begin() + 1, whole.end());
     const Case cases[] = {
-        // The point's lateral offset cannot be computed.
-        {kSecondEasting, "1e308", WholeWithout(1)},
-        {kSecondNorthing, "-1e308", WholeWithout(1)},
-        // The section line cannot be measured: the section is lost; the other points keep their ids.
-        {kStartEasting, "1e308", withoutFirstSection},
-        {kStartNorthing, "-1e308", withoutFirstSection},
+        {kStartEasting, "abc", "Invalid Numeric Value :          abc"},
+        {kStartNorthing, "-1e308", "Out of Range Start Y Value -1e308 in A01 record, column 93"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Text(c.field.name) + " " + c.value);
         auto survey = OpenAt(SampleWith(folder, c.field, c.value));
-        const std::vector<Finding> expected = {{c.field.line, 1, "Overflow"}};
+        std::vector<Finding> expected = {{8, 1, c.finding}};
+        for (Long line = 10; line <= 13; ++line) expected.push_back({line, 1, undefinedLaterals});
         EXPECT_EQ(DrainFindings(survey->Errors()), expected);
-        EXPECT_EQ(Listed(survey), c.listed);
-        // A lost section's benchmark and gage readings do not depend on its line.
+        // Every point keeps its id and its offset along the section.
+        EXPECT_EQ(Listed(survey), whole);
+        auto first = survey->CrossSections()->GetItem(0);
+        auto points = first->Points();
+        ASSERT_EQ(points->Size(), 16);
+        while (auto point = points->GetNext()) {
+            EXPECT_EQ(point->LateralOffset(), UndefinedValue) << point->Id();
+            EXPECT_EQ(point->BaselineOffset(), point->Station()) << point->Id();
+        }
+        EXPECT_EQ(points->GetItem(1)->Station(), 20.13);
         EXPECT_EQ(BenchmarksAndGages(survey), wholeBenchmarksAndGages);
     }
 }
