@@ -1,31 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <ostream>
-#include <utility>
 #include <vector>
 
-#include <tessaline/readers/SurveyFactory.h>
-#include "tests/host/HostFixture.h"
+#include "tests/host/ExampleReportFixture.h"
 #include "tests/host/HostProgramFixture.h"
-#include "tests/platform/system/ScratchFolder.h"
 
 namespace tesl {
 namespace {
 
-const Text kMarkedExamplesFolder = TESSALINE_TEST_DATA "/../../examples";
 const Text kUtf8Mark = "\xEF\xBB\xBF";
-
-// A file's name and the bytes written for it.
-using MarkedFile = std::pair<Text, Text>;
 
 // The example's bytes; a QJ survey from its version record on, so that the mark stands before
 // the record whose reading it would spoil.
 Text MarkedExampleBytes(const Text& name) {
-    std::ifstream file(kMarkedExamplesFolder + "/" + name, std::ios::binary);
-    const Text bytes(std::istreambuf_iterator<char>(file), {});
+    const Text bytes = ExampleBytes(name);
     return name.ends_with(".qj") ? bytes.substr(bytes.find("#H00 QJ09")) : bytes;
 }
 
@@ -39,49 +28,17 @@ Text AsUtf16(const Text& bytes, bool littleEndian) {
     return wide;
 }
 
-struct MarkedExample {
-    const char* format;
-    // The file read, then the files it names.
-    std::vector<Text> files;
-    bool traverse;
-};
-
-void PrintTo(const MarkedExample& example, std::ostream* out) { *out << example.format; }
-
-class MarkedFileReport : public HostTest, public testing::WithParamInterface<MarkedExample> {
-protected:
-    // The report of the first of the files, written with the others to a new folder and read by
-    // a new thread as the host reads, the folder named "{folder}" wherever it is printed.
-    Text ReportOf(const std::vector<MarkedFile>& files) {
-        ResetThreadState();
-        services = PrintingServices::Install();
-        ScratchFolder folder;
-        for (const auto& [name, bytes] : files) folder.Write(name, bytes);
-        const Text& read = files.front().first;
-        const Text path = folder.Path(read);
-        Text report = Report(read, [&]() -> Ref<IObject> {
-            const Ref<ISurveyFactory> factory = SurveyFactory::Create();
-            if (GetParam().traverse) return factory->OpenTraverseFile(path);
-            return factory->OpenSurveyFile(path).AsObject();
-        });
-        for (std::size_t at; (at = report.find(folder.Path())) != Text::npos;) report.replace(at, folder.Path().size(), "{folder}");
-        return report;
-    }
-
-    // The example's files, each with the given text before its bytes.
-    std::vector<MarkedFile> ExampleFiles(const Text& before) const {
-        std::vector<MarkedFile> files;
-        for (const Text& name : GetParam().files) files.emplace_back(name, before + MarkedExampleBytes(name));
-        return files;
-    }
-};
+using MarkedFileReport = ExampleReport;
 
 // Windows editors put a UTF-8 byte-order mark before the first line: the file reads as the same
 // file without it, the same objects and the same problems at the same lines.
 TEST_P(MarkedFileReport, AFileOpeningWithAUtf8MarkReadsAsWithoutIt) {
-    const Text plain = ReportOf(ExampleFiles(""));
+    const auto exampleFilesAfter = [&](const Text& before) {
+        return ExampleFiles([&](const Text& name) { return before + MarkedExampleBytes(name); });
+    };
+    const Text plain = ReportOf(exampleFilesAfter(""));
     ASSERT_EQ(Lines(plain).front(), "File: " + GetParam().files.front());
-    EXPECT_EQ(ReportOf(ExampleFiles(kUtf8Mark)), plain);
+    EXPECT_EQ(ReportOf(exampleFilesAfter(kUtf8Mark)), plain);
 }
 
 // A file saved as UTF-16, in either byte order, is read as nothing but one problem at line 1:
@@ -102,13 +59,7 @@ TEST_P(MarkedFileReport, AFileSavedAsUtf16GetsOneProblemAndNothingElseIsRead) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryReader, MarkedFileReport,
-                         testing::Values(MarkedExample{"QJ", {"AMT2107.qj", "AMT2107.bl"}, false},
-                                         MarkedExample{"Baseline", {"AMT2107.bl"}, true},
-                                         MarkedExample{"TXB830", {"sample.830"}, false},
-                                         MarkedExample{"PRO", {"sample.pro"}, false},
-                                         MarkedExample{"Traverse", {"AMT2107.83"}, true}),
-                         [](const testing::TestParamInfo<MarkedExample>& info) { return Text(info.param.format); });
+INSTANTIATE_TEST_SUITE_P(EveryReader, MarkedFileReport, EveryReaderExample(), ExampleFormatName);
 
 using MarkedFolderShow = DataSourceProgram;
 

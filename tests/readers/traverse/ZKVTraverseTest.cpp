@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <utility>
 
 #include <tessaline/core/parse/NoValue.h>
 #include <tessaline/platform/automation/Conversions.h>
@@ -63,6 +64,17 @@ std::vector<Long> TraversePointIds(const Ref<ZKVTraverse>& traverse) {
     auto points = traverse->TraversePoints();
     while (auto point = points->GetNext()) ids.push_back(point->TraversePointId());
     return ids;
+}
+
+// The point ids and problems of a file edited, its third point's northing (line 35 before the
+// edit) made unreadable, so that where its message lands shows how the edit's lines are counted.
+std::pair<std::vector<Long>, std::vector<QueuedError>> ReadWithThirdNorthingUnread(
+    const ScratchFolder& folder, const Text& file, const std::function<void(std::vector<Text>&)>& edit) {
+    std::vector<Text> lines = FileLines(file);
+    PutField(lines, 35, 100, 15, "abc");
+    edit(lines);
+    auto traverse = OpenTraverseLines(folder, lines);
+    return {TraversePointIds(traverse), DrainErrors(traverse->Errors())};
 }
 
 struct HeaderCase {
@@ -174,13 +186,10 @@ TEST(ZKVTraversePoints, BlankAndDashedLinesBetweenGroupsAreSkippedAndCounted) {
     ScratchFolder folder;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<Text> lines = FileLines(c.file);
-        PutField(lines, 35, 100, 15, "abc");
-        c.edit(lines);
-        auto traverse = OpenTraverseLines(folder, lines);
-        EXPECT_EQ(TraversePointIds(traverse), c.ids);
+        const auto [ids, errors] = ReadWithThirdNorthingUnread(folder, c.file, c.edit);
+        EXPECT_EQ(ids, c.ids);
         const std::vector<QueuedError> expected = {{c.northingLine, "Invalid Numeric Value :             abc"}};
-        EXPECT_EQ(DrainErrors(traverse->Errors()), expected);
+        EXPECT_EQ(errors, expected);
     }
 }
 
@@ -226,17 +235,14 @@ TEST(ZKVTraversePoints, TextBetweenGroupsIsReportedAtItsLineAndThePointsGoOn) {
     ScratchFolder folder;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<Text> lines = FileLines(c.file);
-        PutField(lines, 35, 100, 15, "abc");
-        c.edit(lines);
-        auto traverse = OpenTraverseLines(folder, lines);
-        EXPECT_EQ(TraversePointIds(traverse), c.ids);
+        const auto [ids, errors] = ReadWithThirdNorthingUnread(folder, c.file, c.edit);
+        EXPECT_EQ(ids, c.ids);
         std::vector<QueuedError> expected;
         for (const auto& [line, text] : c.notes) {
             expected.push_back({line, "Unrecognized line between traverse point groups : " + text});
         }
         expected.push_back({c.northingLine, "Invalid Numeric Value :             abc"});
-        EXPECT_EQ(DrainErrors(traverse->Errors()), expected);
+        EXPECT_EQ(errors, expected);
     }
 }
 
