@@ -14,9 +14,9 @@ namespace tesl {
 // along the profile. With one, baseline points are projected onto the profile, each projection's
 // distance along the profile is paired with that baseline point's station, and a
 // Kochanek-Bartels spline through the pairs maps distance to station, continued with slope 1
-// beyond the first and last pair; the pairs must rise in station and in distance together. A
-// run that cannot map the profile raises error -200016; every other failure (an empty profile
-// or baseline, an overflow) raises its run-time error.
+// beyond the first and last pair; a pair's station must not fall, nor rise while its distance
+// falls behind an earlier pair's. A run that cannot map the profile raises error -200016; every
+// other failure (an empty profile or baseline, an overflow) raises its run-time error.
 class StationCalculator final : public IStationCalculator {
 public:
     static Ref<StationCalculator> Create();

@@ -243,10 +243,14 @@ TEST_F(StationCalculatorTest, AFailedRunLeavesNoStations) {
     }
 }
 
-// Pairs that keep their distance and their station pass the order check: only a fall fails.
-// A profile all on one spot gets from the fallback that spot's station at distance 0 twice.
-TEST_F(StationCalculatorTest, PairsThatDoNotFallPass) {
+// Pairs that keep their station pass the order check whatever their distances do: only a
+// station that falls, or rises while the distance falls, fails. A profile all on one spot gets
+// from the fallback that spot's station at distance 0 twice; a profile square across the
+// baseline beyond its end gets it at its length and then at 0.
+TEST_F(StationCalculatorTest, PairsOfOneStationPass) {
     ExpectStations(Stations(Profile::Create(0, {{40, 10}, {40, 10}}), Traverse::Create(kBaselineTo100)), {40, 40});
+    ExpectStations(Stations(Profile::Create(0, {{50, 500}, {50, 510}, {50, 520}}), Traverse::Create(kBaselineTo200)),
+                   {50, 50, 50});
 }
 
 TEST_F(StationCalculatorTest, ASecondBaselineReplacesTheFirstOnesPoints) {

@@ -172,6 +172,19 @@ TEST_F(QJSurveyBaseline, AProfileThatCannotBeStationedKeepsItsPointsUnstationed)
     EXPECT_EQ(survey->SurveyEndDate(), survey->SurveyDate());
 }
 
+// A profile square across the baseline, beyond it, has all its points on one spot of the
+// baseline: each is stationed there, and nothing is reported, since it runs in no direction
+// along the baseline at all.
+TEST_F(QJSurveyBaseline, AProfileAcrossTheBaselineIsStationedWhereItCrossesIt) {
+    auto survey = OpenFixture("baseline/across.qj");
+    EXPECT_EQ(DrainFindings(survey->Errors()), std::vector<Finding>{});
+    auto profiles = Items(survey->ProfileCenterlines());
+    ASSERT_EQ(profiles.size(), 1u);
+    std::vector<Double> stations;
+    for (const auto& point : Items(profiles[0]->Points())) stations.push_back(point->Station());
+    EXPECT_EQ(stations, (std::vector<Double>{50, 50, 50}));
+}
+
 TEST_F(QJSurveyBaseline, WithoutABaselineNothingIsOffsetAndProfilesRunAlongThemselves) {
     struct Case {
         const char* file;
