@@ -173,7 +173,11 @@ Double StationCalculator::GetStation(Long profilePointId) {
 }
 
 std::vector<Double> StationCalculator::BuildSimpleStationing() {
-    return CumulativeStations(ProfilePoints(profile_), profile_->Station());
+    const std::vector<PlanePoint> points = ProfilePoints(profile_);
+    // A distance counted from a start station that did not read is no station: none is given.
+    const Double start = profile_->Station();
+    if (start == UndefinedValue) return {};
+    return CumulativeStations(points, start);
 }
 
 std::vector<Double> StationCalculator::BuildSplineStationing() {

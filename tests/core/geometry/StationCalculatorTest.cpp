@@ -73,6 +73,9 @@ TEST_F(StationCalculatorTest, WithoutBaselineWalksFromTheStartStation) {
     const auto stations = Stations(Profile::Create(1000, {{0, 0}, {3, 4}, {3, 10}}));
     EXPECT_EQ(stations, (std::vector<Double>{1000, 1005, 1011}));
     EXPECT_EQ(Stations(Profile::Create(7, {{5, 5}})), (std::vector<Double>{7}));
+    // A start station that did not read gives no station to count from, not 0.0001 + distance.
+    EXPECT_EQ(Stations(Profile::Create(UndefinedValue, {{0, 0}, {3, 4}, {3, 10}})),
+              (std::vector<Double>{UndefinedValue, UndefinedValue, UndefinedValue}));
 }
 
 TEST_F(StationCalculatorTest, MapsDistanceOntoBaselineStations) {
