@@ -6,9 +6,9 @@
 #include <tessaline/core/errors/Quoted.h>
 #include <tessaline/core/errors/Severity.h>
 #include <tessaline/core/parse/DateParsers.h>
-#include <tessaline/readers/qj/QJBoundedValues.h>
 #include <tessaline/platform/automation/Conversions.h>
 #include <tessaline/platform/automation/DateParts.h>
+#include <tessaline/readers/qj/QJBoundedValues.h>
 
 namespace tesl {
 namespace {
@@ -79,7 +79,8 @@ void SetCoordinates(const QJRecordContext& context, QJGage& gage, const Text& te
     }
     Text label = "Invalid Gage Coordinate";
     // Written northing first: the pair holds the second number first.
-    const std::array<Double, 2> pair = BoundedCoordinatePair(context, GageRecord("Coordinates (#G07)", gage), text, label);
+    const std::array<Double, 2> pair =
+        BoundedCoordinatePair(context, GageRecord("Coordinates (#G07)", gage), text, label);
     gage.put_Easting(pair[0]);
     gage.put_Northing(pair[1]);
 }

@@ -285,7 +285,8 @@ TEST_F(ExampleEdits, ARecordValueOutOfRangeReadsAsOneThatDidNotParse) {
             edited[edit.line - 1] = WithBoundedValue(edit.text, value);
             auto survey = OpenEdited(edited);
             std::vector<Finding> findings = unreadFindings;
-            const auto parsed = std::find(findings.begin(), findings.end(), Finding{line, 1, "Invalid Numeric Value : abc"});
+            const auto parsed =
+                std::find(findings.begin(), findings.end(), Finding{line, 1, "Invalid Numeric Value : abc"});
             ASSERT_NE(parsed, findings.end());
             *parsed = {line, 1, WithBoundedValue(edit.outOfRange, value)};
             EXPECT_EQ(DrainFindings(survey->Errors()), findings);

@@ -94,7 +94,8 @@ TEST_F(QJSurveyBaseline, ASectionThatMeasuresNothingKeepsItsPointsUnmeasured) {
         Text declaration;
         Text message;
     } cases[] = {
-        {"start and stop at one point", declared, "Cross-section range line end points must have different coordinates"},
+        {"start and stop at one point", declared,
+         "Cross-section range line end points must have different coordinates"},
         {"an unread start", "#X01 abc 0 40 0 1+00 POINT", "Invalid Numeric Value : abc"},
         {"an unread stop", "#X01 40 -20 40 ? 1+00 POINT", "Invalid Numeric Value : ?"},
     };
