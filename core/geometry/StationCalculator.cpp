@@ -1,5 +1,6 @@
 #include <tessaline/core/geometry/StationCalculator.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <map>
 
@@ -172,7 +173,11 @@ Double StationCalculator::GetStation(Long profilePointId) {
 }
 
 std::vector<Double> StationCalculator::BuildSimpleStationing() {
-    return CumulativeStations(ProfilePoints(profile_), profile_->Station());
+    const std::vector<PlanePoint> points = ProfilePoints(profile_);
+    // A distance counted from a start station that did not read is no station: none is given.
+    const Double start = profile_->Station();
+    if (start == UndefinedValue) return {};
+    return CumulativeStations(points, start);
 }
 
 std::vector<Double> StationCalculator::BuildSplineStationing() {
@@ -239,17 +244,19 @@ std::vector<Double> StationCalculator::BuildSplineStationing() {
     spline->put_Tension(0.0);
 
     // The pairs come in baseline order, so their stations rise; a profile surveyed against the
-    // baseline shows as distances along the profile that fall meanwhile, and the spline could
-    // only map it back and forth.
+    // baseline shows as a station that rises while the distance along the profile falls back
+    // behind an earlier pair's, and the spline could only map it back and forth. Pairs of one
+    // station say nothing of direction (a profile across the baseline has all its points on one
+    // spot of it), so they pass whatever their distances.
     Double previous = kLowestStation;
-    Double previousDistance = kLowestStation;
+    Double farthest = kLowestStation;
     for (const StationStruct& pair : pairs) {
-        if (pair.Station < previous || pair.ProjectedDistance < previousDistance) {
+        if (pair.Station < previous || (pair.Station > previous && pair.ProjectedDistance < farthest)) {
             throw ComError(kErrStationingFailed, kStationingSource, kMappingOrder);
         }
         spline->AddPoint(pair.ProjectedDistance, pair.Station);
         previous = pair.Station;
-        previousDistance = pair.ProjectedDistance;
+        farthest = std::max(farthest, pair.ProjectedDistance);
     }
 
     for (std::size_t i = 0; i < points.size(); ++i) {

@@ -11,12 +11,13 @@
 namespace tesl {
 
 // Without a baseline a point's station is the profile's start station plus the distance walked
-// along the profile. With one, baseline points are projected onto the profile, each projection's
-// distance along the profile is paired with that baseline point's station, and a
-// Kochanek-Bartels spline through the pairs maps distance to station, continued with slope 1
-// beyond the first and last pair; the pairs must rise in station and in distance together. A
-// run that cannot map the profile raises error -200016; every other failure (an empty profile
-// or baseline, an overflow) raises its run-time error.
+// along the profile; a start station that is the no-value marker gives no stations. With one,
+// baseline points are projected onto the profile, each projection's distance along the profile
+// is paired with that baseline point's station, and a Kochanek-Bartels spline through the pairs
+// maps distance to station, continued with slope 1 beyond the first and last pair; a pair's
+// station must not fall, nor rise while its distance falls behind an earlier pair's. A run that
+// cannot map the profile raises error -200016; every other failure (an empty profile or
+// baseline, an overflow) raises its run-time error.
 class StationCalculator final : public IStationCalculator {
 public:
     static Ref<StationCalculator> Create();
@@ -29,8 +30,8 @@ public:
     Ref<IProfileCenterline> Profile() override { return profile_; }
     // Replaces the stations of the last run; a run that fails leaves none.
     void BuildStationing() override;
-    // 0.0001 while there are no stations (before the first run, after a failed one); otherwise
-    // the station of the point at that 0-based index.
+    // 0.0001 while there are no stations (before the first run, after a failed one or one from an
+    // unread start station); otherwise the station of the point at that 0-based index.
     Double GetStation(Long profilePointId) override;
 
 private:

@@ -21,7 +21,7 @@ Ref<ISurveyPointIterator> QJCrossSection::Points() {
 
 std::size_t QJCrossSection::ShownPointCount() {
     if (points_->size() < 2) return 0;
-    if (!stationsWritten_ && RangeLineHasNoLength()) {
+    if (!stationsWritten_ && !RangeLineMeasures()) {
         // No line to measure along: the points keep the order they were surveyed in, with no
         // station or offset. The stored points are all clones this section made.
         for (const Ref<ISurveyPoint>& point : *points_) {
@@ -64,6 +64,10 @@ void QJCrossSection::Initialize(Double startX, Double startY, Double stopX, Doub
         gridAzimuth_ = UndefinedValue;
         Ref<IMonitor>(monitor_.lock())
             ->AppendError("Cross-section range line end points must have different coordinates");
+        return;
+    }
+    if (RangeLineUnread()) {
+        gridAzimuth_ = UndefinedValue;
         return;
     }
     gridAzimuth_ = RoundDecimals(CalculateAzimuth(startX, startY, stopX, stopY), 3);

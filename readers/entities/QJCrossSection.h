@@ -19,8 +19,9 @@ public:
     static Ref<QJCrossSection> Create();
 
     // A new iterator over the stored points sorted along the range line; empty when fewer than
-    // 2 points are stored. Along a range line without length the points keep their stored
-    // order and have no station or lateral offset (the no-value marker).
+    // 2 points are stored. Along a range line that measures nothing (no length, or an end that
+    // did not read) the points keep their stored order and have no station or lateral offset
+    // (the no-value marker).
     Ref<ISurveyPointIterator> Points() override;
     // The number of points Points would give, with the same writing of stations and offsets
     // and the same failures, but no list made.
@@ -52,6 +53,7 @@ public:
     // Stores the range line, date, station and alternate name and computes the grid azimuth
     // (rounded to 3 decimals). A range line whose ends coincide has no azimuth and is reported
     // through the monitor, which must be set first; the cross section remains with its points.
+    // A range line with an end that did not read has no azimuth either; its parser reported it.
     void Initialize(Double startX, Double startY, Double stopX, Double stopY, Date surveyDate, Double station,
                     const Text& altName);
     // The reader's monitor, held without owning it.
@@ -80,8 +82,16 @@ public:
     // The water-surface time and the survey date are one value: this replaces both.
     void put_WaterSurfaceTime(Date value);
 
-    // Whether the range line's ends coincide: nothing is measured along such a line.
+    // Whether the range line's ends coincide.
     bool RangeLineHasNoLength() const { return startX_ == stopX_ && startY_ == stopY_; }
+    // Whether an end of the range line did not read (the no-value marker).
+    bool RangeLineUnread() const {
+        return startX_ == UndefinedValue || startY_ == UndefinedValue || stopX_ == UndefinedValue ||
+               stopY_ == UndefinedValue;
+    }
+    // Whether anything can be measured along the range line: not when it has no length, nor when
+    // an end did not read, since stations along a line to the no-value marker are no stations.
+    bool RangeLineMeasures() const { return !RangeLineHasNoLength() && !RangeLineUnread(); }
 
 private:
     std::weak_ptr<IMonitor> monitor_;

@@ -15,8 +15,9 @@ namespace {
 
 void SetSectionOffsets(const QJRecordContext& context, OffsetCalculator& calculator,
                        const Ref<QJCrossSection>& section) {
-    // A range line without length meets nothing; it was reported where it was declared.
-    if (section->RangeLineHasNoLength()) return;
+    // A range line without length, or with an end that did not read, meets nothing; it was
+    // reported where it was declared.
+    if (!section->RangeLineMeasures()) return;
     calculator.put_CrossSection(section);
     const Double x = calculator.IntersectX();
     const Double y = calculator.IntersectY();

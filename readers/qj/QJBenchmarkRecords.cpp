@@ -5,8 +5,7 @@
 #include <tessaline/core/errors/ErrorNumbers.h>
 #include <tessaline/core/errors/Quoted.h>
 #include <tessaline/core/errors/Severity.h>
-#include <tessaline/core/parse/MeasureParsers.h>
-#include <tessaline/core/parse/NumericParsers.h>
+#include <tessaline/readers/qj/QJBoundedValues.h>
 
 namespace tesl {
 namespace {
@@ -18,6 +17,10 @@ struct Tag {
 
     Text Record(const Text& code) const { return Text("#") + letter + code; }
     Text InvalidLabel(const Text& code) const { return "Invalid " + Record(code) + " record"; }
+    // Where a value of the benchmark's record is reported out of range.
+    QJBoundedRecord Bounded(const Text& code, QJVerticalControl& benchmark) const {
+        return {procedure, Record(code) + " record for " + QuoteField(benchmark.StoredName())};
+    }
 };
 
 constexpr Tag kPermanent{"DispatchPermanentBenchmarkRecord", 'V'};
@@ -54,11 +57,13 @@ bool Declare(QJSurveyState& state, const Text& name) {
 // Codes 02 to 08, which fill a value once: the answer is false for any other code.
 bool FillOnce(const QJRecordContext& context, const Tag& tag, const Text& code, const Text& text) {
     QJVerticalControl& benchmark = *context.state.currentBenchmark;
-    const Ref<IMonitor>& monitor = context.monitor;
     bool given = false;
     if (code == "02") {
         given = benchmark.DocumentedElevation() != UndefinedValue;
-        if (!given) benchmark.put_DocumentedElevation(ParseDouble(monitor, text, tag.InvalidLabel(code)));
+        if (!given) {
+            benchmark.put_DocumentedElevation(BoundedDouble(context, tag.Bounded(code, benchmark),
+                                                            "Documented Elevation", text, tag.InvalidLabel(code)));
+        }
     } else if (code == "03") {
         given = !benchmark.Epoch().empty();
         if (!given) benchmark.put_Epoch(text);
@@ -70,14 +75,18 @@ bool FillOnce(const QJRecordContext& context, const Tag& tag, const Text& code, 
         if (!given) benchmark.put_Condition(text);
     } else if (code == "06") {
         given = benchmark.MeasuredElevation() != UndefinedValue;
-        if (!given) benchmark.put_MeasuredElevation(ParseDouble(monitor, text, tag.InvalidLabel(code)));
+        if (!given) {
+            benchmark.put_MeasuredElevation(BoundedDouble(context, tag.Bounded(code, benchmark), "Measured Elevation",
+                                                          text, tag.InvalidLabel(code)));
+        }
     } else if (code == "07") {
         given = benchmark.Easting() != UndefinedValue || benchmark.Northing() != UndefinedValue;
         if (!given) {
             Text label = tag.letter == 'V' ? Text("Invalid Benchmark Coordinate")
                                            : "Invalid Benchmark Coordinate for " + QuoteField(benchmark.StoredName());
             // Written northing first: the pair holds the second number first.
-            const std::array<Double, 2> pair = ParseCoordinatePair(monitor, text, label);
+            const std::array<Double, 2> pair =
+                BoundedCoordinatePair(context, tag.Bounded(code, benchmark), text, label);
             benchmark.put_Easting(pair[0]);
             benchmark.put_Northing(pair[1]);
         }
@@ -106,8 +115,10 @@ void DispatchPermanentBenchmarkRecord(const QJRecordContext& context, const Text
     } else if (code == "04") {
         if (state.verticalDatum.empty()) state.verticalDatum = text;
     } else if (code == "09") {
-        // A value that cannot be read is reported by the parser and leaves the adjustment as it was.
-        const Double adjustment = ParseDouble(context.monitor, text, "Invalid vertical adjustment #V09");
+        // A value that cannot be read, or is out of range, is reported and leaves the adjustment as
+        // it was.
+        const Double adjustment = BoundedDouble(context, {kPermanent.procedure, "#V09 record"}, "Vertical Adjustment",
+                                                text, "Invalid vertical adjustment #V09");
         if (adjustment != UndefinedValue) state.verticalAdjustment = adjustment;
     }
     if (!state.currentBenchmark) {
@@ -118,7 +129,6 @@ void DispatchPermanentBenchmarkRecord(const QJRecordContext& context, const Text
         return;
     }
     QJVerticalControl& benchmark = *state.currentBenchmark;
-    const Ref<IMonitor>& monitor = context.monitor;
     if (code == "01") {
         benchmark.put_Permanent(true);
         benchmark.put_Name(text);
@@ -127,9 +137,13 @@ void DispatchPermanentBenchmarkRecord(const QJRecordContext& context, const Text
     } else if (code == "09") {
         benchmark.put_Adjustment(state.verticalAdjustment);
     } else if (code == "10") {
-        benchmark.put_LocalMeanSeaLevelRelationship(ParseDouble(monitor, text, "Invalid #V10 Record"));
+        benchmark.put_LocalMeanSeaLevelRelationship(BoundedDouble(context, kPermanent.Bounded(code, benchmark),
+                                                                  "Local Mean Sea Level Relationship", text,
+                                                                  "Invalid #V10 Record"));
     } else if (code == "11") {
-        benchmark.put_MeanLowerLowWaterRelationship(ParseDouble(monitor, text, "Invalid #V11 Record"));
+        benchmark.put_MeanLowerLowWaterRelationship(BoundedDouble(context, kPermanent.Bounded(code, benchmark),
+                                                                  "Mean Lower Low Water Relationship", text,
+                                                                  "Invalid #V11 Record"));
     } else if (code == "12") {
         benchmark.put_NationalTidalDatumEpoch(text);
     } else if (!IsIgnoredPermanentCode(code) && !FillOnce(context, kPermanent, code, text)) {

@@ -7,10 +7,9 @@
 #include <tessaline/core/errors/Quoted.h>
 #include <tessaline/core/errors/Severity.h>
 #include <tessaline/core/parse/DateParsers.h>
-#include <tessaline/core/parse/MeasureParsers.h>
-#include <tessaline/core/parse/NumericParsers.h>
 #include <tessaline/core/parse/TextFields.h>
 #include <tessaline/platform/automation/DateParts.h>
+#include <tessaline/readers/qj/QJBoundedValues.h>
 #include <tessaline/readers/qj/QJFeatureClosing.h>
 #include <tessaline/readers/qj/QJFeatureStamp.h>
 #include <tessaline/readers/qj/QJRecord.h>
@@ -49,11 +48,12 @@ void DeclareCrossSection(const QJRecordContext& context, const Text& text) {
     auto section = QJCrossSection::Create();
     section->put_monitor(context.WeakMonitor());
     Stamp(*section, state);
-    const Double startX = ParseDouble(monitor, tokens[0], "Invalid #X01 Start X");
-    const Double startY = ParseDouble(monitor, tokens[1], "Invalid #X01 Start Y");
-    const Double stopX = ParseDouble(monitor, tokens[2], "Invalid #X01 End X");
-    const Double stopY = ParseDouble(monitor, tokens[3], "Invalid #X01 End Y");
-    const Double station = ParseStation(monitor, tokens[4], "Invalid Station");
+    const QJBoundedRecord record{"DispatchCrossSectionRecord", "#X01 data record :" + QuoteField(text)};
+    const Double startX = BoundedDouble(context, record, "Start X", tokens[0], "Invalid #X01 Start X");
+    const Double startY = BoundedDouble(context, record, "Start Y", tokens[1], "Invalid #X01 Start Y");
+    const Double stopX = BoundedDouble(context, record, "End X", tokens[2], "Invalid #X01 End X");
+    const Double stopY = BoundedDouble(context, record, "End Y", tokens[3], "Invalid #X01 End Y");
+    const Double station = BoundedStation(context, record, "Station", tokens[4], "Invalid Station");
     section->Initialize(startX, startY, stopX, stopY, state.currentDate, station, JoinTokens(tokens, 5, " "));
     ReserveAsBefore(*section, state.crossSections);
     state.crossSections.push_back(section);
@@ -71,9 +71,11 @@ void DeclareProfile(const QJRecordContext& context, const Text& text) {
         return;
     }
     const Ref<IMonitor>& monitor = context.monitor;
-    const Double startX = ParseDouble(monitor, tokens[0], "Invalid Profile Start X");
-    const Double startY = ParseDouble(monitor, tokens[1], "Invalid Profile Start Y");
-    const Double station = ParseDouble(monitor, tokens[2], "Invalid Profile Start Station");
+    const QJBoundedRecord record{"DispatchProfileCenterlineRecord",
+                                 "#P01 Profile Declaration '" + QuoteField(text) + "'"};
+    const Double startX = BoundedDouble(context, record, "Start X", tokens[0], "Invalid Profile Start X");
+    const Double startY = BoundedDouble(context, record, "Start Y", tokens[1], "Invalid Profile Start Y");
+    const Double station = BoundedDouble(context, record, "Start Station", tokens[2], "Invalid Profile Start Station");
     auto profile = QJProfileCenterline::Create();
     Stamp(*profile, state);
     profile->put_SurveyDate(state.currentDate);
@@ -111,8 +113,9 @@ void DispatchCrossSectionRecord(const QJRecordContext& context, const Text& code
         }
     } else if (code == "04") {
         if (section) {
-            section->put_WaterSurfaceElevation(
-                ParseDouble(context.monitor, text, "Invalid #X04 Pro-rated Water Surface Elevation"));
+            section->put_WaterSurfaceElevation(BoundedDouble(context, {kProcedure, "#X04 record"},
+                                                             "Pro-rated Water Surface Elevation", text,
+                                                             "Invalid #X04 Pro-rated Water Surface Elevation"));
         } else {
             context.Report(kErrInvalidDataRecord, SeverityError, kProcedure,
                            "Water Surface Elevation (#X04) specified out of order. #X04 records must be recorded "
@@ -142,8 +145,9 @@ void DispatchProfileCenterlineRecord(const QJRecordContext& context, const Text&
         }
     } else if (code == "04") {
         if (profile) {
-            profile->put_WaterSurfaceElevation(
-                ParseDouble(context.monitor, text, "Invalid #P04 Pro-rated Water Surface Elevation"));
+            profile->put_WaterSurfaceElevation(BoundedDouble(context, {kProcedure, "#P04 record"},
+                                                             "Pro-rated Water Surface Elevation", text,
+                                                             "Invalid #P04 Pro-rated Water Surface Elevation"));
         } else {
             context.Report(kErrInvalidDataRecord, SeverityError, kProcedure,
                            "Water Surface Elevation (#P04) specified out of order. #P04 records must be recorded "

@@ -6,15 +6,20 @@
 #include <tessaline/core/errors/Quoted.h>
 #include <tessaline/core/errors/Severity.h>
 #include <tessaline/core/parse/DateParsers.h>
-#include <tessaline/core/parse/MeasureParsers.h>
-#include <tessaline/core/parse/NumericParsers.h>
 #include <tessaline/platform/automation/Conversions.h>
 #include <tessaline/platform/automation/DateParts.h>
+#include <tessaline/readers/qj/QJBoundedValues.h>
 
 namespace tesl {
 namespace {
 
 constexpr const char* kGageProcedure = "DispatchGageRecord";
+
+// Where a value of the gage's record is reported out of range, named as its duplicate report
+// names the record.
+QJBoundedRecord GageRecord(const Text& what, QJGage& gage) {
+    return {kGageProcedure, what + " record for " + QuoteField(gage.StoredName())};
+}
 
 void ReportGageDuplicate(const QJRecordContext& context, const Text& message) {
     context.Report(kErrInvalidDataRecord, SeverityWarning, kGageProcedure, message);
@@ -74,7 +79,8 @@ void SetCoordinates(const QJRecordContext& context, QJGage& gage, const Text& te
     }
     Text label = "Invalid Gage Coordinate";
     // Written northing first: the pair holds the second number first.
-    const std::array<Double, 2> pair = ParseCoordinatePair(context.monitor, text, label);
+    const std::array<Double, 2> pair =
+        BoundedCoordinatePair(context, GageRecord("Coordinates (#G07)", gage), text, label);
     gage.put_Easting(pair[0]);
     gage.put_Northing(pair[1]);
 }
@@ -90,14 +96,15 @@ void DispatchGageRecord(const QJRecordContext& context, const Text& code, const 
     }
     if (!state.currentGage) state.currentGage = QJGage::Create();
     QJGage& gage = *state.currentGage;
-    const Ref<IMonitor>& monitor = context.monitor;
     if (code == "01") {
         state.gageCode = text;
     } else if (code == "02") {
         SelectGage(state, text);
     } else if (code == "03") {
         if (gage.WaterSurfaceElevation() == UndefinedValue) {
-            gage.put_WaterSurfaceElevation(ParseDouble(monitor, text, "Invalid water surface elevation #G03"));
+            gage.put_WaterSurfaceElevation(BoundedDouble(context, GageRecord("water surface elevation (#G03)", gage),
+                                                         "Water Surface Elevation", text,
+                                                         "Invalid water surface elevation #G03"));
         } else {
             ReportGageDuplicate(context, ReadingDuplicate("water surface elevation (#G03)", gage, text));
         }
@@ -105,14 +112,17 @@ void DispatchGageRecord(const QJRecordContext& context, const Text& code, const 
         CommitReading(context, text);
     } else if (code == "05") {
         if (gage.LocalMeanSeaLevelReference() == UndefinedValue) {
-            gage.put_LocalMeanSeaLevelReference(ParseDouble(monitor, text, "Invalid local mean sea level #G05"));
+            gage.put_LocalMeanSeaLevelReference(BoundedDouble(context, GageRecord("LMSL (#G05)", gage),
+                                                              "Local Mean Sea Level", text,
+                                                              "Invalid local mean sea level #G05"));
         } else {
             ReportGageDuplicate(context, "Duplicate LMSL (#G05) record ignored for " + QuoteField(gage.StoredName()));
         }
     } else if (code == "06") {
         if (gage.MeanLowerLowWaterReference() == UndefinedValue) {
-            gage.put_MeanLowerLowWaterReference(
-                ParseDouble(monitor, text, "Invalid mean lower low water reference #G06"));
+            gage.put_MeanLowerLowWaterReference(BoundedDouble(context, GageRecord("MLLW (#G06)", gage),
+                                                              "Mean Lower Low Water", text,
+                                                              "Invalid mean lower low water reference #G06"));
         } else {
             ReportGageDuplicate(context, "Duplicate MLLW (#G06) record ignored for " + QuoteField(gage.StoredName()));
         }

@@ -73,6 +73,9 @@ TEST_F(StationCalculatorTest, WithoutBaselineWalksFromTheStartStation) {
     const auto stations = Stations(Profile::Create(1000, {{0, 0}, {3, 4}, {3, 10}}));
     EXPECT_EQ(stations, (std::vector<Double>{1000, 1005, 1011}));
     EXPECT_EQ(Stations(Profile::Create(7, {{5, 5}})), (std::vector<Double>{7}));
+    // A start station that did not read gives no station to count from, not 0.0001 + distance.
+    EXPECT_EQ(Stations(Profile::Create(UndefinedValue, {{0, 0}, {3, 4}, {3, 10}})),
+              (std::vector<Double>{UndefinedValue, UndefinedValue, UndefinedValue}));
 }
 
 TEST_F(StationCalculatorTest, MapsDistanceOntoBaselineStations) {
@@ -243,10 +246,14 @@ TEST_F(StationCalculatorTest, AFailedRunLeavesNoStations) {
     }
 }
 
-// Pairs that keep their distance and their station pass the order check: only a fall fails.
-// A profile all on one spot gets from the fallback that spot's station at distance 0 twice.
-TEST_F(StationCalculatorTest, PairsThatDoNotFallPass) {
+// Pairs that keep their station pass the order check whatever their distances do: only a
+// station that falls, or rises while the distance falls, fails. A profile all on one spot gets
+// from the fallback that spot's station at distance 0 twice; a profile square across the
+// baseline beyond its end gets it at its length and then at 0.
+TEST_F(StationCalculatorTest, PairsOfOneStationPass) {
     ExpectStations(Stations(Profile::Create(0, {{40, 10}, {40, 10}}), Traverse::Create(kBaselineTo100)), {40, 40});
+    ExpectStations(Stations(Profile::Create(0, {{50, 500}, {50, 510}, {50, 520}}), Traverse::Create(kBaselineTo200)),
+                   {50, 50, 50});
 }
 
 TEST_F(StationCalculatorTest, ASecondBaselineReplacesTheFirstOnesPoints) {

@@ -103,6 +103,9 @@ TEST_F(QJFeatureRecords, Profiles) {
     ASSERT_EQ(points.size(), 2u);
     EXPECT_EQ(points[0].tag, "1");
     EXPECT_EQ(points[1].tag, "2");
+    // Without a baseline the stations count from the start station, which did not read: none
+    // is counted from the no-value marker.
+    for (const auto& point : Items(profile->Points())) EXPECT_EQ(point->Station(), UndefinedValue);
 }
 
 TEST_F(QJFeatureRecords, EachMiscDataLineIsAShotWithTheDescriptionOfTheRecordsBeforeIt) {

@@ -19,6 +19,7 @@
 #include <tessaline/core/model/IWeatherIterator.h>
 #include <tessaline/platform/automation/Conversions.h>
 #include "tests/platform/system/ScratchFolder.h"
+#include "tests/readers/qj/QJBoundedEdits.h"
 #include "tests/readers/qj/QJFiles.h"
 
 namespace tesl {
@@ -263,6 +264,38 @@ TEST_F(ExampleEdits, ABaselinePointOutOfRangeCostsItsRecordAlone) {
     }
 }
 
+// A number that a record takes as a coordinate, an elevation, a station or a vertical adjustment,
+// of a magnitude no survey reaches, reads as one that did not parse: it is reported at its line,
+// naming the field, the value as written and the record, and the survey is read as with "abc"
+// there: a benchmark or gage without that value, a range line that measures nothing, a profile
+// without its start, a #V09 that adjusts nothing.
+TEST_F(ExampleEdits, ARecordValueOutOfRangeReadsAsOneThatDidNotParse) {
+    const std::vector<Text> lines = ExampleLines();
+    for (const QJBoundedEdit& edit : kQJBoundedEdits) {
+        const Long line = static_cast<Long>(edit.line);
+        std::vector<Text> unparsed = lines;
+        unparsed[edit.line - 1] = WithBoundedValue(edit.text, "abc");
+        auto unread = OpenEdited(unparsed);
+        const std::vector<Finding> unreadFindings = DrainFindings(unread->Errors());
+        const SurveyContent unreadContent = ContentOf(*unread);
+        const std::vector<Text> unreadValues = BaselineValuesOf(*unread);
+        for (const Text value : {"1e308", "-1e308", "10000000000"}) {
+            SCOPED_TRACE(WithBoundedValue(edit.text, value));
+            std::vector<Text> edited = lines;
+            edited[edit.line - 1] = WithBoundedValue(edit.text, value);
+            auto survey = OpenEdited(edited);
+            std::vector<Finding> findings = unreadFindings;
+            const auto parsed =
+                std::find(findings.begin(), findings.end(), Finding{line, 1, "Invalid Numeric Value : abc"});
+            ASSERT_NE(parsed, findings.end());
+            *parsed = {line, 1, WithBoundedValue(edit.outOfRange, value)};
+            EXPECT_EQ(DrainFindings(survey->Errors()), findings);
+            ExpectSameContent(ContentOf(*survey), unreadContent);
+            EXPECT_EQ(BaselineValuesOf(*survey), unreadValues);
+        }
+    }
+}
+
 // A stray area record after the header is refused for want of an open area: it alone is left
 // out, reported at its own line, and the rest of the survey reads as without it.
 TEST_F(ExampleEdits, AStrayAreaRecordIsLeftOutAndEverythingAfterItIsRead) {
@@ -374,16 +407,19 @@ TEST_F(QJReadingGoesOn, AreaRecordsWithoutAnOpenAreaLeaveNothingOpen) {
     }
 }
 
-// A coordinate that nothing can be computed with costs what it belongs to and nothing more: in a
-// range line, its section (the projection overflows; reported at the declaration); in a data
-// line, that line (reported at its own line), the profile and the shots keeping the rest.
-TEST_F(QJReadingGoesOn, AnOverflowingCoordinateCostsOnlyItsFeatureOrLine) {
+// A coordinate that nothing can be computed with costs what it makes unreadable and nothing
+// more, reported at its own line: in a range line, the measuring along it (the section keeps its
+// points, in survey order); in a data line, that line, the profile and the shots keeping the rest.
+TEST_F(QJReadingGoesOn, AnOverflowingCoordinateCostsOnlyWhatItMakesUnreadable) {
     auto survey = OpenFixture("overflow.qj");
     EXPECT_EQ(DrainFindings(survey->Errors()),
-              (std::vector<Finding>{{2, 1, RuntimeErrorText(Overflow)},
+              (std::vector<Finding>{{2, 1, "Out of Range End X Value 1e308 in #X01 data record :0 0 1e308 0 0+00 FAR"},
                                     {10, 1, "Out of Range Easting Value 1e308 in Coordinate:6,0,1e308,1.0"},
                                     {14, 1, "Out of Range Elevation Value 1e308 in Coordinate:9,0,0,1e308"}}));
-    EXPECT_EQ(FeatureTexts(*survey), (std::vector<Text>{"X NEAR: 3 4", "P LONG: 5 7", "M: 8 10"}));
+    EXPECT_EQ(FeatureTexts(*survey), (std::vector<Text>{"X FAR: 1 2", "X NEAR: 3 4", "P LONG: 5 7", "M: 8 10"}));
+    auto far = survey->CrossSections()->GetNext();
+    auto points = far->Points();
+    while (auto point = points->GetNext()) EXPECT_EQ(point->Station(), UndefinedValue) << point->PointTag();
     EXPECT_EQ(survey->JobNumber(), "READ TO THE END");
 }
 

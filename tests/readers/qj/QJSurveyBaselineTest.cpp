@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -75,32 +77,57 @@ TEST_F(QJSurveyBaseline, SectionsGetTheirCrossingAndPointsTheirOffsetFromIt) {
     ExpectOffsets(sections[2], {{10, 40}, {20, 50}});
 }
 
-// A section whose start and stop coincide, even on the baseline itself, keeps its points in
-// the order surveyed; its azimuth, crossing, stations and offsets stay undefined, and it is
-// reported once, at its declaration. The sections around it are measured as usual.
-TEST_F(QJSurveyBaseline, ASectionWithoutLengthKeepsItsPointsUnmeasured) {
-    auto survey = OpenFixture("baseline/no-length.qj");
-    EXPECT_EQ(DrainFindings(survey->Errors()),
-              (std::vector<Finding>{{7, 1, "Cross-section range line end points must have different coordinates"}}));
-    auto sections = Items(survey->CrossSections());
-    ASSERT_EQ(sections.size(), 3u);
-    ExpectOffsets(sections[0], {{10, -10}, {45, 25}});
-    ExpectOffsets(sections[2], {{10, -10}, {45, 25}});
+Text FixtureBytes(const Text& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
-    const auto& point = sections[1];
-    EXPECT_EQ(point->AltName(), "POINT");
-    EXPECT_EQ(point->GridAzimuth(), UndefinedValue);
-    EXPECT_EQ(point->BaselineIntersectX(), UndefinedValue);
-    EXPECT_EQ(point->BaselineIntersectY(), UndefinedValue);
-    const Offsets unmeasured{UndefinedValue, UndefinedValue};
-    ExpectOffsets(point, {unmeasured, unmeasured, unmeasured});
-    std::vector<Text> tags;
-    auto points = point->Points();
-    while (auto p = points->GetNext()) {
-        tags.push_back(p->PointTag());
-        EXPECT_EQ(p->LateralOffset(), UndefinedValue);
+// A section whose range line measures nothing keeps its points in the order surveyed; its
+// azimuth, crossing, stations and offsets stay undefined, and it is reported once, at its
+// declaration: a line whose start and stop coincide (even on the baseline itself) by its own
+// message, a line with an end that did not read by the parser's, since stations along a line to
+// the no-value marker would be no stations. The sections around it are measured as usual.
+TEST_F(QJSurveyBaseline, ASectionThatMeasuresNothingKeepsItsPointsUnmeasured) {
+    const Text declared = "#X01 40 0 40 0 1+00 POINT";
+    const struct {
+        const char* name;
+        Text declaration;
+        Text message;
+    } cases[] = {
+        {"start and stop at one point", declared,
+         "Cross-section range line end points must have different coordinates"},
+        {"an unread start", "#X01 abc 0 40 0 1+00 POINT", "Invalid Numeric Value : abc"},
+        {"an unread stop", "#X01 40 -20 40 ? 1+00 POINT", "Invalid Numeric Value : ?"},
+    };
+    const Text survey = FixtureBytes(SurveyBaselineFixture("no-length.qj"));
+    ScratchFolder scratch;
+    scratch.Write("line.bl", FixtureBytes(SurveyBaselineFixture("line.bl")));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Text edited = survey;
+        edited.replace(edited.find(declared), declared.size(), c.declaration);
+        auto read = Open(scratch.Write("no-length.qj", edited));
+        EXPECT_EQ(DrainFindings(read->Errors()), (std::vector<Finding>{{7, 1, c.message}}));
+        auto sections = Items(read->CrossSections());
+        ASSERT_EQ(sections.size(), 3u);
+        ExpectOffsets(sections[0], {{10, -10}, {45, 25}});
+        ExpectOffsets(sections[2], {{10, -10}, {45, 25}});
+
+        const auto& point = sections[1];
+        EXPECT_EQ(point->AltName(), "POINT");
+        EXPECT_EQ(point->GridAzimuth(), UndefinedValue);
+        EXPECT_EQ(point->BaselineIntersectX(), UndefinedValue);
+        EXPECT_EQ(point->BaselineIntersectY(), UndefinedValue);
+        const Offsets unmeasured{UndefinedValue, UndefinedValue};
+        ExpectOffsets(point, {unmeasured, unmeasured, unmeasured});
+        std::vector<Text> tags;
+        auto points = point->Points();
+        while (auto p = points->GetNext()) {
+            tags.push_back(p->PointTag());
+            EXPECT_EQ(p->LateralOffset(), UndefinedValue);
+        }
+        EXPECT_EQ(tags, (std::vector<Text>{"3", "4", "5"}));
     }
-    EXPECT_EQ(tags, (std::vector<Text>{"3", "4", "5"}));
 }
 
 TEST_F(QJSurveyBaseline, ProfilesAreStationedAlongTheBaseline) {
@@ -170,6 +197,19 @@ TEST_F(QJSurveyBaseline, AProfileThatCannotBeStationedKeepsItsPointsUnstationed)
     EXPECT_EQ(survey->MiscShotPoints()->Size(), 1);
     EXPECT_EQ(survey->Areas()->Size(), 1);
     EXPECT_EQ(survey->SurveyEndDate(), survey->SurveyDate());
+}
+
+// A profile square across the baseline, beyond it, has all its points on one spot of the
+// baseline: each is stationed there, and nothing is reported, since it runs in no direction
+// along the baseline at all.
+TEST_F(QJSurveyBaseline, AProfileAcrossTheBaselineIsStationedWhereItCrossesIt) {
+    auto survey = OpenFixture("baseline/across.qj");
+    EXPECT_EQ(DrainFindings(survey->Errors()), std::vector<Finding>{});
+    auto profiles = Items(survey->ProfileCenterlines());
+    ASSERT_EQ(profiles.size(), 1u);
+    std::vector<Double> stations;
+    for (const auto& point : Items(profiles[0]->Points())) stations.push_back(point->Station());
+    EXPECT_EQ(stations, (std::vector<Double>{50, 50, 50}));
 }
 
 TEST_F(QJSurveyBaseline, WithoutABaselineNothingIsOffsetAndProfilesRunAlongThemselves) {
