@@ -64,8 +64,7 @@ Double ParseAngle(const Ref<IMonitor>& monitor, const Text& value, const Text& l
 
 std::array<Double, 2> ParseCoordinatePair(const Ref<IMonitor>& monitor, const Text& text, Text& label) {
     label = label + " : " + QuoteField(text);
-    std::vector<Text> parts = Split(text, ',');
-    if (parts.size() != 2) parts = SplitNonEmpty(text, " ");
+    const std::vector<Text> parts = CoordinatePairTexts(text);
     if (parts.size() != 2) {
         monitor->AppendError(label);
         return {UndefinedValue, UndefinedValue};
@@ -74,6 +73,12 @@ std::array<Double, 2> ParseCoordinatePair(const Ref<IMonitor>& monitor, const Te
     pair[1] = ParseDouble(monitor, parts[0], label);
     pair[0] = ParseDouble(monitor, parts[1], label);
     return pair;
+}
+
+std::vector<Text> CoordinatePairTexts(const Text& text) {
+    std::vector<Text> parts = Split(text, ',');
+    if (parts.size() != 2) parts = SplitNonEmpty(text, " ");
+    return parts;
 }
 
 }  // namespace tesl

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <vector>
 
 #include <tessaline/core/model/IMonitor.h>
 
@@ -18,5 +19,9 @@ Double ParseAngle(const Ref<IMonitor>& monitor, const Text& value, const Text& l
 // text and element 1 the first. The label is extended in place with " : " and the text (as a
 // message quotes it), and the messages use the extended label.
 std::array<Double, 2> ParseCoordinatePair(const Ref<IMonitor>& monitor, const Text& text, Text& label);
+
+// The texts of the two numbers as ParseCoordinatePair cuts them, in the order written: at the
+// one comma, else at the blanks. Any other count of pieces is no pair.
+std::vector<Text> CoordinatePairTexts(const Text& text);
 
 }  // namespace tesl

@@ -6,9 +6,7 @@
 #include <tessaline/core/errors/Severity.h>
 #include <tessaline/core/parse/MeasureParsers.h>
 #include <tessaline/core/parse/NumericParsers.h>
-#include <tessaline/core/parse/TextFields.h>
 #include <tessaline/core/parse/ValueRange.h>
-#include <tessaline/core/reference/TableText.h>
 
 namespace tesl {
 namespace {
@@ -38,10 +36,8 @@ std::array<Double, 2> BoundedCoordinatePair(const QJRecordContext& context, cons
                                             const Text& text, Text& label) {
     std::array<Double, 2> pair = ParseCoordinatePair(context.monitor, text, label);
     if (!IsOutOfRange(pair[0]) && !IsOutOfRange(pair[1])) return pair;
-    // A value out of range was read, so the text split into the pair's two numbers: at its comma,
-    // or else at its blanks.
-    std::vector<Text> written = SplitFields(text, ",");
-    if (written.size() != 2) written = SplitNonEmpty(text, " ");
+    // A value out of range was read, so the text is a pair of two numbers.
+    const std::vector<Text> written = CoordinatePairTexts(text);
     pair[1] = WithinBound(context, record, "Northing", written[0], pair[1]);
     pair[0] = WithinBound(context, record, "Easting", written[1], pair[0]);
     return pair;

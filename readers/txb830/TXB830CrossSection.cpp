@@ -123,12 +123,13 @@ void TXB830CrossSection::ReadSectionLine(const Text& line, const Ref<IMonitor>& 
     startY_ = ParseTxbBoundedField(monitor, line, "A01", 93, 12, "Start Coordinate Parse Error", "Start Y");
     stopX_ = ParseTxbBoundedField(monitor, line, "A01", 105, 12, "Stop Coordinate Parse Error", "Stop X");
     stopY_ = ParseTxbBoundedField(monitor, line, "A01", 117, 12, "Stop Coordinate Parse Error", "Stop Y");
-    gridAzimuth_ = RoundDecimals(CalculateAzimuth(startX_, startY_, stopX_, stopY_), 3);
-    // An end that did not read would measure the points from the no-value marker, near the
-    // grid's origin, so such a line measures nothing, as one whose ends coincide. A section line
-    // too long to measure fails here, at its own record, not at every data line.
+    // An end that did not read would measure the points, and point the line, from the no-value
+    // marker near the grid's origin, so such a line measures nothing, as one whose ends coincide,
+    // and has no azimuth. A section line too long to measure fails here, at its own record, not
+    // at every data line.
     const bool endsRead = startX_ != UndefinedValue && startY_ != UndefinedValue && stopX_ != UndefinedValue &&
                           stopY_ != UndefinedValue;
+    gridAzimuth_ = endsRead ? RoundDecimals(CalculateAzimuth(startX_, startY_, stopX_, stopY_), 3) : UndefinedValue;
     noLine_ = !endsRead || DistanceSquared(startX_, startY_, stopX_, stopY_) == 0;
 }
 

@@ -153,6 +153,8 @@ TEST_F(TXB830FailingValuesTest, ASectionLineWithAnEndNotReadKeepsItsPointsWithou
         // Every point keeps its id and its offset along the section.
         EXPECT_EQ(Listed(survey), whole);
         auto first = survey->CrossSections()->GetItem(0);
+        // A line toward the no-value marker points nowhere.
+        EXPECT_EQ(first->GridAzimuth(), UndefinedValue);
         auto points = first->Points();
         ASSERT_EQ(points->Size(), 16);
         while (auto point = points->GetNext()) {
