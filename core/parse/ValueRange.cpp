@@ -18,4 +18,9 @@ Text OutOfRangeMessage(std::string_view name, std::string_view value, std::strin
     return "Out of Range " + Text(name) + " Value " + QuoteField(TrimBlanks(value)) + " in " + Text(where);
 }
 
+void ReportOutOfRange(const Ref<IMonitor>& monitor, std::string_view name, std::string_view written,
+                      std::string_view where) {
+    monitor->AppendError(OutOfRangeMessage(name, written, where));
+}
+
 }  // namespace tesl

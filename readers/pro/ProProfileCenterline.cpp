@@ -7,8 +7,8 @@
 #include <tessaline/core/errors/Quoted.h>
 #include <tessaline/core/errors/Severity.h>
 #include <tessaline/core/parse/TextFields.h>
+#include <tessaline/core/parse/ValueRange.h>
 #include <tessaline/platform/automation/Conversions.h>
-#include <tessaline/readers/fixedcolumn/BoundedValues.h>
 #include <tessaline/readers/pro/ProSurveyPoint.h>
 
 namespace tesl {

@@ -33,22 +33,19 @@ Text TraverseStationDigits(const Text& stationText) {
     return digits.substr(0, 15);
 }
 
-// A value the line gives beyond any survey's, reported at the line.
-void ReportOutOfTraverseRange(const Ref<IMonitor>& monitor, std::string_view name, std::string_view written,
-                              std::string_view line) {
-    monitor->AppendError(OutOfRangeMessage(name, written, QuoteLine(TrimBlanks(line))));
-}
+// Where a value of the line beyond any survey's is said to stand: the line itself, as the
+// reader's other messages quote it.
+Text TraverseValuePlace(const Text& line) { return QuoteLine(TrimBlanks(line)); }
 
-// A coordinate of the line as its parser reads it; one beyond any survey's is reported and
-// read as a text the parser rejects, whose result is given as unread.
+// A field of the line as its parser reads it; one beyond any survey's is reported and read as a
+// text the parser rejects, whose result is given as unread.
 template <class Parse>
 Double ReadBoundedTraverseField(const Ref<IMonitor>& monitor, const Text& line, Long start, Long length,
                                 std::string_view name, Double unread, Parse parse) {
     const Text written = FixedColumns(line, start, length);
     const Double value = parse(monitor, written, "");
-    if (!IsOutOfRange(value)) return value;
-    ReportOutOfTraverseRange(monitor, name, written, line);
-    return unread;
+    const auto place = [&] { return TraverseValuePlace(line); };
+    return WithinRangeOrReported(monitor, value, name, written, place) ? value : unread;
 }
 
 }  // namespace
@@ -118,8 +115,9 @@ void ZKVTraversePoint::ReadStationLine(const Text& line, const Ref<IMonitor>& mo
     // A station that does not parse is reported whenever it is read; one beyond any survey's
     // parses, so it is reported here, once.
     const std::optional<Double> station = TryToDouble(TraverseStationDigits(stationText_));
-    stationOutOfRange_ = station && IsOutOfRange(*station);
-    if (stationOutOfRange_) ReportOutOfTraverseRange(monitor, "Station", stationText_, line);
+    stationOutOfRange_ =
+        station && !WithinRangeOrReported(monitor, *station, "Station", stationText_,
+                                          [&] { return TraverseValuePlace(line); });
     adjustedAngle_ = ParseAngle(monitor, FixedColumns(line, 16, 11), "");
     adjustedDistance_ = ParseDouble(monitor, FixedColumns(line, 30, 14), "");
     forwardGeodeticAzimuth_ = ParseAngle(monitor, FixedColumns(line, 47, 18), "");

@@ -9,12 +9,12 @@
 #include <tessaline/core/errors/Severity.h>
 #include <tessaline/core/geometry/PlaneHelpers.h>
 #include <tessaline/core/parse/NumericParsers.h>
+#include <tessaline/core/parse/ValueRange.h>
 #include <tessaline/core/parse/TextFields.h>
 #include <tessaline/platform/automation/Conversions.h>
 #include <tessaline/platform/automation/DateText.h>
 #include <tessaline/readers/lookup/CodeDictionary.h>
 #include <tessaline/readers/fixedcolumn/BlockLines.h>
-#include <tessaline/readers/fixedcolumn/BoundedValues.h>
 #include <tessaline/readers/fixedcolumn/LineFailure.h>
 #include <tessaline/readers/txb830/TXB830Survey.h>
 #include <tessaline/readers/txb830/TXB830SurveyPoint.h>
