@@ -48,6 +48,18 @@ Text TxbFieldPlace(std::string_view record, std::size_t start) {
     return Text(record) + " record, column " + FormatLong(static_cast<Long>(start));
 }
 
+// An elevation of a reading (A02) record, (start, length): nothing when the field is no number,
+// which is passed over without a word, or lies beyond the bound, which is reported.
+std::optional<Double> ReadingElevation(const Ref<IMonitor>& monitor, const Text& line, std::size_t start,
+                                       std::size_t length, std::string_view name) {
+    const Text written = GetFixedField(line, static_cast<Long>(start), static_cast<Long>(length));
+    const std::optional<Double> value = TryToDouble(written);
+    if (!value || !WithinRangeOrReported(monitor, *value, name, written, [&] { return TxbFieldPlace("A02", start); })) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 // A reading's time of 3 or 4 digits as h:mm or hh:mm.
 Text TimeText(const Text& time) {
     return time.size() == 3 ? Left(time, 1) + ":" + Right(time, 2) : Left(time, 2) + ":" + Right(time, 2);
@@ -140,11 +152,8 @@ void TXB830CrossSection::ReadReading(const Text& line, const Ref<IMonitor>& moni
     if (!benchmarkName.empty()) {
         benchmark_ = QJVerticalControl::Create();
         benchmark_->put_Name(benchmarkName);
-        const Text elevation = GetFixedField(line, 54, 6);
-        if (const auto value = TryToDouble(elevation);
-            value && WithinRangeOrReported(monitor, *value, "Measured Elevation", elevation,
-                                           [] { return TxbFieldPlace("A02", 54); })) {
-            benchmark_->put_MeasuredElevation(*value);
+        if (const auto elevation = ReadingElevation(monitor, line, 54, 6, "Measured Elevation")) {
+            benchmark_->put_MeasuredElevation(*elevation);
         }
         benchmark_->put_Permanent(prefix.find("PBM:") != Text::npos);
         benchmark_->put_VerticalDatum(verticalDatum_);
@@ -154,10 +163,7 @@ void TXB830CrossSection::ReadReading(const Text& line, const Ref<IMonitor>& moni
         gage_ = QJGage::Create();
         gage_->put_Name(gageName);
     }
-    const Text waterSurfaceText = GetFixedField(line, 86, 7);
-    if (const auto waterSurface = TryToDouble(waterSurfaceText);
-        waterSurface && WithinRangeOrReported(monitor, *waterSurface, "Water Surface Elevation", waterSurfaceText,
-                                              [] { return TxbFieldPlace("A02", 86); })) {
+    if (const auto waterSurface = ReadingElevation(monitor, line, 86, 7, "Water Surface Elevation")) {
         waterSurfaceElevation_ = *waterSurface;
         if (gage_) gage_->put_WaterSurfaceElevation(*waterSurface);
     }
@@ -184,7 +190,8 @@ void TXB830CrossSection::ReadDataLine(const Text& line, const Ref<TXB830Survey>&
     const Ref<IMonitor> monitor(reader);
     std::vector<PointSlot> slots;
     for (std::size_t k = 0; k < kSlotsPerLine; ++k) {
-        const Double offset = ParseTxbBoundedField(monitor, line, "data", 13 + 17 * k, 7, "Offset Parse Error", "Offset");
+        const Double offset =
+            ParseTxbBoundedField(monitor, line, "data", 13 + 17 * k, 7, "Offset Parse Error", "Offset");
         if (offset == kEndOfPoints) break;
         const Double elevation =
             ParseTxbBoundedField(monitor, line, "data", 20 + 17 * k, 7, "Elevation Parse Error", "Elevation");
