@@ -15,7 +15,8 @@ class LineReader;
 // four-line group per traverse point. Problems in the file are queued, never raised. It is
 // the monitor of its points, which report through it when their station is read. Text between
 // point groups is a note, reported at its line, and the points go on after it; text after the
-// last group is the report's summary, read without a word.
+// last group is the report's summary, read without a word, but for a point group's first line
+// out of its columns, reported as a group not read.
 class ZKVTraverse final : public ITraverse, public IMonitor, public std::enable_shared_from_this<ZKVTraverse> {
 public:
     static Ref<ZKVTraverse> Create();

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include <tessaline/core/errors/Guarded.h>
 #include <tessaline/core/errors/Quoted.h>
@@ -12,15 +13,12 @@
 #include <tessaline/core/parse/ValueRange.h>
 #include <tessaline/platform/automation/Conversions.h>
 #include <tessaline/readers/fixedcolumn/LineFailure.h>
+#include <tessaline/readers/traverse/TraverseGroupLines.h>
 
 namespace tesl {
 namespace {
 
 constexpr Long kGroupLines = 4;
-
-// The columns of a group's first line that name its point: the id in parentheses and the
-// point's other name.
-constexpr Long kTraversePointNameColumns = 45;
 
 // The station text as a number reads it: "12+50.00" is 1250 and "1+ 5.00" is 105, the plus
 // and equals signs gone and blanks made zeros.
@@ -59,7 +57,8 @@ Boolean ZKVTraversePoint::IsPointHeader(const Text& line) {
     return lead.find('(') == 0 && lead.find(')') == 4;
 }
 
-Boolean ZKVTraversePoint::InitFromFileHandle(const Ref<IMonitor>& monitor, const TextLine& header, LineReader& file) {
+Boolean ZKVTraversePoint::InitFromFileHandle(const Ref<IMonitor>& monitor, const TextLine& header, LineReader& file,
+                                             std::optional<TextLine>& nextHeader) {
     monitor_ = monitor.weak();
     monitor->put_LineNumber(header.number);
     std::optional<TextLine> line = header;
@@ -67,10 +66,14 @@ Boolean ZKVTraversePoint::InitFromFileHandle(const Ref<IMonitor>& monitor, const
     Long groupLine = 1;
     for (; groupLine <= kGroupLines; ++groupLine) {
         if (groupLine > 1 && !(line = file.NextLine())) break;
-        // The group's other lines are still read, so that their own problems are reported too.
-        const bool read = ReadOrQueueFailure(monitor, "Tesl.ZKVTraversePoint.InitFromFileHandle",
-                                             [&] { ReadGroupLine(groupLine, line->text, monitor); });
-        failed = failed || !read;
+        if (groupLine == kGroupLines) {
+            ReadSeparator(*line, *monitor, nextHeader);
+        } else {
+            // The group's other lines are still read, so that their own problems are reported too.
+            const bool read = ReadOrQueueFailure(monitor, "Tesl.ZKVTraversePoint.InitFromFileHandle",
+                                                 [&] { ReadGroupLine(groupLine, line->text, monitor); });
+            failed = failed || !read;
+        }
         monitor->put_LineNumber(monitor->LineNumber() + 1);
     }
     if (groupLine <= kGroupLines) {
@@ -79,7 +82,7 @@ Boolean ZKVTraversePoint::InitFromFileHandle(const Ref<IMonitor>& monitor, const
         monitor->put_LineNumber(header.number);
         monitor->AppendError("Traverse point group cut short, the file ends after " + FormatLong(groupLine - 1) +
                              " of its " + FormatLong(kGroupLines) +
-                             " lines : " + QuoteField(GetFixedField(header.text, 1, kTraversePointNameColumns)));
+                             " lines : " + QuotedTraversePointName(header.text));
         monitor->put_LineNumber(readerLine);
     }
     return !failed;
@@ -100,13 +103,25 @@ void ZKVTraversePoint::ReadGroupLine(Long groupLine, const Text& line, const Ref
         case 2:
             ReadStationLine(line, monitor);
             break;
-        case 3:
+        default:
             ReadMeasuredLine(line, monitor);
             break;
-        default:
-            // The fourth line of a group carries nothing the model keeps.
-            break;
     }
+}
+
+// A separator that is missing or mistyped costs no point, but a note typed inside the group
+// shifts its lines, so that the group's last line stands here: it is reported rather than
+// passed over.
+void ZKVTraversePoint::ReadSeparator(TextLine& line, IMonitor& monitor, std::optional<TextLine>& nextHeader) {
+    if (IsTraverseGroupSeparator(line.text)) return;
+    if (IsPointHeader(line.text)) {
+        monitor.AppendError("Separator line missing before traverse point group : " +
+                            QuotedTraversePointName(line.text));
+        nextHeader = std::move(line);
+        return;
+    }
+    monitor.AppendError("Unrecognized traverse point group separator, line not read : " +
+                        QuoteLine(TrimBlanks(line.text)));
 }
 
 void ZKVTraversePoint::ReadStationLine(const Text& line, const Ref<IMonitor>& monitor) {

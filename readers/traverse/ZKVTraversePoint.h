@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 
 #include <tessaline/core/model/IMonitor.h>
 #include <tessaline/core/model/ITraversePoint.h>
@@ -20,10 +21,13 @@ public:
     // file and counting each line read on the monitor. A value beyond any survey's is reported
     // at its line and read as one that did not parse. A file that ends inside the group is
     // reported at the header's line; the fields of the missing lines keep their initial values,
-    // so a point without its station line has no position. False when a line of the group
-    // failed: its failure is queued at that line and the point is left out, the group's other
-    // lines read all the same.
-    Boolean InitFromFileHandle(const Ref<IMonitor>& monitor, const TextLine& header, LineReader& file);
+    // so a point without its station line has no position. The fourth line is the group's
+    // separator, blank or dashes: a point header there is reported as a separator missing and
+    // given back in `nextHeader`, to start the next group; any other text there is reported.
+    // False when a line of the group failed: its failure is queued at that line and the point
+    // is left out, the group's other lines read all the same.
+    Boolean InitFromFileHandle(const Ref<IMonitor>& monitor, const TextLine& header, LineReader& file,
+                               std::optional<TextLine>& nextHeader);
 
     // Whether the line starts a point group: an id of three characters in parentheses.
     static Boolean IsPointHeader(const Text& line);
@@ -50,6 +54,7 @@ public:
 
 private:
     void ReadGroupLine(Long groupLine, const Text& line, const Ref<IMonitor>& monitor);
+    static void ReadSeparator(TextLine& line, IMonitor& monitor, std::optional<TextLine>& nextHeader);
     void ReadStationLine(const Text& line, const Ref<IMonitor>& monitor);
     void ReadMeasuredLine(const Text& line, const Ref<IMonitor>& monitor);
 

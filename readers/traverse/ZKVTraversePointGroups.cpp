@@ -1,28 +1,31 @@
 #include <tessaline/readers/traverse/ZKVTraverse.h>
 
-#include <string_view>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include <tessaline/core/errors/Quoted.h>
 #include <tessaline/core/files/LineReader.h>
 #include <tessaline/platform/automation/Conversions.h>
+#include <tessaline/readers/traverse/TraverseGroupLines.h>
 #include <tessaline/readers/traverse/ZKVTraversePoint.h>
 
 namespace tesl {
 namespace {
 
-// A line of blanks alone, or of dashes with blanks at most around them: the spacing and rules
-// a report puts between point groups, which cost no point wherever they fall.
-bool SeparatesTraverseGroups(std::string_view line) {
-    const std::string_view text = TrimBlanks(line);
-    return text.find_first_not_of('-') == std::string_view::npos;
-}
-
 // A line of text where a point group should start, as its report would quote it.
 struct HeldTraverseLine {
     Long number;
     Text quoted;
+    // A point group's first line out of its columns: the point it names, quoted; empty for
+    // any other text.
+    Text unreadPoint;
 };
+
+HeldTraverseLine HoldTraverseLine(const TextLine& line) {
+    return {line.number, QuoteLine(TrimBlanks(line.text)),
+            OpensWithTraversePointId(line.text) ? QuotedTraversePointName(line.text) : Text{}};
+}
 
 }  // namespace
 
@@ -34,9 +37,9 @@ void ZKVTraverse::ReadPointGroups(LineReader& file) {
     std::vector<HeldTraverseLine> held;
     TextLine line;
     while (file.NextLine(line)) {
-        if (SeparatesTraverseGroups(line.text)) continue;
+        if (IsTraverseGroupSeparator(line.text)) continue;
         if (!ZKVTraversePoint::IsPointHeader(line.text)) {
-            held.push_back({line.number, QuoteLine(TrimBlanks(line.text))});
+            held.push_back(HoldTraverseLine(line));
             continue;
         }
         for (const HeldTraverseLine& note : held) {
@@ -44,8 +47,20 @@ void ZKVTraverse::ReadPointGroups(LineReader& file) {
             AppendError("Unrecognized line between traverse point groups : " + note.quoted);
         }
         held.clear();
-        auto point = ZKVTraversePoint::Create();
-        if (point->InitFromFileHandle(self, line, file)) points_->push_back(point);
+        // A group whose separator is missing gives back the next group's first line.
+        for (std::optional<TextLine> header = std::move(line); header;) {
+            const TextLine first = std::move(*header);
+            header.reset();
+            auto point = ZKVTraversePoint::Create();
+            if (point->InitFromFileHandle(self, first, file, header)) points_->push_back(point);
+        }
+    }
+    // After the last group stands the report's summary, read without a word; but a point group
+    // whose first line is out of its columns is no summary, and its point is missing.
+    for (const HeldTraverseLine& text : held) {
+        if (text.unreadPoint.empty()) continue;
+        put_LineNumber(text.number);
+        AppendError("Traverse point group not read, its first line is no point header : " + text.unreadPoint);
     }
 }
 

@@ -246,6 +246,133 @@ TEST(ZKVTraversePoints, TextBetweenGroupsIsReportedAtItsLineAndThePointsGoOn) {
     }
 }
 
+// An edit that removes the given line (numbered from 1).
+std::function<void(std::vector<Text>&)> DeleteLine(std::size_t line) {
+    return [=](std::vector<Text>& lines) { lines.erase(lines.begin() + (line - 1)); };
+}
+
+// An edit that puts the text in front of the given line (numbered from 1).
+std::function<void(std::vector<Text>&)> PrefixLine(std::size_t line, Text prefix) {
+    return [=](std::vector<Text>& lines) { lines[line - 1].insert(0, prefix); };
+}
+
+// The point ids and problems of a file edited.
+std::pair<std::vector<Long>, std::vector<QueuedError>> ReadEditedTraverse(
+    const ScratchFolder& folder, const Text& file, const std::function<void(std::vector<Text>&)>& edit) {
+    std::vector<Text> lines = FileLines(file);
+    edit(lines);
+    auto traverse = OpenTraverseLines(folder, lines);
+    return {TraversePointIds(traverse), DrainErrors(traverse->Errors())};
+}
+
+// A group's fourth line closes it: blank or dashes. A point header there means the separator
+// is missing, and the header still starts its group; any other text there is reported, so a
+// line typed inside a group, which shifts the group's lines down, never costs a line unseen.
+TEST(ZKVTraversePoints, AGroupsFourthLineIsItsSeparatorAndAnythingElseThereIsReported) {
+    struct Case {
+        const char* name;
+        Text file;
+        std::function<void(std::vector<Text>&)> edit;
+        std::vector<Long> ids;
+        std::vector<QueuedError> errors;
+    };
+    // three-points.27: groups on lines 26, 30 and 34, each closed by dashes (29, 33, 37), then a
+    // blank line and the summary from line 39. AMT2107.83: groups on lines 26, 30, ... 46.
+    const Text threePoints = TraverseFixture("three-points.27");
+    const Text example = Text(TESSALINE_TEST_DATA) + "/../../examples/AMT2107.83";
+    const Text missing = "Separator line missing before traverse point group : ";
+    const Text unrecognized = "Unrecognized traverse point group separator, line not read : ";
+    const std::vector<Text> exampleLines = FileLines(example);
+    const std::vector<Text> threePointLines = FileLines(threePoints);
+    // A note read as a group's third line: its fields are no numbers, and the third line it
+    // pushed down is reported in the separator's place.
+    const auto noteInGroup = [&](Long line, const Text& third) {
+        return std::vector<QueuedError>{{line, ": No value specified for angular attribute."},
+                                        {line, ": No value specified for numeric attribute."},
+                                        {line, "Invalid Numeric Value : "},
+                                        {line, ": No value specified for angular attribute."},
+                                        {line, ": No value specified for angular attribute."},
+                                        {line + 1, unrecognized + Text(TrimBlanks(third))}};
+    };
+    const Case cases[] = {
+        {"no dashes after the first group", threePoints, DeleteLine(29), {1, 2, 3},
+         {{29, missing + "(002)TRAV PT 2 IRON ROD"}}},
+        {"no dashes after the second group", threePoints, DeleteLine(33), {1, 2, 3},
+         {{33, missing + "(003)TRAV PT 3 PK NAIL"}}},
+        {"no dashes anywhere", threePoints,
+         [](std::vector<Text>& lines) {
+             DeleteLine(37)(lines);
+             DeleteLine(33)(lines);
+             DeleteLine(29)(lines);
+         },
+         {1, 2, 3},
+         {{29, missing + "(002)TRAV PT 2 IRON ROD"}, {32, missing + "(003)TRAV PT 3 PK NAIL"}}},
+        {"AMT2107.83, no dashes before the last group", example, DeleteLine(45), {1, 2, 3, 4, 5, 6},
+         {{45, missing + "(006)AMT 15 BRASS DISK"}}},
+        {"the summary straight after the last group's third line", threePoints,
+         [](std::vector<Text>& lines) {
+             DeleteLine(38)(lines);
+             DeleteLine(37)(lines);
+         },
+         {1, 2, 3},
+         {{37, unrecognized + "TRAVERSE SUMMARY"}}},
+        {"a note typed inside the second group", threePoints, InsertBefore(32, {"NOTE IN GROUP"}), {1, 2, 3},
+         noteInGroup(32, threePointLines[31])},
+        {"AMT2107.83, a note typed after line 35", example, InsertBefore(36, {"NOTE IN GROUP"}),
+         {1, 2, 3, 4, 5, 6}, noteInGroup(36, exampleLines[35])},
+        {"a group header out of its columns where the dashes should be", threePoints,
+         [](std::vector<Text>& lines) {
+             DeleteLine(33)(lines);
+             PrefixLine(33, " ")(lines);
+         },
+         {1, 2}, {{33, unrecognized + Text(TrimBlanks(threePointLines[33]))}}},
+    };
+    ScratchFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto [ids, errors] = ReadEditedTraverse(folder, c.file, c.edit);
+        EXPECT_EQ(ids, c.ids);
+        EXPECT_EQ(errors, c.errors);
+    }
+}
+
+// After the last group the summary is read without a word, but a line that opens with a point
+// id in parentheses out of a header's columns is a point group the reader could not take.
+TEST(ZKVTraversePoints, APointGroupOutOfItsColumnsAfterTheLastIsReportedAsNotRead) {
+    struct Case {
+        const char* name;
+        Text file;
+        std::function<void(std::vector<Text>&)> edit;
+        std::vector<Long> ids;
+        std::vector<QueuedError> errors;
+    };
+    const Text threePoints = TraverseFixture("three-points.27");
+    const Text example = Text(TESSALINE_TEST_DATA) + "/../../examples/AMT2107.83";
+    const Text notRead = "Traverse point group not read, its first line is no point header : ";
+    const auto replaceId = [](std::size_t line, Text id) {
+        return [=](std::vector<Text>& lines) { lines[line - 1].replace(0, 5, id); };
+    };
+    const Case cases[] = {
+        {"AMT2107.83, the last header indented", example, PrefixLine(46, " "), {1, 2, 3, 4, 5},
+         {{46, notRead + "(006)AMT 15 BRASS DISK"}}},
+        {"an id of two digits", threePoints, replaceId(34, "(03) "), {1, 2}, {{34, notRead + "(03) TRAV PT 3 PK NAIL"}}},
+        {"an id of four digits", threePoints, replaceId(34, "(0003)"), {1, 2},
+         {{34, notRead + "(0003)TRAV PT 3 PK NAIL"}}},
+        {"an id with blanks", threePoints, PrefixLine(34, "   "), {1, 2}, {{34, notRead + "(003)TRAV PT 3 PK NAIL"}}},
+        {"a summary line in parentheses", threePoints, InsertBefore(39, {"(ADJUSTED BY COMPASS RULE)"}), {1, 2, 3},
+         {}},
+        {"a summary count in parentheses", threePoints, InsertBefore(39, {"  (3) POINTS"}), {1, 2, 3},
+         {{39, notRead + "(3) POINTS"}}},
+    };
+    ScratchFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto [ids, errors] = ReadEditedTraverse(folder, c.file, c.edit);
+        EXPECT_EQ(ids, c.ids);
+        EXPECT_EQ(errors, c.errors);
+    }
+}
+
 // The file ending inside a group is reported as it is read, at the group's first line, once;
 // the point is kept with what the file gave, and without its station line it has no position.
 TEST(ZKVTraversePoints, AGroupTheFileCutsShortIsReportedAtItsFirstLine) {
