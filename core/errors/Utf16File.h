@@ -4,9 +4,16 @@
 
 namespace tesl {
 
-// A survey file saved as UTF-16 yields its reader no lines, since the formats are 8-bit text:
-// the reader queues this one problem for it, at line 1, through its monitor, so that the file
-// shows why nothing of it was read. Queues nothing for a file of 8-bit text.
+// A file saved as UTF-16 yields its reader no lines, since the formats are 8-bit text: the
+// reader queues one problem for it through its monitor, so that the survey shows why nothing
+// of the file was read. Nothing is queued for a file of 8-bit text.
+
+// The survey file itself, at line 1.
 void ReportUtf16File(Utf16Order order, IMonitor& monitor, const Text& source);
+
+// A file read beside the survey file (fileName as the folder holds it), at line -1, since it is
+// no line of the survey; contents names what the reading went without ("point codes").
+void ReportUtf16FileBeside(Utf16Order order, IMonitor& monitor, const Text& source, const Text& fileName,
+                           const Text& contents);
 
 }  // namespace tesl

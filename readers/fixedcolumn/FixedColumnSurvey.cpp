@@ -52,7 +52,7 @@ Text FixedColumnSurvey::GetCustomCode(const Text& Code) {
 
 void FixedColumnSurvey::BeginReading(const Text& Filename, const Text& source) {
     monitor_->put_Filename(Filename);
-    LoadCodeDictionary(Filename, codes_);
+    LoadCodeDictionary(*monitor_, source, codes_);
     file_.emplace(Filename);
     ReportUtf16File(file_->Utf16ByteOrder(), *monitor_, source);
 }

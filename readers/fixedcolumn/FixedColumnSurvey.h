@@ -70,8 +70,8 @@ protected:
     FixedColumnSurvey();
 
     // Stores the file name, loads the folder's custom point codes and opens the file, in that
-    // order; a file saved as UTF-16 is reported, with the given source. A file that cannot be
-    // opened, or a "CODES.DAT" that cannot be read, raises.
+    // order; a file or a "CODES.DAT" saved as UTF-16 is reported, with the given source. A file
+    // that cannot be opened, or a "CODES.DAT" that cannot be read, raises.
     void BeginReading(const Text& Filename, const Text& source);
     LineReader& File() { return *file_; }
 

@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include <tessaline/core/errors/Utf16File.h>
 #include <tessaline/core/files/LineReader.h>
 #include <tessaline/core/reference/TableText.h>
 #include <tessaline/platform/system/Services.h>
@@ -11,11 +13,18 @@
 
 namespace tesl {
 
-void LoadCodeDictionary(const Text& surveyFileName, CodeDictionary& codes) {
-    const Text path = (std::filesystem::path(surveyFileName).parent_path() / "CODES.DAT").string();
+void LoadCodeDictionary(IMonitor& survey, const Text& source, CodeDictionary& codes) {
+    const Text path = (std::filesystem::path(survey.Filename()).parent_path() / "CODES.DAT").string();
     if (!CurrentServices().FileExists(path)) return;
+    // Emptied before the file is opened, so that a file that cannot be read leaves no codes.
+    CodeDictionary held = std::move(codes);
     codes.RemoveAll();
     LineReader reader(path);
+    if (const Utf16Order order = reader.Utf16ByteOrder(); order != Utf16Order::NotUtf16) {
+        codes = std::move(held);
+        ReportUtf16FileBeside(order, survey, source, "CODES.DAT", "point codes");
+        return;
+    }
     while (const std::optional<TextLine> line = reader.NextLine()) {
         const std::vector<Text> fields = SplitFields(line->text, ";");
         if (fields.size() < 2) continue;

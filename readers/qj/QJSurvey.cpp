@@ -35,10 +35,11 @@ void QJSurvey::OpenSurvey(const Text& Filename) {
         PointArena arena;
         const PointArena::Scope arenaScope(arena);
         Reset();
+        const Text source = "Tesl.QJSurvey.OpenSurvey";
         monitor_->put_Filename(Filename);
-        LoadCodeDictionary(Filename, state_->codes);
+        LoadCodeDictionary(*monitor_, source, state_->codes);
         file_ = std::make_unique<QJRecordReader>(Filename);
-        ReportUtf16File(file_->Utf16ByteOrder(), *monitor_, "Tesl.QJSurvey.OpenSurvey");
+        ReportUtf16File(file_->Utf16ByteOrder(), *monitor_, source);
         Update();
         CloseSurvey();
     });

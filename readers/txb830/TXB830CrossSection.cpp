@@ -23,11 +23,31 @@ namespace tesl {
 namespace {
 
 const Text kSource = "Tesl.TXB830CrossSection.InitCrossSection";
-// Only data lines this long are read.
+// Only data lines this long are read: the coordinates start in this last column.
 constexpr std::size_t kDataLineLength = 81;
 // An offset of this value ends the points of its line.
 constexpr Double kEndOfPoints = 9999999;
 constexpr std::size_t kSlotsPerLine = 4;
+
+// The first columns of a data line's slot k (from 0): offset, elevation and code.
+constexpr Long SlotOffsetColumn(std::size_t k) { return static_cast<Long>(13 + 17 * k); }
+constexpr Long SlotElevationColumn(std::size_t k) { return static_cast<Long>(20 + 17 * k); }
+constexpr Long SlotCodeColumn(std::size_t k) { return static_cast<Long>(27 + 17 * k); }
+
+// How many slots of a data line hold any text in their offset, elevation or code before the
+// offset that ends its points; read silently, as only the count is wanted.
+Long SlotsWithText(const Text& line) {
+    Long count = 0;
+    for (std::size_t k = 0; k < kSlotsPerLine; ++k) {
+        const Text offset = FixedColumns(line, SlotOffsetColumn(k), 7);
+        if (TryToDouble(offset) == kEndOfPoints) break;
+        if (!TrimBlanks(offset).empty() || !GetFixedField(line, SlotElevationColumn(k), 7).empty() ||
+            !GetFixedField(line, SlotCodeColumn(k), 3).empty()) {
+            ++count;
+        }
+    }
+    return count;
+}
 
 // Up to count characters from the start or from the end of the text.
 Text Left(const Text& text, std::size_t count) { return text.substr(0, count); }
@@ -111,6 +131,10 @@ void TXB830CrossSection::ReadLine(const Text& line, const Ref<TXB830Survey>& rea
         ReadReading(line, reader);
     } else if (line.size() >= kDataLineLength) {
         ReadDataLine(line, reader);
+    } else if (const Long points = SlotsWithText(line); points > 0) {
+        Report(reader, SeverityError,
+               "Data line ends before column 81, where its coordinates start: " + FormatLong(points) +
+                   (points == 1 ? " point" : " points") + " not read.");
     }
 }
 
@@ -191,11 +215,11 @@ void TXB830CrossSection::ReadDataLine(const Text& line, const Ref<TXB830Survey>&
     std::vector<PointSlot> slots;
     for (std::size_t k = 0; k < kSlotsPerLine; ++k) {
         const Double offset =
-            ParseTxbBoundedField(monitor, line, "data", 13 + 17 * k, 7, "Offset Parse Error", "Offset");
+            ParseTxbBoundedField(monitor, line, "data", SlotOffsetColumn(k), 7, "Offset Parse Error", "Offset");
         if (offset == kEndOfPoints) break;
-        const Double elevation =
-            ParseTxbBoundedField(monitor, line, "data", 20 + 17 * k, 7, "Elevation Parse Error", "Elevation");
-        slots.push_back({offset, elevation, GetFixedField(line, static_cast<Long>(27 + 17 * k), 3)});
+        const Double elevation = ParseTxbBoundedField(monitor, line, "data", SlotElevationColumn(k), 7,
+                                                      "Elevation Parse Error", "Elevation");
+        slots.push_back({offset, elevation, GetFixedField(line, SlotCodeColumn(k), 3)});
     }
     if (noLine_ && !lost_ && !slots.empty()) {
         Report(monitor, SeverityError,

@@ -51,7 +51,10 @@ public:
 
 private:
     // A failure is queued at its line. In a data line it costs the point it concerns; in the
-    // A01 record the section, which has no line to place its points by (LoseSection).
+    // A01 record the section, which has no line to place its points by (LoseSection). A data
+    // line that ends before its coordinates gives no point and takes no id; when it holds any
+    // slot text before the offset that ends its points, that is reported with the count of
+    // points not read.
     void ReadLine(const Text& line, const Ref<TXB830Survey>& reader);
     // The section keeps no point. Its data lines are still read, so that their own problems
     // are reported and their points take their ids; its benchmark and gage readings count.

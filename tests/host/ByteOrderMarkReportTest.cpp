@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "tests/core/files/Utf16Bytes.h"
 #include "tests/host/ExampleReportFixture.h"
 #include "tests/host/HostProgramFixture.h"
 
@@ -16,16 +17,6 @@ const Text kUtf8Mark = "\xEF\xBB\xBF";
 Text MarkedExampleBytes(const Text& name) {
     const Text bytes = ExampleBytes(name);
     return name.ends_with(".qj") ? bytes.substr(bytes.find("#H00 QJ09")) : bytes;
-}
-
-// The bytes of a text of 7-bit characters saved as UTF-16 with its mark, in either byte order.
-Text AsUtf16(const Text& bytes, bool littleEndian) {
-    Text wide = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
-    for (const char c : bytes) {
-        wide += littleEndian ? c : '\0';
-        wide += littleEndian ? '\0' : c;
-    }
-    return wide;
 }
 
 using MarkedFileReport = ExampleReport;

@@ -5,9 +5,13 @@
 #include <memory>
 #include <utility>
 
+#include <tessaline/core/errors/GenericSurveyErrorQueue.h>
+#include <tessaline/core/errors/ReaderMonitor.h>
 #include <tessaline/platform/system/ErrorDialog.h>
 #include <tessaline/platform/system/Services.h>
+#include "tests/core/files/Utf16Bytes.h"
 #include "tests/platform/automation/ErrorNumberOf.h"
+#include "tests/readers/Findings.h"
 #include "tests/readers/lookup/LookupFixture.h"
 
 namespace tesl {
@@ -26,12 +30,19 @@ const Text kSurveyWithCodes = Text(TESSALINE_TEST_DATA) + "/lookup/survey.qj";
 
 class CodeDictionaryTest : public LookupFixture {
 protected:
+    // Loads the codes beside the survey file as its reading does, queuing on the survey's
+    // errors.
+    void Load(const Text& surveyFileName) {
+        LoadCodeDictionary(*ReaderMonitor::Create(surveyFileName, surveyErrors), "Tesl.QJSurvey.OpenSurvey", codes);
+    }
+
     CodeDictionary codes;
+    Ref<ISurveyErrorQueue> surveyErrors = GenericSurveyErrorQueue::Create();
 };
 
 TEST_F(CodeDictionaryTest, LoadsTheFolderCodesAsWrittenLastLineWinning) {
     codes.Add("OLD", "from another folder");
-    LoadCodeDictionary(kSurveyWithCodes, codes);
+    Load(kSurveyWithCodes);
     EXPECT_EQ(Contents(codes), (Pairs{{"TP", "Test pit"},
                                       {"HY", "Hydrant"},
                                       {"", "Unnamed"},
@@ -42,19 +53,58 @@ TEST_F(CodeDictionaryTest, LoadsTheFolderCodesAsWrittenLastLineWinning) {
 
 TEST_F(CodeDictionaryTest, AFolderWithoutCodesLeavesTheDictionaryAsItWas) {
     codes.Add("OLD", "kept");
-    LoadCodeDictionary(tables.Path("survey.qj"), codes);
-    LoadCodeDictionary(tables.Path("no-such-folder/survey.qj"), codes);
+    Load(tables.Path("survey.qj"));
+    Load(tables.Path("no-such-folder/survey.qj"));
     EXPECT_EQ(Contents(codes), (Pairs{{"OLD", "kept"}}));
 }
 
 TEST_F(CodeDictionaryTest, AFileReadAsLinesWithBareLineFeeds) {
     tables.Write("CODES.DAT", "A;first\nB;x;second\nA;third");
-    LoadCodeDictionary(tables.Path("survey.pro"), codes);
+    Load(tables.Path("survey.pro"));
     EXPECT_EQ(Contents(codes), (Pairs{{"B", "second"}, {"A", "third"}}));
 }
 
+// A table saved as UTF-16 (what PowerShell's ">" writes) has no 8-bit line to read: it is
+// reported once on the survey's queue, not tied to a line of the survey, and read as absent.
+// A UTF-8 mark before its first line is no part of that line.
+TEST_F(CodeDictionaryTest, ATableSavedAsUtf16IsReportedOnceAndReadAsAbsent) {
+    const Text table = "MH;Manhole\r\nTP;Test pit\r\n";
+    const auto utf16 = [](const char* mark) {
+        return Finding{-1, 1,
+                       Text("Invalid Text Encoding : CODES.DAT is UTF-16, byte-order mark ") + mark +
+                           ". Its point codes are not read. Save the file as 8-bit text."};
+    };
+    struct Case {
+        const char* name;
+        Text bytes;
+        Pairs codes;
+        std::vector<Finding> findings;
+    };
+    const Case cases[] = {
+        {"UTF-16, little-endian", AsUtf16(table, true), {{"OLD", "kept"}}, {utf16("FF FE")}},
+        {"UTF-16, big-endian", AsUtf16(table, false), {{"OLD", "kept"}}, {utf16("FE FF")}},
+        {"UTF-8 mark", "\xEF\xBB\xBF" + table, {{"MH", "Manhole"}, {"TP", "Test pit"}}, {}},
+    };
+    const Text surveyFile = tables.Path("survey.qj");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        codes.RemoveAll();
+        codes.Add("OLD", "kept");
+        tables.Write("CODES.DAT", c.bytes);
+        Load(surveyFile);
+        EXPECT_EQ(Contents(codes), c.codes);
+        std::vector<Finding> findings;
+        while (!surveyErrors->IsEmpty()) {
+            const Ref<ISurveyError> error = surveyErrors->Pop();
+            EXPECT_EQ(error->Filename(), surveyFile);  // the error log files it under the survey file
+            findings.push_back({error->LineNumber(), error->severity(), error->Description()});
+        }
+        EXPECT_EQ(findings, c.findings);
+    }
+}
+
 TEST_F(CodeDictionaryTest, DescriptionsComeFromTheDictionaryBeforeTheDomain) {
-    LoadCodeDictionary(kSurveyWithCodes, codes);
+    Load(kSurveyWithCodes);
     CurrentThreadState().LastSurveyFileName = kSurveyWithCodes;
     struct Case {
         const char* code;
@@ -78,7 +128,7 @@ TEST_F(CodeDictionaryTest, DescriptionsComeFromTheDictionaryBeforeTheDomain) {
 
 TEST_F(CodeDictionaryTest, WithoutACodeDomainEveryUnknownCodeIsLogged) {
     tables.Write("DOMAINS.csv", "DOMAIN,KEY,VALUE\r\nUNITS,FT,US SURVEY FEET\r\n");
-    LoadCodeDictionary(kSurveyWithCodes, codes);
+    Load(kSurveyWithCodes);
     CurrentThreadState().LastSurveyFileName = "/svy/a.qj";
 
     EXPECT_EQ(LookupCodeDescription("7A", codes), "");
@@ -101,7 +151,7 @@ protected:
 TEST_F(CodeDictionaryTest, ACodesFileThatCannotBeOpenedFailsTheCallerAndKeepsNothing) {
     codes.Add("OLD", "from another folder");
     InstallServices(std::make_shared<EveryPathExists>());
-    EXPECT_EQ(ErrorNumberOf([&] { LoadCodeDictionary(tables.Path("survey.qj"), codes); }), 53);
+    EXPECT_EQ(ErrorNumberOf([&] { Load(tables.Path("survey.qj")); }), 53);
     EXPECT_EQ(codes.Count(), 0);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tessaline/core/errors/GenericSurveyErrorQueue.h>
+#include <tessaline/core/errors/ReaderMonitor.h>
 #include "tests/readers/lookup/LookupFixture.h"
 
 namespace tesl {
@@ -13,7 +15,8 @@ class PointCodesTest : public LookupFixture {
 protected:
     void SetUp() override {
         LookupFixture::SetUp();
-        LoadCodeDictionary(kCodedSurvey, codes);
+        LoadCodeDictionary(*ReaderMonitor::Create(kCodedSurvey, GenericSurveyErrorQueue::Create()),
+                           "Tesl.QJSurvey.OpenSurvey", codes);
         CurrentThreadState().LastSurveyFileName = "/svy/a.qj";
     }
 

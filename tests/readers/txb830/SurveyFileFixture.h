@@ -18,6 +18,12 @@ inline Text DataFile(const Text& folder, const Text& name) {
 // A sample of the examples folder.
 inline Text ExampleFile(const Text& name) { return Text(TESSALINE_TEST_DATA) + "/../../examples/" + name; }
 
+// What a data line that ends before its coordinates is told, given the points it held ("2
+// points").
+inline Text NotReadBeforeCoordinates(const Text& points) {
+    return "Data line ends before column 81, where its coordinates start: " + points + " not read.";
+}
+
 // How many of this process's open files are the given file.
 inline int OpenHandlesTo(const Text& path) {
     std::error_code ignored;

@@ -212,17 +212,52 @@ TEST_F(TXB830CrossSectionTest, TabsInABlockAreWarnedOfAndTheLineIsReadOn) {
     EXPECT_EQ(survey->CrossSections()->GetItem(0)->Points()->Size(), 1);
 }
 
+// A data line ends before its coordinates start in column 81: its points are left out, and
+// reported when it holds any, since it may be a line cut short. It takes no ids.
 TEST_F(TXB830CrossSectionTest, OnlyDataLinesOf81CharactersOrMoreAreRead) {
+    const Text fourPoints = "XS0001  D01    2.00   4.50GR    4.00   4.00GR    6.00   3.50GR    8.00   3.00GR ";
+    ASSERT_EQ(fourPoints.size(), 80u);
+    struct Case {
+        const char* name;
+        Text line;
+        std::vector<Finding> expected;
+    };
+    const Case cases[] = {
+        {"80 characters, four points", fourPoints, {{2, 1, NotReadBeforeCoordinates("4 points")}}},
+        {"cut inside slot 2", fourPoints.substr(0, 50), {{2, 1, NotReadBeforeCoordinates("3 points")}}},
+        {"a code alone", "XS0001  D01" + Text(15, ' ') + "GR", {{2, 1, NotReadBeforeCoordinates("1 point")}}},
+        {"points, then the end marker", "XS0001  D01    2.00   4.50GR    4.00   4.00GR 9999999",
+         {{2, 1, NotReadBeforeCoordinates("2 points")}}},
+        {"the end marker alone", "XS0001  D05 9999999", {}},
+        {"blanks", Text(60, ' '), {}},
+    };
+    const Text rangeLine = "  A01 RANGE LINE             0453010.5     1250.00       LF-12.50                 0.00"
+                           "        0.00       10.00        0.00\r\n";
+    // A one-point line of the next section, read whole: its point is the file's first.
+    const Text fullLine = "XS0002  D01    2.00   4.50GR 9999999" + Text(44, ' ') + "        2.00        1.00\r\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto survey = TXB830Survey::Create();
+        survey->OpenSurvey(tables.Write("short.830", "XS0001" + rangeLine + c.line + "\r\nXS0001  D09 9999999\r\n" +
+                                                         "XS0002" + rangeLine + fullLine));
+        EXPECT_EQ(DrainFindings(survey->Errors()), c.expected);
+        const auto sections = Sections(survey);
+        ASSERT_EQ(sections.size(), 1u);
+        ASSERT_EQ(sections[0]->Points()->Size(), 1);
+        EXPECT_EQ(sections[0]->Points()->GetItem(0)->Id(), 0);
+    }
+
+    // Padded to 81 characters, the four-point line is read, but has no coordinates to give:
+    // each is reported, and its points are left out.
     auto survey = Open("line-length.830");
-    // The 80-character line is not read. Padded to 81 characters, it is read, but has no
-    // coordinates to give: each is reported, and its points are left out.
     EXPECT_EQ(survey->CrossSections()->Size(), 0);
     const std::vector<Finding> findings = DrainFindings(survey->Errors());
-    ASSERT_EQ(findings.size(), 15u);
-    EXPECT_EQ(findings.front(), (Finding{5, 1, "Invalid Numeric Value :  "}));
-    EXPECT_EQ(findings[1], (Finding{5, 1, "Northing Parse Error: No value specified for numeric attribute."}));
-    EXPECT_EQ(findings[3], (Finding{5, 1, "Easting Parse Error: No value specified for numeric attribute."}));
-    for (const Finding& finding : findings) EXPECT_EQ(finding.line, 5);
+    ASSERT_EQ(findings.size(), 16u);
+    EXPECT_EQ(findings.front(), (Finding{2, 1, NotReadBeforeCoordinates("4 points")}));
+    EXPECT_EQ(findings[1], (Finding{5, 1, "Invalid Numeric Value :  "}));
+    EXPECT_EQ(findings[2], (Finding{5, 1, "Northing Parse Error: No value specified for numeric attribute."}));
+    EXPECT_EQ(findings[4], (Finding{5, 1, "Easting Parse Error: No value specified for numeric attribute."}));
+    for (std::size_t k = 1; k < findings.size(); ++k) EXPECT_EQ(findings[k].line, 5);
 }
 
 }  // namespace

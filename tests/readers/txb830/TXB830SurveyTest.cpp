@@ -94,7 +94,14 @@ TEST_F(TXB830SurveyTest, AnyLineNotBeginningWithCapitalTStartsABlockUpToTheClosi
         EXPECT_EQ(section->SurveyDate(), Date());
         EXPECT_EQ(section->Points()->GetItem(0)->Id(), i);
     }
-    EXPECT_TRUE(survey->Errors()->IsEmpty());
+    // Read as data lines, the lines caught in the blocks end before the coordinates, with text
+    // where points stand: what they would hold is reported as not read.
+    const std::vector<Finding> expected = {
+        {3, 1, NotReadBeforeCoordinates("4 points")},
+        {6, 1, NotReadBeforeCoordinates("1 point")},
+        {7, 1, NotReadBeforeCoordinates("2 points")},
+    };
+    EXPECT_EQ(DrainFindings(survey->Errors()), expected);
 }
 
 TEST_F(TXB830SurveyTest, ABlockTheFileEndsInsideIsDroppedAndReportedAtItsFirstLine) {
