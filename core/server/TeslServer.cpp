@@ -36,8 +36,8 @@ char* CopyForCaller(const Text& utf8) {
 void Fill(tesl_error* error, Long number, const Text& source, const Text& description) {
     if (!error) return;
     error->number = number;
-    error->source = CopyForCaller(Windows1252ToUtf8(source));
-    error->description = CopyForCaller(Windows1252ToUtf8(description));
+    error->source = CopyForCaller(MixedTextToUtf8(source));
+    error->description = CopyForCaller(MixedTextToUtf8(description));
 }
 
 // Runs a call for the C side: its failure becomes the error's number (and the error record);
@@ -269,7 +269,7 @@ int32_t tesl_get_double(const tesl_value* value, double* out, tesl_error* error)
 int32_t tesl_get_text(const tesl_value* value, char** out, tesl_error* error) {
     return Guard(error, [&] {
         if (!out) RaiseInvalidArgument();
-        char* copy = CopyForCaller(Windows1252ToUtf8(CoerceToText(Require(value).value)));
+        char* copy = CopyForCaller(MixedTextToUtf8(CoerceToText(Require(value).value)));
         if (!copy) throw std::bad_alloc();
         *out = copy;
     });

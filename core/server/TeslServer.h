@@ -8,8 +8,10 @@
  * `error` is given it then also receives the error's source and description, which
  * tesl_error_clear releases. No C++ exception leaves these functions.
  *
- * Texts cross this boundary as UTF-8 and are held inside the library in its code page,
- * Windows-1252: a character the code page lacks becomes '?'.
+ * Texts cross this boundary as UTF-8. A text given in is held inside the library in its code
+ * page, Windows-1252: a character the code page lacks becomes '?'. A text given out is read as
+ * the library's texts all leave it: a valid UTF-8 multi-byte sequence (from a file saved as
+ * UTF-8) is that character, every other byte its Windows-1252 character.
  *
  * Every tesl_object and tesl_value given out is the caller's to release, with
  * tesl_object_release and tesl_value_free; a tesl_object holds its object alive until then. */

@@ -12,7 +12,7 @@ Variant NullIfUndefined(Double value) { return value == UndefinedValue ? Variant
 Variant NullIfUndefinedDate(Date value) { return value == UndefinedDate ? Variant::Null() : Variant(value); }
 
 // A plain ASCII text, which most are, is the value as it stands, without a copy.
-Variant TextOf(Text value) { return IsAscii(value) ? Variant(std::move(value)) : Variant(Windows1252ToUtf8(value)); }
+Variant TextOf(Text value) { return IsAscii(value) ? Variant(std::move(value)) : Variant(MixedTextToUtf8(value)); }
 
 Variant NameOf(const Ref<IVerticalControl>& benchmark) {
     return benchmark ? TextOf(benchmark->Name()) : Variant::Null();

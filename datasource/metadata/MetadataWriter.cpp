@@ -11,7 +11,7 @@
 namespace tesl {
 
 void MetadataWriter::WriteText(const Text& path, const Text& value) {
-    Set(path, Windows1252ToUtf8(value), XmlSetAction::AddOrReplace);
+    Set(path, MixedTextToUtf8(value), XmlSetAction::AddOrReplace);
 }
 
 void MetadataWriter::WriteNumber(const Text& path, Double value) {

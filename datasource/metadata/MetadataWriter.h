@@ -6,8 +6,9 @@
 namespace tesl {
 
 // Writes a survey's values into a metadata property set, each at its element path: texts of
-// the survey or of the reference tables (Windows-1252) as UTF-8, numbers in the automation
-// text form. A path the set refuses raises.
+// the survey or of the reference tables as UTF-8 (MixedTextToUtf8: a file's UTF-8 kept, its
+// Windows-1252 bytes converted), numbers in the automation text form. A path the set refuses
+// raises.
 //
 // A repeated group is written as its group element, then per entry a new entry element and
 // the entry's fields at "<group>/<entry>[i]/<field>", i counting from 0. Opening a group

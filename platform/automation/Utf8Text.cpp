@@ -122,14 +122,6 @@ TypedWindows1252 TypedToWindows1252(std::string_view text) {
     return out;
 }
 
-Text Windows1252ToUtf8(std::string_view text) {
-    if (IsAscii(text)) return Text(text);
-    Text out;
-    out.reserve(text.size());
-    for (const char c : text) AppendWindows1252(out, static_cast<std::uint8_t>(c));
-    return out;
-}
-
 Text MixedTextToUtf8(std::string_view text) {
     if (IsAscii(text)) return Text(text);
     Text out;

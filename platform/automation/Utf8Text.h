@@ -6,18 +6,15 @@
 
 namespace tesl TESL_API {
 
-// Texts leave the library as UTF-8; inside it they keep the file's own Windows-1252 bytes.
-// The five bytes the code page leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the C1
-// control characters of the same number (U+0081 ...), so no byte is lost.
+// Inside the library a text keeps its file's own bytes: Windows-1252, or UTF-8 where the file
+// was saved so (Notepad's default). Texts leave it as UTF-8 through MixedTextToUtf8.
 
 // Plain ASCII, which most texts are, reads the same in UTF-8 and in the code page.
 bool IsAscii(std::string_view text);
 
-// Every byte read as Windows-1252.
-Text Windows1252ToUtf8(std::string_view text);
-
-// The reverse, for texts that enter the library: each character of the code page becomes its
-// byte, every other character and every byte of an invalid sequence '?'.
+// A UTF-8 text that enters the library (through the C entry point) in the code page: each
+// character of the code page becomes its byte, every other character and every byte of an
+// invalid sequence '?'.
 Text Utf8ToWindows1252(std::string_view text);
 
 // A text typed in UTF-8 (a command line) in the code page, for a text or name the library
@@ -32,9 +29,12 @@ struct TESL_API TypedWindows1252 {
 };
 TypedWindows1252 TypedToWindows1252(std::string_view text);
 
-// A text that may join UTF-8 (a folder named by the user) and Windows-1252 (a name read from a
-// file): every valid UTF-8 multi-byte sequence is kept as it is, every other byte read as
-// Windows-1252.
+// A text as it leaves the library, which may join UTF-8 (a file saved so, a folder named by the
+// user) and Windows-1252 (a file saved in the code page): every valid UTF-8 multi-byte sequence
+// is that character, kept as it is; every other byte is read as Windows-1252, the five bytes
+// the code page leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) becoming the C1 control
+// characters of the same number (U+0081 ...), so no byte is lost. A Windows-1252 text reads as
+// its code page's characters unless its bytes happen to form UTF-8 (such as "Ã©", read "é").
 Text MixedTextToUtf8(std::string_view text);
 
 }  // namespace tesl

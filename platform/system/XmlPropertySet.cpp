@@ -7,6 +7,7 @@
 
 #include <tessaline/platform/automation/ComError.h>
 #include <tessaline/platform/system/Services.h>
+#include <tessaline/platform/system/XmlCharacters.h>
 #include <tessaline/platform/system/XmlPath.h>
 
 namespace tesl {
@@ -40,6 +41,50 @@ void SetText(pugi::xml_node element, const Text& value) {
 }
 
 XmlResult FileFailure(const ComError& error) { return {XmlStatus::FileError, error.Number(), error.Description(), 0}; }
+
+// The texts of a node: its value (element text, CDATA, comment, processing instruction,
+// document type) and its attributes' values.
+bool NodeHoldsNonXmlCharacter(const pugi::xml_node& node) {
+    if (HoldsNonXmlCharacter(node.value())) return true;
+    for (const pugi::xml_attribute& attribute : node.attributes()) {
+        if (HoldsNonXmlCharacter(attribute.value())) return true;
+    }
+    return false;
+}
+
+// pugixml walks every node below the document without recursion, however deep it nests.
+
+// Stops at the first node with a text that holds a character XML 1.0 cannot hold.
+class NonXmlTextFinder final : public pugi::xml_tree_walker {
+public:
+    bool found = false;
+    bool for_each(pugi::xml_node& node) override {
+        found = NodeHoldsNonXmlCharacter(node);
+        return !found;
+    }
+};
+
+// Leaves those characters out of every text of every node.
+class NonXmlTextRemover final : public pugi::xml_tree_walker {
+public:
+    bool for_each(pugi::xml_node& node) override {
+        if (HoldsNonXmlCharacter(node.value())) {
+            const Text kept = WithoutNonXmlCharacters(node.value());
+            node.set_value(kept.data(), kept.size());
+        }
+        for (pugi::xml_attribute& attribute : node.attributes()) {
+            if (!HoldsNonXmlCharacter(attribute.value())) continue;
+            const Text kept = WithoutNonXmlCharacters(attribute.value());
+            attribute.set_value(kept.data(), kept.size());
+        }
+        return true;
+    }
+};
+
+void SaveIndented(const pugi::xml_document& xml, Text& text) {
+    TextWriter writer(text);
+    xml.save(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
+}
 
 }  // namespace
 
@@ -156,10 +201,22 @@ XmlResult XmlPropertySet::SaveFile(const Text& path) const {
     return {};
 }
 
+// A character XML 1.0 cannot hold would be written as a reference that other readers refuse
+// (pugixml writes "&#01;"), so it is left out of a copy of the document; a document without
+// one, nearly every document, is written as it stands.
 Text XmlPropertySet::GetXml() const {
     Text text;
-    TextWriter writer(text);
-    document_->xml.save(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
+    NonXmlTextFinder finder;
+    document_->xml.traverse(finder);
+    if (!finder.found) {
+        SaveIndented(document_->xml, text);
+        return text;
+    }
+    pugi::xml_document kept;
+    kept.reset(document_->xml);
+    NonXmlTextRemover remover;
+    kept.traverse(remover);
+    SaveIndented(kept, text);
     return text;
 }
 

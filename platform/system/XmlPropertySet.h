@@ -41,7 +41,9 @@ public:
     // is refused.
     XmlResult SaveFile(const Text& path) const override;
 
-    // The whole document as XML text, one element a line, indented by two blanks a level.
+    // The whole document as XML 1.0 text, one element a line, indented by two blanks a level.
+    // A character XML 1.0 cannot hold (XmlCharacters.h) is left out of every text written; the
+    // document held keeps it.
     Text GetXml() const override;
 
 private:

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -225,6 +226,24 @@ TEST_F(SvyWorkspaceHelperTest, SavingMetadataCreatesOrReplacesTheFileKeepingItsM
     EXPECT_EQ(Contents(Path("levee.qj.xml")), saved);
     EXPECT_EQ(ModeOf(Path("levee.qj.xml")) & 07777, 0640u);
     EXPECT_TRUE(services->DialogTexts().empty());
+}
+
+// A garbled transfer leaves a control character in a header text: the metadata saved stays
+// XML 1.0, which cannot hold it even as a character reference, and keeps the rest of the text.
+TEST_F(SvyWorkspaceHelperTest, SavedMetadataLeavesOutAControlCharacterOfTheSurveysTexts) {
+    Text survey = Contents(Text(TESSALINE_TEST_DATA) + "/../../examples/AMT2107.qj");
+    for (auto at = survey.find("PORT VINCENT"); at != Text::npos; at = survey.find("PORT VINCENT", at)) {
+        survey[at + 4] = '\x01';
+    }
+    root.Write("ws/AMT2107.qj", survey);
+    workspace->put_Metadata("AMT2107.qj", workspace->Metadata("AMT2107.qj"));
+    EXPECT_TRUE(services->DialogTexts().empty());
+    const Text saved = Contents(Path("AMT2107.qj.xml"));
+    const auto refused = [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\n'; };
+    EXPECT_EQ(std::find_if(saved.begin(), saved.end(), refused), saved.end()) << saved;
+    EXPECT_EQ(saved.find("&#"), Text::npos) << saved;
+    EXPECT_NE(saved.find("<placekey>PORTVINCENT, LA</placekey>"), Text::npos) << saved;
+    EXPECT_NE(saved.find("<descript>AMITE RIVER AT PORTVINCENT, STAFF GAGE</descript>"), Text::npos) << saved;
 }
 
 TEST_F(SvyWorkspaceHelperTest, AMetadataFileWeMayNotWriteIsLeftAloneAndTheRefusalReported) {

@@ -8,6 +8,7 @@
 
 #include <tessaline/core/geometry/CalculatorGuids.h>
 #include <tessaline/core/model/ModelGuids.h>
+#include "tests/platform/system/ScratchFolder.h"
 
 namespace tesl {
 namespace {
@@ -101,6 +102,31 @@ TEST(TeslServer, AMonitorCreatedByNameHasNoReaderBehindIt) {
               "ce \xE2\x82\xAC ?");
     EXPECT_EQ(LongOf(Call(error.get(), "LineNumber", TESL_GET)), 7);
     EXPECT_EQ(LongOf(Call(queue.get(), "IsEmpty", TESL_METHOD)), -1);
+}
+
+// A text the library read from a file comes out as the host prints it: a file saved as UTF-8
+// as written (a character beyond the code page too), one in Windows-1252 as that code page's
+// characters, as always.
+TEST(TeslServer, TextsGivenOutKeepAFilesUtf8AndReadOtherBytesAsWindows1252) {
+    const struct {
+        const char* name;
+        Text saved;
+        Text given;
+    } cases[] = {
+        {"saved as UTF-8", "\xC3\x89" "CLUSE \xCE\x94", "\xC3\x89" "CLUSE \xCE\x94"},
+        {"saved in Windows-1252", "\xC9" "CLUSE \x96 \x80", "\xC3\x89" "CLUSE \xE2\x80\x93 \xE2\x82\xAC"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder folder;
+        const Text table = folder.Write("DOMAINS.csv", "DOMAIN,KEY,VALUE\r\nCODE,SL," + c.saved + "\r\n");
+        const Object domain = Create("Tesl.SurveyValueDomain");
+        Value path(tesl_value_text(table.c_str()));
+        Call(domain.get(), "LoadTable", TESL_METHOD, {path.get()});
+        Value name(tesl_value_text("CODE"));
+        Value key(tesl_value_text("SL"));
+        EXPECT_EQ(TextOf(Call(domain.get(), "LookupValue", TESL_METHOD, {name.get(), key.get()})), c.given);
+    }
 }
 
 TEST(TeslServer, AHandleKeepsItsObjectUntilReleased) {

@@ -8,68 +8,46 @@ namespace {
 struct Utf8Case {
     const char* name;
     Text text;
-    Text windows1252;  // Windows1252ToUtf8
-    Text mixed;        // MixedTextToUtf8
+    Text utf8;
 };
 
+// Valid UTF-8 multi-byte sequences are kept; every other byte is read as Windows-1252.
 const Utf8Case utf8Cases[] = {
-    {"empty", "",
-     "",
-     ""},
-    {"ASCII and control bytes", Text("a\r\n\t\0\x7F", 6),
-     Text("a\r\n\t\0\x7F", 6),
-     Text("a\r\n\t\0\x7F", 6)},
-    {"Latin letters", "Ren\xE9" "e \xC9TAT \xFF",
-     "Ren\xC3\xA9" "e \xC3\x89TAT \xC3\xBF",
-     "Ren\xC3\xA9" "e \xC3\x89TAT \xC3\xBF"},
-    {"the signs of 0x80 to 0x9F", "\x80\x85\x93\x94\x99\x9F",
-     "\xE2\x82\xAC\xE2\x80\xA6\xE2\x80\x9C\xE2\x80\x9D\xE2\x84\xA2\xC5\xB8",
-     "\xE2\x82\xAC\xE2\x80\xA6\xE2\x80\x9C\xE2\x80\x9D\xE2\x84\xA2\xC5\xB8"},
-    {"undefined bytes become C1 controls", "\x81\x8D\x8F\x90\x9D",
-     "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D",
-     "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},
+    {"empty", "", ""},
+    {"ASCII and control bytes", Text("a\r\n\t\0\x7F", 6), Text("a\r\n\t\0\x7F", 6)},
+    {"Latin letters", "Ren\xE9" "e \xC9TAT \xFF", "Ren\xC3\xA9" "e \xC3\x89TAT \xC3\xBF"},
+    {"the signs of 0x80 to 0x9F", "\x80\x85\x93\x94\x96\x99\x9F",
+     "\xE2\x82\xAC\xE2\x80\xA6\xE2\x80\x9C\xE2\x80\x9D\xE2\x80\x93\xE2\x84\xA2\xC5\xB8"},
+    {"undefined bytes become C1 controls", "\x81\x8D\x8F\x90\x9D", "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},
     {"UTF-8 of two, three and four bytes", "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8C\x8A",
-     "\xC3\x83\xC2\xA9t\xC3\x83\xC2\xA9 \xC3\xA2\xE2\x80\x9A\xC2\xAC \xC3\xB0\xC5\xB8\xC5\x92\xC5\xA0",
      "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8C\x8A"},
     {"a UTF-8 folder and a Windows-1252 name", "/data/\xC3\xA9t\xC3\xA9/r\xE9seau.bl",
-     "/data/\xC3\x83\xC2\xA9t\xC3\x83\xC2\xA9/r\xC3\xA9seau.bl",
      "/data/\xC3\xA9t\xC3\xA9/r\xC3\xA9seau.bl"},
-    {"the lowest and highest multi-byte code points", "\xC2\x80 \xF4\x8F\xBF\xBF",
-     "\xC3\x82\xE2\x82\xAC \xC3\xB4\xC2\x8F\xC2\xBF\xC2\xBF",
-     "\xC2\x80 \xF4\x8F\xBF\xBF"},
-    {"a stray continuation byte", "\xA9",
-     "\xC2\xA9",
-     "\xC2\xA9"},
-    {"a lead byte without its continuation", "\xC3" "A",
-     "\xC3\x83" "A",
-     "\xC3\x83" "A"},
-    {"a sequence cut short by the end", "\xE2\x82",
-     "\xC3\xA2\xE2\x80\x9A",
-     "\xC3\xA2\xE2\x80\x9A"},
-    {"overlong forms", "\xC0\xAF\xE0\x80\xAF",
-     "\xC3\x80\xC2\xAF\xC3\xA0\xE2\x82\xAC\xC2\xAF",
-     "\xC3\x80\xC2\xAF\xC3\xA0\xE2\x82\xAC\xC2\xAF"},
-    {"a surrogate", "\xED\xA0\x80",
-     "\xC3\xAD\xC2\xA0\xE2\x82\xAC",
-     "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},
-    {"beyond U+10FFFF", "\xF4\x90\x80\x80",
-     "\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC",
-     "\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC"},
+    {"an en dash in UTF-8 beside one in Windows-1252", "\xE2\x80\x93 \x96", "\xE2\x80\x93 \xE2\x80\x93"},
+    {"the lowest and highest multi-byte code points", "\xC2\x80 \xF4\x8F\xBF\xBF", "\xC2\x80 \xF4\x8F\xBF\xBF"},
+    {"a stray continuation byte", "\xA9", "\xC2\xA9"},
+    {"a lead byte without its continuation", "\xC3" "A", "\xC3\x83" "A"},
+    {"a sequence cut short by the end", "\xE2\x82", "\xC3\xA2\xE2\x80\x9A"},
+    {"overlong forms", "\xC0\xAF\xE0\x80\xAF", "\xC3\x80\xC2\xAF\xC3\xA0\xE2\x82\xAC\xC2\xAF"},
+    {"a surrogate", "\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},
+    {"beyond U+10FFFF", "\xF4\x90\x80\x80", "\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC"},
 };
 
-TEST(Utf8Text, ConvertsEveryByteAndKeepsValidUtf8WhereAsked) {
+TEST(Utf8Text, KeepsValidUtf8AndReadsEveryOtherByteAsWindows1252) {
     for (const Utf8Case& c : utf8Cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Windows1252ToUtf8(c.text), c.windows1252);
-        EXPECT_EQ(MixedTextToUtf8(c.text), c.mixed);
+        EXPECT_EQ(MixedTextToUtf8(c.text), c.utf8);
+        // What leaves the library leaves it unchanged a second time.
+        EXPECT_EQ(MixedTextToUtf8(c.utf8), c.utf8);
     }
 }
 
+// A byte alone is never a multi-byte sequence, so each is its code page character.
 TEST(Utf8Text, EveryByteOfTheCodePageComesBackFromItsUtf8) {
     for (int byte = 1; byte < 256; ++byte) {
         SCOPED_TRACE(byte);
         const Text one(1, static_cast<char>(byte));
-        EXPECT_EQ(Utf8ToWindows1252(Windows1252ToUtf8(one)), one);
+        EXPECT_EQ(Utf8ToWindows1252(MixedTextToUtf8(one)), one);
     }
 }
 

@@ -231,6 +231,90 @@ TEST_F(XmlPropertySetTest, LoadsAFileAndKeepsWhatThePathsDoNotName) {
                                       "</metadata>\n"));
 }
 
+// A character and how XML 1.0 keeps it: left out (nothing), or written in element text and
+// in an attribute value as pugixml writes them.
+struct XmlCharacterCase {
+    const char* what;
+    Text reference;  // as a file written by hand, or by an earlier version, holds it
+    Text utf8;
+    Text inText;
+    Text inAttribute;
+};
+
+const XmlCharacterCase kXmlCharacterCases[] = {
+    {"U+0001, as a garbled transfer leaves it", "&#01;", "\x01", "", ""},
+    {"backspace", "&#x8;", "\x08", "", ""},
+    {"vertical tab", "&#11;", "\x0B", "", ""},
+    {"form feed", "&#xC;", "\x0C", "", ""},
+    {"U+001F", "&#x1F;", "\x1F", "", ""},
+    {"U+FFFE", "&#xFFFE;", "\xEF\xBF\xBE", "", ""},
+    {"U+FFFF", "&#65535;", "\xEF\xBF\xBF", "", ""},
+    {"tab", "&#9;", "\t", "\t", "&#09;"},
+    {"line feed", "&#10;", "\n", "\n", "&#10;"},
+    {"carriage return", "&#xD;", "\r", "\r", "&#13;"},
+    {"space", "&#32;", " ", " ", " "},
+    {"DEL", "&#127;", "\x7F", "\x7F", "\x7F"},
+    {"C1 control U+0080", "&#x80;", "\xC2\x80", "\xC2\x80", "\xC2\x80"},
+    {"C1 control U+009F", "&#x9F;", "\xC2\x9F", "\xC2\x9F", "\xC2\x9F"},
+    {"U+FFFD", "&#xFFFD;", "\xEF\xBF\xBD", "\xEF\xBF\xBD", "\xEF\xBF\xBD"},
+    {"beyond the Basic Multilingual Plane", "&#x1F30A;", "\xF0\x9F\x8C\x8A", "\xF0\x9F\x8C\x8A",
+     "\xF0\x9F\x8C\x8A"},
+};
+
+// Another XML reader refuses a whole file that holds "&#01;", so the character is left out of
+// what is written, whether it was set or loaded; every XML 1.0 character is kept.
+TEST_F(XmlPropertySetTest, WritesOnlyCharactersXml10CanHoldInElementTextAndAttributes) {
+    for (const XmlCharacterCase& c : kXmlCharacterCases) {
+        SCOPED_TRACE(c.what);
+        const Ref<XmlPropertySet> written = XmlPropertySet::Create();
+        ASSERT_TRUE(written->SetPropertyX("pelux/name", "PORT" + c.utf8 + "VINCENT", XmlSetAction::AddOrReplace));
+        EXPECT_EQ(written->GetXml(), Document("<metadata>\n"
+                                              "  <pelux>\n"
+                                              "    <name>PORT" + c.inText + "VINCENT</name>\n"
+                                              "  </pelux>\n"
+                                              "</metadata>\n"));
+
+        const Ref<XmlPropertySet> loaded = XmlPropertySet::Create();
+        const Text path = folder.Write("a.qj.xml", "<metadata><name place=\"PORT" + c.reference + "VINCENT\">PORT" +
+                                                       c.reference + "VINCENT</name></metadata>");
+        ASSERT_TRUE(loaded->LoadFile(path));
+        const Text expected = Document("<metadata>\n"
+                                       "  <name place=\"PORT" + c.inAttribute + "VINCENT\">PORT" + c.inText +
+                                       "VINCENT</name>\n"
+                                       "</metadata>\n");
+        EXPECT_EQ(loaded->GetXml(), expected);
+        ASSERT_TRUE(loaded->SaveFile(path));
+        EXPECT_EQ(FileSystem().ReadTextFile(path), expected);
+    }
+}
+
+// The same for the texts of a loaded file's comments, CDATA sections and processing
+// instructions, and for such a character written into the file as it stands; and for a text
+// set after the load.
+TEST_F(XmlPropertySetTest, LeavesThoseCharactersOutOfEveryKindOfText) {
+    const Text path = folder.Write("a.qj.xml",
+                                   "<!-- old\x01note -->\n"
+                                   "<metadata>\n"
+                                   "  <?tool run\x02" "7?>\n"
+                                   "  <a note=\"x\x03y\"><![CDATA[c\x04\td]]></a>\n"
+                                   "  <b>e&#x1;\x05" "f</b>\n"
+                                   "</metadata>\n");
+    ASSERT_TRUE(set->LoadFile(path));
+    EXPECT_EQ(set->GetXml(), Document("<!-- oldnote -->\n"
+                                      "<metadata>\n"
+                                      "  <?tool run7?>\n"
+                                      "  <a note=\"xy\"><![CDATA[c\td]]></a>\n"
+                                      "  <b>ef</b>\n"
+                                      "</metadata>\n"));
+    Set("b", "g\x06h");
+    EXPECT_EQ(set->GetXml(), Document("<!-- oldnote -->\n"
+                                      "<metadata>\n"
+                                      "  <?tool run7?>\n"
+                                      "  <a note=\"xy\"><![CDATA[c\td]]></a>\n"
+                                      "  <b>gh</b>\n"
+                                      "</metadata>\n"));
+}
+
 TEST_F(XmlPropertySetTest, AFailedLoadIsAResultAndKeepsTheDocument) {
     Set("idinfo/title", "kept");
     const Text before = set->GetXml();
