@@ -256,26 +256,31 @@ std::function<void(std::vector<Text>&)> PrefixLine(std::size_t line, Text prefix
     return [=](std::vector<Text>& lines) { lines[line - 1].insert(0, prefix); };
 }
 
-// The point ids and problems of a file edited.
-std::pair<std::vector<Long>, std::vector<QueuedError>> ReadEditedTraverse(
-    const ScratchFolder& folder, const Text& file, const std::function<void(std::vector<Text>&)>& edit) {
-    std::vector<Text> lines = FileLines(file);
-    edit(lines);
-    auto traverse = OpenTraverseLines(folder, lines);
-    return {TraversePointIds(traverse), DrainErrors(traverse->Errors())};
+// A file edited, and the point ids and problems it then gives.
+struct EditedTraverse {
+    const char* name;
+    Text file;
+    std::function<void(std::vector<Text>&)> edit;
+    std::vector<Long> ids;
+    std::vector<QueuedError> errors;
+};
+
+void ExpectEditedTraverses(const std::vector<EditedTraverse>& cases) {
+    ScratchFolder folder;
+    for (const EditedTraverse& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Text> lines = FileLines(c.file);
+        c.edit(lines);
+        auto traverse = OpenTraverseLines(folder, lines);
+        EXPECT_EQ(TraversePointIds(traverse), c.ids);
+        EXPECT_EQ(DrainErrors(traverse->Errors()), c.errors);
+    }
 }
 
 // A group's fourth line closes it: blank or dashes. A point header there means the separator
 // is missing, and the header still starts its group; any other text there is reported, so a
 // line typed inside a group, which shifts the group's lines down, never costs a line unseen.
 TEST(ZKVTraversePoints, AGroupsFourthLineIsItsSeparatorAndAnythingElseThereIsReported) {
-    struct Case {
-        const char* name;
-        Text file;
-        std::function<void(std::vector<Text>&)> edit;
-        std::vector<Long> ids;
-        std::vector<QueuedError> errors;
-    };
     // three-points.27: groups on lines 26, 30 and 34, each closed by dashes (29, 33, 37), then a
     // blank line and the summary from line 39. AMT2107.83: groups on lines 26, 30, ... 46.
     const Text threePoints = TraverseFixture("three-points.27");
@@ -294,7 +299,7 @@ TEST(ZKVTraversePoints, AGroupsFourthLineIsItsSeparatorAndAnythingElseThereIsRep
                                         {line, ": No value specified for angular attribute."},
                                         {line + 1, unrecognized + Text(TrimBlanks(third))}};
     };
-    const Case cases[] = {
+    ExpectEditedTraverses({
         {"no dashes after the first group", threePoints, DeleteLine(29), {1, 2, 3},
          {{29, missing + "(002)TRAV PT 2 IRON ROD"}}},
         {"no dashes after the second group", threePoints, DeleteLine(33), {1, 2, 3},
@@ -326,33 +331,19 @@ TEST(ZKVTraversePoints, AGroupsFourthLineIsItsSeparatorAndAnythingElseThereIsRep
              PrefixLine(33, " ")(lines);
          },
          {1, 2}, {{33, unrecognized + Text(TrimBlanks(threePointLines[33]))}}},
-    };
-    ScratchFolder folder;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto [ids, errors] = ReadEditedTraverse(folder, c.file, c.edit);
-        EXPECT_EQ(ids, c.ids);
-        EXPECT_EQ(errors, c.errors);
-    }
+    });
 }
 
 // After the last group the summary is read without a word, but a line that opens with a point
 // id in parentheses out of a header's columns is a point group the reader could not take.
 TEST(ZKVTraversePoints, APointGroupOutOfItsColumnsAfterTheLastIsReportedAsNotRead) {
-    struct Case {
-        const char* name;
-        Text file;
-        std::function<void(std::vector<Text>&)> edit;
-        std::vector<Long> ids;
-        std::vector<QueuedError> errors;
-    };
     const Text threePoints = TraverseFixture("three-points.27");
     const Text example = Text(TESSALINE_TEST_DATA) + "/../../examples/AMT2107.83";
     const Text notRead = "Traverse point group not read, its first line is no point header : ";
     const auto replaceId = [](std::size_t line, Text id) {
         return [=](std::vector<Text>& lines) { lines[line - 1].replace(0, 5, id); };
     };
-    const Case cases[] = {
+    ExpectEditedTraverses({
         {"AMT2107.83, the last header indented", example, PrefixLine(46, " "), {1, 2, 3, 4, 5},
          {{46, notRead + "(006)AMT 15 BRASS DISK"}}},
         {"an id of two digits", threePoints, replaceId(34, "(03) "), {1, 2}, {{34, notRead + "(03) TRAV PT 3 PK NAIL"}}},
@@ -363,14 +354,7 @@ TEST(ZKVTraversePoints, APointGroupOutOfItsColumnsAfterTheLastIsReportedAsNotRea
          {}},
         {"a summary count in parentheses", threePoints, InsertBefore(39, {"  (3) POINTS"}), {1, 2, 3},
          {{39, notRead + "(3) POINTS"}}},
-    };
-    ScratchFolder folder;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto [ids, errors] = ReadEditedTraverse(folder, c.file, c.edit);
-        EXPECT_EQ(ids, c.ids);
-        EXPECT_EQ(errors, c.errors);
-    }
+    });
 }
 
 // The file ending inside a group is reported as it is read, at the group's first line, once;
