@@ -34,6 +34,9 @@ auto Reading(Read&& read) {
 
 constexpr std::size_t kBufferBytes = std::size_t{64} << 10;
 
+// DOS programs and `copy /b` end a file with Ctrl-Z.
+constexpr char kDosEndMark = '\x1A';
+
 bool IsLineEndByte(char c) { return c == '\r' || c == '\n'; }
 
 // Where the first CR or LF of the bytes lies, or their count when they hold neither. One pass
@@ -88,6 +91,11 @@ bool LineReader::NextLine(TextLine& line) {
         // The line goes on in the next piece, or is the file's last, without a line end.
         line.text.append(bytes + begin_, bytes + end_);
         if (!Fill()) break;
+    }
+    if (!line.text.empty() && line.text.back() == kDosEndMark && AtEndOfFile()) {
+        line.text.pop_back();
+        // A mark on a line of its own was that line's only byte: the file ends before it.
+        if (line.text.empty()) return false;
     }
     if (lineNumber_ < std::numeric_limits<Long>::max()) ++lineNumber_;
     line.number = lineNumber_;

@@ -27,6 +27,9 @@ enum class Utf16Order { NotUtf16, LittleEndian, BigEndian };
 // Windows editors put a UTF-8 byte-order mark (EF BB BF) before the first line of a file saved
 // as UTF-8: it is no part of that line, so such a file reads as the same file without it. A
 // file that opens with a UTF-16 mark (FF FE or FE FF) holds no 8-bit text and yields no lines.
+// DOS programs end a file with a Ctrl-Z (1A): as the file's last byte, or before its last line
+// end, it is no data either, so the file reads as the same file without it; a 1A anywhere else
+// is part of its line.
 class LineReader {
 public:
     // Raises as OpenForReading does.
@@ -37,7 +40,7 @@ public:
     std::optional<TextLine> NextLine();
 
     // The same, read into the given line, whose text keeps its buffer from line to line: false
-    // at the end of the file, the line then left as it was.
+    // at the end of the file, the line's text then not to be used.
     bool NextLine(TextLine& line);
 
     bool AtEndOfFile();

@@ -1,6 +1,7 @@
 #include <tessaline/platform/system/XmlPropertySet.h>
 
 #include <map>
+#include <string>
 #include <utility>
 
 #include <pugixml.hpp>
@@ -30,8 +31,16 @@ private:
     Text& text_;
 };
 
-// The value becomes the element's only text, in front of its child elements.
+// The value becomes the element's only text, in front of its child elements. A NUL is a
+// character XML 1.0 cannot hold, and pugixml's texts end at one: it alone is left out here,
+// so that the rest of the text is kept.
 void SetText(pugi::xml_node element, const Text& value) {
+    if (value.find('\0') != Text::npos) {
+        Text kept = value;
+        std::erase(kept, '\0');
+        SetText(element, kept);
+        return;
+    }
     for (pugi::xml_node child = element.first_child(); child;) {
         const pugi::xml_node next = child.next_sibling();
         if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) element.remove_child(child);

@@ -5,11 +5,11 @@
 #include <tessaline/core/errors/ErrorNumbers.h>
 #include <tessaline/core/errors/ReadingFailure.h>
 #include <tessaline/core/errors/Severity.h>
+#include <tessaline/core/files/FileInFolder.h>
 #include <tessaline/core/files/SurveyPath.h>
 #include <tessaline/core/model/ITraversePointIterator.h>
 #include <tessaline/platform/automation/KeyCompare.h>
 #include <tessaline/readers/qj/QJBaseline.h>
-#include <tessaline/readers/qj/QJBaselineFile.h>
 #include <tessaline/readers/qj/QJBaselineOffsets.h>
 #include <tessaline/readers/qj/QJFailures.h>
 #include <tessaline/readers/qj/QJRecordContext.h>
@@ -34,7 +34,7 @@ Ref<ITraverse> QJSurvey::Baseline() {
     }
     // Only a plain name in the survey's own folder is looked up: nothing outside it is opened.
     const Text folder = SurveyFolderOf(Filename());
-    const std::optional<Text> path = IsPlainFileName(name) ? FindBaselineFile(folder, name) : std::nullopt;
+    const std::optional<Text> path = IsPlainFileName(name) ? FindFileIgnoringCase(folder, name) : std::nullopt;
     if (!path) {
         context.Report(kErrBaselineMissing, SeverityError, kBaselineProcedure,
                        "Baseline File Not Found : " + JoinSurveyPath(folder, name));

@@ -230,20 +230,24 @@ TEST_F(SvyWorkspaceHelperTest, SavingMetadataCreatesOrReplacesTheFileKeepingItsM
 
 // A garbled transfer leaves a control character in a header text: the metadata saved stays
 // XML 1.0, which cannot hold it even as a character reference, and keeps the rest of the text.
+// A NUL, where a text held in the XML library would end, is left out alone as well.
 TEST_F(SvyWorkspaceHelperTest, SavedMetadataLeavesOutAControlCharacterOfTheSurveysTexts) {
-    Text survey = Contents(Text(TESSALINE_TEST_DATA) + "/../../examples/AMT2107.qj");
-    for (auto at = survey.find("PORT VINCENT"); at != Text::npos; at = survey.find("PORT VINCENT", at)) {
-        survey[at + 4] = '\x01';
+    for (const char control : {'\x01', '\0'}) {
+        SCOPED_TRACE(static_cast<int>(control));
+        Text survey = Contents(Text(TESSALINE_TEST_DATA) + "/../../examples/AMT2107.qj");
+        for (auto at = survey.find("PORT VINCENT"); at != Text::npos; at = survey.find("PORT VINCENT", at)) {
+            survey[at + 4] = control;
+        }
+        root.Write("ws/AMT2107.qj", survey);
+        workspace->put_Metadata("AMT2107.qj", workspace->Metadata("AMT2107.qj"));
+        EXPECT_TRUE(services->DialogTexts().empty());
+        const Text saved = Contents(Path("AMT2107.qj.xml"));
+        const auto refused = [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\n'; };
+        EXPECT_EQ(std::find_if(saved.begin(), saved.end(), refused), saved.end()) << saved;
+        EXPECT_EQ(saved.find("&#"), Text::npos) << saved;
+        EXPECT_NE(saved.find("<placekey>PORTVINCENT, LA</placekey>"), Text::npos) << saved;
+        EXPECT_NE(saved.find("<descript>AMITE RIVER AT PORTVINCENT, STAFF GAGE</descript>"), Text::npos) << saved;
     }
-    root.Write("ws/AMT2107.qj", survey);
-    workspace->put_Metadata("AMT2107.qj", workspace->Metadata("AMT2107.qj"));
-    EXPECT_TRUE(services->DialogTexts().empty());
-    const Text saved = Contents(Path("AMT2107.qj.xml"));
-    const auto refused = [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\n'; };
-    EXPECT_EQ(std::find_if(saved.begin(), saved.end(), refused), saved.end()) << saved;
-    EXPECT_EQ(saved.find("&#"), Text::npos) << saved;
-    EXPECT_NE(saved.find("<placekey>PORTVINCENT, LA</placekey>"), Text::npos) << saved;
-    EXPECT_NE(saved.find("<descript>AMITE RIVER AT PORTVINCENT, STAFF GAGE</descript>"), Text::npos) << saved;
 }
 
 TEST_F(SvyWorkspaceHelperTest, AMetadataFileWeMayNotWriteIsLeftAloneAndTheRefusalReported) {

@@ -70,6 +70,41 @@ TEST(LineReader, SplitsAtEveryKindOfLineEnd) {
     }
 }
 
+// DOS programs and `copy /b` end a file with Ctrl-Z (1A): as the file's last byte, with or
+// without a line end after it, it is no data; anywhere else it is part of its line.
+TEST(LineReader, ADosEndMarkAsTheFilesLastByteIsNoData) {
+    struct Case {
+        const char* name;
+        Text bytes;
+        std::vector<Text> lines;
+    };
+    const std::size_t piece = std::size_t{64} << 10;
+    const Case cases[] = {
+        {"glued to the last line", "a\r\nCL\x1A", {"a", "CL"}},
+        {"glued to the last line, CR LF after it", "a\r\nCL\x1A\r\n", {"a", "CL"}},
+        {"glued to the last line, LF after it", "a\nCL\x1A\n", {"a", "CL"}},
+        {"glued to the last line, CR after it", "a\rCL\x1A\r", {"a", "CL"}},
+        {"on a line of its own", "a\r\nCL\r\n\x1A", {"a", "CL"}},
+        {"on a line of its own, CR LF after it", "a\r\nCL\r\n\x1A\r\n", {"a", "CL"}},
+        {"after an empty line", "a\r\n\r\n\x1A", {"a", ""}},
+        {"the whole file", "\x1A", {}},
+        {"after a byte-order mark", "\xEF\xBB\xBF\x1A\r\n", {}},
+        {"split from its CR LF between pieces", Text(piece - 2, 'a') + "\x1A\r\n", {Text(piece - 2, 'a')}},
+        {"first in the last piece", Text(piece - 2, 'a') + "\r\n\x1A", {Text(piece - 2, 'a')}},
+        // Anywhere else it reads as it stands.
+        {"two marks: only the last is no data", "CL\x1A\x1A", {"CL\x1A"}},
+        {"an empty line after it", "CL\x1A\r\n\r\n", {"CL\x1A", ""}},
+        {"inside a line", "C\x1AL\r\n", {"C\x1AL"}},
+        {"ending a line before the last", "a\x1A\r\nb", {"a\x1A", "b"}},
+        {"blanks after it", "CL\x1A ", {"CL\x1A "}},
+    };
+    ScratchFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ReadLines(folder.Write("lines.txt", c.bytes)), c.lines);
+    }
+}
+
 TEST(LineReader, ALineReadIntoTheSameBufferHoldsOnlyItsOwnText) {
     ScratchFolder folder;
     LineReader reader(folder.Write("lines.txt", Text(40, 'x') + "\r\nab\r\n\r\nc"));

@@ -315,6 +315,23 @@ TEST_F(XmlPropertySetTest, LeavesThoseCharactersOutOfEveryKindOfText) {
                                       "</metadata>\n"));
 }
 
+// A NUL would end the text where the XML library holds it: it alone is left out, in a new
+// element and in one replaced, and the rest of the text is kept.
+TEST_F(XmlPropertySetTest, LeavesANulOutOfASetTextAndKeepsTheRest) {
+    const Text withNul("PORT VINCENT\0, LA", 18);
+    Set("pelux/placekey", withNul);
+    Set("pelux/name", "first");
+    Set("pelux/name", withNul + withNul);
+    Set("pelux/name", Text(1, '\0'), XmlSetAction::AddDuplicate);
+    EXPECT_EQ(set->GetXml(), Document("<metadata>\n"
+                                      "  <pelux>\n"
+                                      "    <placekey>PORT VINCENT, LA</placekey>\n"
+                                      "    <name>PORT VINCENT, LAPORT VINCENT, LA</name>\n"
+                                      "    <name />\n"
+                                      "  </pelux>\n"
+                                      "</metadata>\n"));
+}
+
 TEST_F(XmlPropertySetTest, AFailedLoadIsAResultAndKeepsTheDocument) {
     Set("idinfo/title", "kept");
     const Text before = set->GetXml();

@@ -10,6 +10,7 @@
 #include <tessaline/platform/system/ErrorDialog.h>
 #include <tessaline/platform/system/Services.h>
 #include "tests/core/files/Utf16Bytes.h"
+#include "tests/platform/system/ScratchFolder.h"
 #include "tests/platform/automation/ErrorNumberOf.h"
 #include "tests/readers/Findings.h"
 #include "tests/readers/lookup/LookupFixture.h"
@@ -62,6 +63,40 @@ TEST_F(CodeDictionaryTest, AFileReadAsLinesWithBareLineFeeds) {
     tables.Write("CODES.DAT", "A;first\nB;x;second\nA;third");
     Load(tables.Path("survey.pro"));
     EXPECT_EQ(Contents(codes), (Pairs{{"B", "second"}, {"A", "third"}}));
+}
+
+// Files copied from Windows arrive named in any case: the table is found whatever its name's
+// case, the name written "CODES.DAT" first, else the first name in byte order. A UTF-16 table
+// is reported under the name the folder holds.
+TEST_F(CodeDictionaryTest, TheTableIsFoundByItsNameInAnyCaseAsWrittenFirst) {
+    struct Case {
+        std::vector<const char*> names;  // each holds MH with its own name as description
+        Text description;
+    };
+    const Case cases[] = {
+        {{"codes.dat"}, "codes.dat"},
+        {{"Codes.Dat"}, "Codes.Dat"},
+        {{"codes.dat", "CODES.DAT", "Codes.Dat"}, "CODES.DAT"},
+        {{"codes.dat", "Codes.Dat"}, "Codes.Dat"},
+        {{"CODES.DAT.bak", "codes.dat.txt"}, "kept"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.names.front());
+        ScratchFolder folder;
+        for (const char* name : c.names) folder.Write(name, Text("MH;") + name + "\r\n");
+        codes.RemoveAll();
+        codes.Add("MH", "kept");
+        Load(folder.Path("survey.qj"));
+        EXPECT_EQ(Contents(codes), (Pairs{{"MH", c.description}}));
+    }
+    ScratchFolder folder;
+    folder.Write("codes.dat", AsUtf16("MH;Manhole\r\n", true));
+    Load(folder.Path("survey.qj"));
+    ASSERT_FALSE(surveyErrors->IsEmpty());
+    EXPECT_EQ(surveyErrors->Pop()->Description(),
+              "Invalid Text Encoding : codes.dat is UTF-16, byte-order mark FF FE. Its point codes are not read. "
+              "Save the file as 8-bit text.");
+    EXPECT_TRUE(surveyErrors->IsEmpty());
 }
 
 // A table saved as UTF-16 (what PowerShell's ">" writes) has no 8-bit line to read: it is

@@ -1,4 +1,4 @@
-#include <tessaline/readers/qj/QJBaselineFile.h>
+#include <tessaline/core/files/FileInFolder.h>
 
 #include <filesystem>
 #include <system_error>
@@ -9,7 +9,7 @@
 
 namespace tesl {
 
-std::optional<Text> FindBaselineFile(const Text& folder, const Text& name) {
+std::optional<Text> FindFileIgnoringCase(const Text& folder, const Text& name) {
     const Text exact = JoinSurveyPath(folder, name);
     if (CurrentServices().FileExists(exact)) return exact;
 
