@@ -1,5 +1,6 @@
 #include <tessaline/readers/qj/QJDataRecords.h>
 
+#include <algorithm>
 #include <string_view>
 
 #include <tessaline/core/errors/ErrorNumbers.h>
@@ -16,6 +17,7 @@ namespace {
 
 constexpr const char* kProcedure = "DispatchDataRecord";
 constexpr std::size_t kDataPointValues = 4;
+constexpr std::size_t kRecordCodeLength = 4;
 
 void Report(const QJRecordContext& context, const Text& message) {
     context.Report(kErrInvalidDataRecord, SeverityError, kProcedure, message);
@@ -111,6 +113,18 @@ bool ReadDataPoint(const QJRecordContext& context, std::string_view line, QJSurv
     return true;
 }
 
+// The record code that a data line holds where a record would start: the line is data only
+// because tabs stood before the code, and the tabs are blanks by now (the reader trims blanks,
+// not tabs, so a blank at a data line's start was a tab). The code is "#", a letter and what
+// follows up to the first blank, at most four characters; empty for any other line.
+std::string_view RecordCodeAfterTab(std::string_view line) {
+    if (line.empty() || line.front() != ' ') return {};
+    const std::string_view start = TrimBlanks(line);
+    const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    if (start.size() < 2 || start[0] != '#' || !isLetter(start[1])) return {};
+    return start.substr(0, std::min(start.find(' '), kRecordCodeLength));
+}
+
 // A described feature takes the description collected before its first point.
 template <class Feature>
 void TakeDescription(Feature& feature, StringBuilder& collector) {
@@ -161,6 +175,14 @@ void DispatchDataRecord(const QJRecordContext& context, const Text& block, std::
         // A point that fails all the same (its values are bounded, so nothing should overflow)
         // is left out, reported at its line like the line's other problems.
         Settled(context, lineNumber, kProcedure, [&] {
+            // Read as a point, such a line would be one made of the record's values.
+            const std::string_view code = RecordCodeAfterTab(line);
+            if (!code.empty()) {
+                Report(context, "Record code " + Text(code) +
+                                    " after a tab, a record must start its line, line not read : " +
+                                    QuoteLine(TrimBlanks(line)));
+                return;
+            }
             const Ref<QJSurveyPoint>& point = context.state.linePoint;
             if (!ReadDataPoint(context, line, *point)) return;
             if (point->X() == UndefinedValue || point->Y() == UndefinedValue || point->Z() == UndefinedValue) {

@@ -65,6 +65,54 @@ TEST_F(QJDataLines, ALineThatCannotBeAPointCostsThatLineAlone) {
     }
 }
 
+// A line led by tabs (blanks may stand beside them) is data even when a record code follows: it
+// gives no point, it is reported at its line naming the code, and the lines around it read as
+// data lines do; what the record would have done is not done. A "#" before no letter leaves a
+// data line that reads as today, and blanks alone before a record leave a record.
+TEST_F(QJDataLines, ARecordCodeAfterATabGivesNoPoint) {
+    struct Case {
+        const char* name;
+        Text line;
+        Text message;  // empty: no message
+        std::vector<Text> features;
+    };
+    const std::vector<Text> reported = {"X A: 1 2 4 5"};
+    const auto message = [](const char* code, const char* line) {
+        return "Record code " + Text(code) + " after a tab, a record must start its line, line not read : " + line;
+    };
+    const Case cases[] = {
+        {"#X01 after a tab", "\t#X01 0 0 100 0 1+00 B", message("#X01", "#X01 0 0 100 0 1+00 B"), reported},
+        {"#P01 after a tab", "\t#P01 0 0 0 P", message("#P01", "#P01 0 0 0 P"), reported},
+        {"#M01 after two tabs", "\t\t#M01 SHOTS", message("#M01", "#M01 SHOTS"), reported},
+        {"#H05 with a tab inside", "\t#H05\tJ-12", message("#H05", "#H05 J-12"), reported},
+        {"#V01 after a tab and blanks", "\t  #V01 BM 1", message("#V01", "#V01 BM 1"), reported},
+        {"#B00 after blanks and a tab", "  \t#B00 AMT.bl", message("#B00", "#B00 AMT.bl"), reported},
+        {"#x01 in lower case", "\t#x01 0 0 100 0 1+00 B", message("#x01", "#x01 0 0 100 0 1+00 B"), reported},
+        {"#H1 whose code holds a blank", "\t#H1 ABC", message("#H1", "#H1 ABC"), reported},
+        {"#X alone", "\t#X", message("#X", "#X"), reported},
+        {"#Z01, a tag no procedure handles", "\t#Z01 9,0,30,1", message("#Z01", "#Z01 9,0,30,1"), reported},
+        // Its id keeps the tab, read as a blank.
+        {"a # before a digit", "\t#3,0,30,1", "", {"X A: 1 2  #3 4 5"}},
+        {"blanks alone before #X01", "   #X01 0 0 100 0 1+00 B", "", {"X A: 1 2", "X B: 4 5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto survey = Open(tables.Write("tab.qj", JoinedLines({
+                                                      "#H02 5/3/2005",          // 1
+                                                      "#X01 0 0 100 0 0+00 A",  // 2
+                                                      "1,0,10,1",               // 3
+                                                      "2,0,20,1",               // 4
+                                                      c.line,                   // 5
+                                                      "4,0,40,1",               // 6
+                                                      "5,0,50,1",               // 7
+                                                  })));
+        std::vector<Finding> expected;
+        if (!c.message.empty()) expected.push_back({5, 1, c.message});
+        EXPECT_EQ(DrainFindings(survey->Errors()), expected);
+        EXPECT_EQ(FeatureTexts(*survey), c.features);
+    }
+}
+
 // The bound on a data line's values: a magnitude just below 1e10 is read as written; 1e10 itself,
 // in any of the three values and either sign, costs its line, named as the line writes it. The
 // numeric test comes first, so a line that holds a text too is reported for the text.

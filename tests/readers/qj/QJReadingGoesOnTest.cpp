@@ -116,31 +116,49 @@ protected:
 
 // One slip in the example costs what it broke and nothing more, reported at its own line: a
 // data line that is no point costs that point; a section whose start and stop coincide keeps
-// its points, unmeasured, and is reported once, at its declaration.
+// its points, unmeasured, and is reported once, at its declaration; a declaration led by a tab
+// is a data line that gives no point, so the points after it go to the feature before it (and
+// a profile's records after it find no profile).
 TEST_F(ExampleEdits, AnEditedLineCostsWhatItBrokeAlone) {
     struct Edit {
         const char* name;
         std::size_t line;
         Text text;
-        Finding finding;
+        std::vector<Finding> findings;
         std::vector<Long> pointCounts;
     };
+    const Text afterTab = " after a tab, a record must start its line, line not read : ";
     const Edit edits[] = {
         {"an easting that is no number",
          84,
          "107,665450.57,abc,12.68,BB",
-         {84, 1, "Non-Numeric Easting Value in Coordinate:107,665450.57,abc,12.68,BB"},
+         {{84, 1, "Non-Numeric Easting Value in Coordinate:107,665450.57,abc,12.68,BB"}},
          {12, 13, 13}},
         {"too few values",
          84,
          "107,665450.57,3432958.99",
-         {84, 1, "Coordinate has less than the minimum # of attributes :107,665450.57,3432958.99"},
+         {{84, 1, "Coordinate has less than the minimum # of attributes :107,665450.57,3432958.99"}},
          {12, 13, 13}},
         {"a range line without length",
          92,
          "#X01 3432630.42 666050.00 3432630.42 666050.00 8+54 XS-2",
-         {92, 1, "Cross-section range line end points must have different coordinates"},
+         {{92, 1, "Cross-section range line end points must have different coordinates"}},
          {13, 13, 13}},
+        {"a tab before a cross section's declaration",
+         92,
+         "\t#X01 3432630.42 666050.00 3433230.42 666050.00 8+54 XS-2",
+         {{92, 1, "Record code #X01" + afterTab + "#X01 3432630.42 666050.00 3433230.42 666050.00 8+54 XS-2"}},
+         {26, 13}},
+        {"a tab before the profile's declaration",
+         130,
+         "\t#P01 3433069.47 665301.69 101.98 THALWEG",
+         {{130, 1, "Record code #P01" + afterTab + "#P01 3433069.47 665301.69 101.98 THALWEG"},
+          {131, 1,
+           "Water Surface Time (#P03) specified out of order. #P03 records must be recorded after #P01 records."},
+          {132, 1,
+           "Water Surface Elevation (#P04) specified out of order. #P04 records must be recorded after #P01 "
+           "records."}},
+         {13, 13, 22}},
     };
     std::vector<Text> lines = ExampleLines();
     auto whole = OpenEdited(lines);
@@ -151,9 +169,11 @@ TEST_F(ExampleEdits, AnEditedLineCostsWhatItBrokeAlone) {
         edited[edit.line - 1] = edit.text;
         auto survey = OpenEdited(edited);
         std::vector<Finding> findings = wholeFindings;
-        findings.insert(std::upper_bound(findings.begin(), findings.end(), edit.finding,
-                                         [](const Finding& a, const Finding& b) { return a.line < b.line; }),
-                        edit.finding);
+        for (const Finding& finding : edit.findings) {
+            findings.insert(std::upper_bound(findings.begin(), findings.end(), finding,
+                                             [](const Finding& a, const Finding& b) { return a.line < b.line; }),
+                            finding);
+        }
         EXPECT_EQ(DrainFindings(survey->Errors()), findings);
         std::vector<Long> pointCounts;
         for (const auto& section : Items(survey->CrossSections())) pointCounts.push_back(section->Points()->Size());
