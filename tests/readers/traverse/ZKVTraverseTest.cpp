@@ -354,6 +354,40 @@ TEST(ZKVTraversePoints, APointGroupOutOfItsColumnsAfterTheLastIsReportedAsNotRea
          {}},
         {"a summary count in parentheses", threePoints, InsertBefore(39, {"  (3) POINTS"}), {1, 2, 3},
          {{39, notRead + "(3) POINTS"}}},
+        {"summary words in parentheses", threePoints,
+         InsertBefore(39, {"(SEE NOTE)", "\t(ALL DISTANCES IN FEET)", "(6 POINTS ADJUSTED)"}), {1, 2, 3}, {}},
+        {"an id of letters", threePoints, [&](std::vector<Text>& lines) {
+             replaceId(34, "(ABC)")(lines);
+             PrefixLine(34, " ")(lines);
+         },
+         {1, 2}, {{34, notRead + "(ABC)TRAV PT 3 PK NAIL"}}},
+    });
+}
+
+// What shows as a blank before the last group's header, and a header without its closing
+// parenthesis, leave the group unread as a blank does: it is reported, never taken for summary.
+TEST(ZKVTraversePoints, ALastHeaderLedByAnyBlankOrUnclosedIsReportedAsNotRead) {
+    const Text example = Text(TESSALINE_TEST_DATA) + "/../../examples/AMT2107.83";
+    const Text notRead = "Traverse point group not read, its first line is no point header : ";
+    const Text named = notRead + "(006)AMT 15 BRASS DISK";
+    const Text unclosed = notRead + "(006 AMT 15 BRASS DISK";
+    const auto openLast = [](Text lead, Text close) {
+        return [=](std::vector<Text>& lines) { lines[45].replace(0, 5, lead + "(006" + close); };
+    };
+    const std::vector<Long> fivePoints = {1, 2, 3, 4, 5};
+    ExpectEditedTraverses({
+        {"a tab", example, openLast("\t", ")"), fivePoints, {{46, named}}},
+        {"tabs and blanks", example, openLast(" \t  \t", ")"), fivePoints, {{46, named}}},
+        {"a vertical tab", example, openLast("\v", ")"), fivePoints, {{46, named}}},
+        {"a form feed", example, openLast("\f", ")"), fivePoints, {{46, named}}},
+        {"the code page's no-break space", example, openLast("\xA0", ")"), fivePoints, {{46, named}}},
+        {"UTF-8's no-break space", example, openLast("\xC2\xA0", ")"), fivePoints, {{46, named}}},
+        {"UTF-8's ideographic space", example, openLast("\xE3\x80\x80", ")"), fivePoints, {{46, named}}},
+        {"unclosed, in a header's columns", example, openLast("", " "), fivePoints, {{46, unclosed}}},
+        {"unclosed, after a tab", example, openLast("\t", " "), fivePoints, {{46, unclosed}}},
+        {"unclosed, its name gone", example,
+         [](std::vector<Text>& lines) { lines[45] = "(006"; },
+         fivePoints, {{46, notRead + "(006"}}},
     });
 }
 
