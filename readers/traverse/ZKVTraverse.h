@@ -16,7 +16,7 @@ class LineReader;
 // the monitor of its points, which report through it when their station is read. Text between
 // point groups is a note, reported at its line, and the points go on after it; text after the
 // last group is the report's summary, read without a word, but for a point group's first line
-// out of its columns, reported as a group not read.
+// out of its columns or without its closing parenthesis, reported as a group not read.
 class ZKVTraverse final : public ITraverse, public IMonitor, public std::enable_shared_from_this<ZKVTraverse> {
 public:
     static Ref<ZKVTraverse> Create();

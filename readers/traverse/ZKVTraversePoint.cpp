@@ -66,6 +66,12 @@ Boolean ZKVTraversePoint::InitFromFileHandle(const Ref<IMonitor>& monitor, const
     Long groupLine = 1;
     for (; groupLine <= kGroupLines; ++groupLine) {
         if (groupLine > 1 && !(line = file.NextLine())) break;
+        if (groupLine > 1 && groupLine < kGroupLines && IsPointHeader(line->text)) {
+            // A header copied twice, or a group whose lines went missing: the header starts the
+            // next group, which then reads whole, rather than being read as this group's line.
+            nextHeader = std::move(*line);
+            break;
+        }
         if (groupLine == kGroupLines) {
             ReadSeparator(*line, *monitor, nextHeader);
         } else {
@@ -80,9 +86,9 @@ Boolean ZKVTraversePoint::InitFromFileHandle(const Ref<IMonitor>& monitor, const
         // Reported where the point starts, the line the user can open to see what is missing.
         const Long readerLine = monitor->LineNumber();
         monitor->put_LineNumber(header.number);
-        monitor->AppendError("Traverse point group cut short, the file ends after " + FormatLong(groupLine - 1) +
-                             " of its " + FormatLong(kGroupLines) +
-                             " lines : " + QuotedTraversePointName(header.text));
+        const Text cause = nextHeader ? "the next point group starts after " : "the file ends after ";
+        monitor->AppendError("Traverse point group cut short, " + cause + FormatLong(groupLine - 1) + " of its " +
+                             FormatLong(kGroupLines) + " lines : " + QuotedTraversePointName(header.text));
         monitor->put_LineNumber(readerLine);
     }
     return !failed;

@@ -19,11 +19,13 @@ public:
 
     // Reads the point group whose first line is the header, taking its other lines from the
     // file and counting each line read on the monitor. A value beyond any survey's is reported
-    // at its line and read as one that did not parse. A file that ends inside the group is
-    // reported at the header's line; the fields of the missing lines keep their initial values,
-    // so a point without its station line has no position. The fourth line is the group's
-    // separator, blank or dashes: a point header there is reported as a separator missing and
-    // given back in `nextHeader`, to start the next group; any other text there is reported.
+    // at its line and read as one that did not parse. A file that ends inside the group, or a
+    // point header standing as its second or third line, cuts the group short: it is reported
+    // at the header's line, and the fields of the missing lines keep their initial values, so a
+    // point without its station line has no position; such a point header is given back in
+    // `nextHeader`, to start the next group. The fourth line is the group's separator, blank or
+    // dashes: a point header there is reported as a separator missing and given back in
+    // `nextHeader` too; any other text there is reported.
     // False when a line of the group failed: its failure is queued at that line and the point
     // is left out, the group's other lines read all the same.
     Boolean InitFromFileHandle(const Ref<IMonitor>& monitor, const TextLine& header, LineReader& file,

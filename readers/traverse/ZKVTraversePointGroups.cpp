@@ -17,8 +17,8 @@ namespace {
 struct HeldTraverseLine {
     Long number;
     Text quoted;
-    // A point group's first line out of its columns: the point it names, quoted; empty for
-    // any other text.
+    // A point group's first line out of its columns or unclosed: the point it names, quoted;
+    // empty for any other text.
     Text unreadPoint;
 };
 
@@ -56,7 +56,7 @@ void ZKVTraverse::ReadPointGroups(LineReader& file) {
         }
     }
     // After the last group stands the report's summary, read without a word; but a point group
-    // whose first line is out of its columns is no summary, and its point is missing.
+    // whose first line is out of its columns or unclosed is no summary, and its point is missing.
     for (const HeldTraverseLine& text : held) {
         if (text.unreadPoint.empty()) continue;
         put_LineNumber(text.number);

@@ -334,6 +334,66 @@ TEST(ZKVTraversePoints, AGroupsFourthLineIsItsSeparatorAndAnythingElseThereIsRep
     });
 }
 
+// A point header where a group's second or third line should be ends that group short, and
+// starts the next group, which reads whole: a header copied twice costs no point's lines.
+TEST(ZKVTraversePoints, APointHeaderInsideAGroupCutsItShortAndStartsTheNext) {
+    struct Case {
+        const char* name;
+        Text file;
+        std::function<void(std::vector<Text>&)> edit;
+        std::vector<Long> ids;
+        // Each point's northing, unread for a point whose station line never came.
+        std::vector<Double> northings;
+        std::vector<QueuedError> errors;
+    };
+    // three-points.27: groups on lines 26, 30 and 34, each closed by dashes (29, 33, 37).
+    // AMT2107.83: groups on lines 26, 30, ... 46, the same way.
+    const Text threePoints = TraverseFixture("three-points.27");
+    const Text example = Text(TESSALINE_TEST_DATA) + "/../../examples/AMT2107.83";
+    const Text missing = "Separator line missing before traverse point group : ";
+    const Text cutShort = "Traverse point group cut short, the next point group starts after ";
+    const auto writtenTwice = [](std::size_t line) {
+        return [=](std::vector<Text>& lines) { lines.insert(lines.begin() + (line - 1), lines[line - 1]); };
+    };
+    const Double unread = UndefinedValue;
+    const Case cases[] = {
+        {"AMT2107.83, the dashes at line 29 gone and the next header written twice", example,
+         [&](std::vector<Text>& lines) {
+             DeleteLine(29)(lines);
+             writtenTwice(29)(lines);
+         },
+         {1, 2, 2, 3, 4, 5, 6},
+         {665180.44, unread, 665791.07, 665860.12, 666412.85, 667011.64, 667402.19},
+         {{29, missing + "(002)TRAV 1 IRON ROD"}, {29, cutShort + "1 of its 4 lines : (002)TRAV 1 IRON ROD"}}},
+        {"a header written twice after its dashes", threePoints, writtenTwice(30), {1, 2, 2, 3},
+         {512340.118, unread, 513590.482, 513617.101},
+         {{30, cutShort + "1 of its 4 lines : (002)TRAV PT 2 IRON ROD"}}},
+        {"a group of its header alone", threePoints,
+         [&](std::vector<Text>& lines) { lines.erase(lines.begin() + 30, lines.begin() + 33); },
+         {1, 2, 3},
+         {512340.118, unread, 513617.101},
+         {{30, cutShort + "1 of its 4 lines : (002)TRAV PT 2 IRON ROD"}}},
+        {"a group without its third line and dashes", threePoints,
+         [&](std::vector<Text>& lines) { lines.erase(lines.begin() + 31, lines.begin() + 33); },
+         {1, 2, 3},
+         {512340.118, 513590.482, 513617.101},
+         {{30, cutShort + "2 of its 4 lines : (002)TRAV PT 2 IRON ROD"}}},
+    };
+    ScratchFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Text> lines = FileLines(c.file);
+        c.edit(lines);
+        auto traverse = OpenTraverseLines(folder, lines);
+        EXPECT_EQ(TraversePointIds(traverse), c.ids);
+        EXPECT_EQ(DrainErrors(traverse->Errors()), c.errors);
+        std::vector<Double> northings;
+        auto points = traverse->TraversePoints();
+        while (auto point = points->GetNext()) northings.push_back(point->Northing());
+        EXPECT_EQ(northings, c.northings);
+    }
+}
+
 // After the last group the summary is read without a word, but a line that opens with a point
 // id in parentheses out of a header's columns is a point group the reader could not take.
 TEST(ZKVTraversePoints, APointGroupOutOfItsColumnsAfterTheLastIsReportedAsNotRead) {
@@ -354,6 +414,40 @@ TEST(ZKVTraversePoints, APointGroupOutOfItsColumnsAfterTheLastIsReportedAsNotRea
          {}},
         {"a summary count in parentheses", threePoints, InsertBefore(39, {"  (3) POINTS"}), {1, 2, 3},
          {{39, notRead + "(3) POINTS"}}},
+        {"summary words in parentheses", threePoints,
+         InsertBefore(39, {"(SEE NOTE)", "\t(ALL DISTANCES IN FEET)", "(6 POINTS ADJUSTED)"}), {1, 2, 3}, {}},
+        {"an id of letters", threePoints, [&](std::vector<Text>& lines) {
+             replaceId(34, "(ABC)")(lines);
+             PrefixLine(34, " ")(lines);
+         },
+         {1, 2}, {{34, notRead + "(ABC)TRAV PT 3 PK NAIL"}}},
+    });
+}
+
+// What shows as a blank before the last group's header, and a header without its closing
+// parenthesis, leave the group unread as a blank does: it is reported, never taken for summary.
+TEST(ZKVTraversePoints, ALastHeaderLedByAnyBlankOrUnclosedIsReportedAsNotRead) {
+    const Text example = Text(TESSALINE_TEST_DATA) + "/../../examples/AMT2107.83";
+    const Text notRead = "Traverse point group not read, its first line is no point header : ";
+    const Text named = notRead + "(006)AMT 15 BRASS DISK";
+    const Text unclosed = notRead + "(006 AMT 15 BRASS DISK";
+    const auto openLast = [](Text lead, Text close) {
+        return [=](std::vector<Text>& lines) { lines[45].replace(0, 5, lead + "(006" + close); };
+    };
+    const std::vector<Long> fivePoints = {1, 2, 3, 4, 5};
+    ExpectEditedTraverses({
+        {"a tab", example, openLast("\t", ")"), fivePoints, {{46, named}}},
+        {"tabs and blanks", example, openLast(" \t  \t", ")"), fivePoints, {{46, named}}},
+        {"a vertical tab", example, openLast("\v", ")"), fivePoints, {{46, named}}},
+        {"a form feed", example, openLast("\f", ")"), fivePoints, {{46, named}}},
+        {"the code page's no-break space", example, openLast("\xA0", ")"), fivePoints, {{46, named}}},
+        {"UTF-8's no-break space", example, openLast("\xC2\xA0", ")"), fivePoints, {{46, named}}},
+        {"UTF-8's ideographic space", example, openLast("\xE3\x80\x80", ")"), fivePoints, {{46, named}}},
+        {"unclosed, in a header's columns", example, openLast("", " "), fivePoints, {{46, unclosed}}},
+        {"unclosed, after a tab", example, openLast("\t", " "), fivePoints, {{46, unclosed}}},
+        {"unclosed, its name gone", example,
+         [](std::vector<Text>& lines) { lines[45] = "(006"; },
+         fivePoints, {{46, notRead + "(006"}}},
     });
 }
 
