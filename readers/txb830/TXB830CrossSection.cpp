@@ -16,6 +16,7 @@
 #include <tessaline/readers/lookup/CodeDictionary.h>
 #include <tessaline/readers/fixedcolumn/BlockLines.h>
 #include <tessaline/readers/fixedcolumn/LineFailure.h>
+#include <tessaline/readers/txb830/TXB830RecordType.h>
 #include <tessaline/readers/txb830/TXB830Survey.h>
 #include <tessaline/readers/txb830/TXB830SurveyPoint.h>
 
@@ -124,7 +125,7 @@ void TXB830CrossSection::ReadLine(const Text& line, const Ref<TXB830Survey>& rea
         const Text column = FormatLong(static_cast<Long>(tab + 1));
         Report(reader, SeverityWarning, "TXB830 files may not contain tabs. Tab found in column " + column + ".");
     }
-    const Text type = FixedColumns(line, 9, 3);
+    const Text type = RecordTypeOf(line);
     if (type == "A01") {
         if (!ReadOrQueueFailure(reader, kSource, [&] { ReadSectionLine(line, reader); })) LoseSection();
     } else if (type == "A02") {

@@ -14,6 +14,7 @@
 #include <tessaline/readers/entities/QJProfileCenterlineIterator.h>
 #include <tessaline/readers/fixedcolumn/BlockLines.h>
 #include <tessaline/readers/txb830/TXB830CrossSectionIterator.h>
+#include <tessaline/readers/txb830/TXB830RecordType.h>
 #include <tessaline/readers/txb830/TXB830VerticalControlIterator.h>
 
 namespace tesl {
@@ -32,41 +33,77 @@ void TXB830Survey::OpenSurvey(const Text& Filename) {
         sections_.clear();
         benchmarks_.reset();
         gages_.reset();
+        nextBlockStart_.reset();
+        unclosedSection_.reset();
         BeginReading(Filename, "Tesl.TXB830Survey.OpenSurvey");
-        for (Text record = ReadNextRecord(); !record.empty(); record = ReadNextRecord()) DispatchRecord(record);
+        for (Text record = ReadNextRecord(); !record.empty(); record = ReadNextRecord()) {
+            DispatchRecord(record);
+            if (unclosedSection_) ReportUnclosedBlock();
+        }
     });
 }
 
 Text TXB830Survey::ReadNextRecord() {
+    if (nextBlockStart_) {
+        TextLine first = std::move(*nextBlockStart_);
+        nextBlockStart_.reset();
+        return ReadBlock(std::move(first));
+    }
     std::optional<TextLine> line = File().NextLine();
     if (!line) return {};
     if (line->text.starts_with('T')) {
         put_LineNumber(LineNumber() + 1);
         return line->text;
     }
-    const Long firstLine = line->number;
+    return ReadBlock(std::move(*line));
+}
+
+Text TXB830Survey::ReadBlock(TextLine first) {
     // A block of blank lines only (a file ending in an empty line) loses nothing when dropped.
-    bool onlyBlanks = TrimBlanks(line->text).empty();
+    bool onlyBlanks = TrimBlanks(first.text).empty();
+    // The section of the block's first A01 record; a later one of the same section reads in it.
+    std::optional<Text> section;
+    if (IsSectionLineRecord(first.text)) section = SectionIdOf(first.text);
     StringBuilder block;
-    block.Append(line->text, kBlockLineEnd);
-    do {
-        line = File().NextLine();
+    block.Append(first.text, kBlockLineEnd);
+    for (;;) {
+        std::optional<TextLine> line = File().NextLine();
         if (!line) {
             if (onlyBlanks) return {};
             PropogateError(Errors(), Filename(), kErrInvalidDataRecord, SeverityError,
-                           "Tesl.TXB830Survey.ReadNextRecord", firstLine,
+                           "Tesl.TXB830Survey.ReadNextRecord", first.number,
                            "Section block not read: the file ends before the line holding 9999999 that closes it.");
             return {};
         }
+        if (IsSectionLineRecord(line->text)) {
+            Text id = SectionIdOf(line->text);
+            if (section && id != *section) {
+                unclosedSection_ = std::move(*section);
+                nextBlockStart_ = std::move(line);
+                return block.ToString();
+            }
+            section = std::move(id);
+        }
         onlyBlanks = onlyBlanks && TrimBlanks(line->text).empty();
         block.Append(line->text, kBlockLineEnd);
-    } while (line->text.find(kEndOfBlock) == Text::npos);
-    return block.ToString();
+        if (line->text.find(kEndOfBlock) != Text::npos) return block.ToString();
+    }
+}
+
+void TXB830Survey::ReportUnclosedBlock() {
+    PropogateError(Errors(), Filename(), kErrInvalidDataRecord, SeverityError, "Tesl.TXB830Survey.ReadNextRecord",
+                   nextBlockStart_->number,
+                   "Section block not closed: the A01 record of section \"" + SectionIdOf(nextBlockStart_->text) +
+                       "\" comes before the line holding 9999999 that closes section \"" + *unclosedSection_ + "\".");
+    unclosedSection_.reset();
 }
 
 void TXB830Survey::DispatchRecord(const Text& record) {
     const Text trimmed = WithoutTrailingBlanks(record);
-    if (ReadHeaderRecord(trimmed, "Tesl.TXB830Survey.DispatchRecord") || trimmed.starts_with("T04")) return;
+    const bool oneLine = trimmed.find(kBlockLineEnd) == Text::npos;
+    if (oneLine && (ReadHeaderRecord(trimmed, "Tesl.TXB830Survey.DispatchRecord") || trimmed.starts_with("T04"))) {
+        return;
+    }
     auto section = TXB830CrossSection::Create();
     section->InitCrossSection(trimmed, Ref<TXB830Survey>(std::static_pointer_cast<TXB830Survey>(shared_from_this())));
     sections_.push_back(section);

@@ -12,6 +12,7 @@
 #include <tessaline/core/parse/NoValue.h>
 #include <tessaline/readers/txb830/TXB830Survey.h>
 #include "tests/platform/system/ScratchFolder.h"
+#include "tests/readers/txb830/ListedSections.h"
 #include "tests/readers/txb830/SurveyFileFixture.h"
 
 namespace tesl {
@@ -51,35 +52,6 @@ Ref<TXB830Survey> OpenAt(const Text& path) {
     auto survey = TXB830Survey::Create();
     survey->OpenSurvey(path);
     return survey;
-}
-
-// The listed sections by their alternate names, each with its points' ids.
-struct ListedSection {
-    Text altName;
-    std::vector<Long> ids;
-    friend bool operator==(const ListedSection&, const ListedSection&) = default;
-};
-
-void PrintTo(const ListedSection& section, std::ostream* out) {
-    *out << section.altName << " (" << section.ids.size() << " points)";
-}
-
-std::vector<ListedSection> Listed(const Ref<TXB830Survey>& survey) {
-    std::vector<ListedSection> listed;
-    auto sections = survey->CrossSections();
-    while (auto section = sections->GetNext()) {
-        ListedSection entry{section->AltName(), {}};
-        auto points = section->Points();
-        while (auto point = points->GetNext()) {
-            // No point stands at the no-value marker.
-            EXPECT_NE(point->X(), UndefinedValue) << point->Id();
-            EXPECT_NE(point->Y(), UndefinedValue) << point->Id();
-            EXPECT_NE(point->Z(), UndefinedValue) << point->Id();
-            entry.ids.push_back(point->Id());
-        }
-        listed.push_back(entry);
-    }
-    return listed;
 }
 
 std::vector<Text> BenchmarksAndGages(const Ref<TXB830Survey>& survey) {

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <tessaline/core/model/ICrewMemberIterator.h>
@@ -20,6 +18,7 @@
 #include <tessaline/platform/automation/DateParts.h>
 #include <tessaline/readers/txb830/TXB830Survey.h>
 #include "tests/platform/automation/ErrorNumberOf.h"
+#include "tests/readers/txb830/PlacedLine.h"
 #include "tests/readers/txb830/SurveyFileFixture.h"
 
 namespace tesl {
@@ -131,16 +130,6 @@ TEST_F(TXB830SurveyTest, EqualBenchmarksAndGagesAreListedOnceAndWarnedOfOnEveryC
         const std::vector<Finding> expected = {{11, 0, "Duplicate Benchmark"}, {11, 0, "Duplicate Gage"}};
         EXPECT_EQ(DrainFindings(survey->Errors()), expected);
     }
-}
-
-// A line of blanks with each text placed from its column (counting from 1).
-Text Placed(std::initializer_list<std::pair<std::size_t, Text>> fields) {
-    Text line;
-    for (const auto& [column, text] : fields) {
-        if (line.size() < column - 1 + text.size()) line.resize(column - 1 + text.size(), ' ');
-        line.replace(column - 1, text.size(), text);
-    }
-    return line;
 }
 
 // The benchmark times this gathering on larger surveys.
