@@ -27,15 +27,27 @@ std::vector<Text> ReadLines(const Text& path) {
     return lines;
 }
 
+// A file's bytes and the lines it reads as.
+struct LinesCase {
+    const char* name;
+    Text bytes;
+    std::vector<Text> lines;
+};
+
+void ExpectLines(const std::vector<LinesCase>& cases) {
+    ScratchFolder folder;
+    for (const LinesCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ReadLines(folder.Write("lines.txt", c.bytes)), c.lines);
+    }
+}
+
+// The reader takes the file in pieces of 64 KiB.
+constexpr std::size_t kPiece = std::size_t{64} << 10;
+
 // CR LF, LF and a lone CR each end a line, and none of them is ever part of one.
 TEST(LineReader, SplitsAtEveryKindOfLineEnd) {
-    struct Case {
-        const char* name;
-        Text bytes;
-        std::vector<Text> lines;
-    };
-    const std::size_t piece = std::size_t{64} << 10;
-    const Case cases[] = {
+    ExpectLines({
         {"CR LF", "a,b\r\nc\r\n", {"a,b", "c"}},
         {"LF", "a,b\nc\n", {"a,b", "c"}},
         {"CR", "a,b\rc\r", {"a,b", "c"}},
@@ -53,33 +65,22 @@ TEST(LineReader, SplitsAtEveryKindOfLineEnd) {
         {"only a line end", "\r\n", {""}},
         {"only a CR", "\r", {""}},
         // The reader takes the file in pieces of 64 KiB.
-        {"an LF as the last byte of a piece", Text(piece - 2, 'a') + "\r\nnext", {Text(piece - 2, 'a'), "next"}},
-        {"a file of exactly 64 KiB", Text(piece - 2, 'a') + "\r\n", {Text(piece - 2, 'a')}},
-        {"a file of exactly 64 KiB without a last line end", "a\n" + Text(piece - 2, 'b'), {"a", Text(piece - 2, 'b')}},
-        {"a lone CR as the last byte of a piece", Text(piece - 1, 'a') + "\rnext", {Text(piece - 1, 'a'), "next"}},
-        {"a lone CR last in a piece, another first in the next", Text(piece - 1, 'a') + "\r\rb",
-         {Text(piece - 1, 'a'), "", "b"}},
-        {"CR LF split between pieces, LF the file's last byte", Text(piece - 1, 'a') + "\r\n", {Text(piece - 1, 'a')}},
-        {"CR LF split between pieces, then an empty line", Text(piece - 1, 'a') + "\r\n\r\n",
-         {Text(piece - 1, 'a'), ""}},
-    };
-    ScratchFolder folder;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(ReadLines(folder.Write("lines.txt", c.bytes)), c.lines);
-    }
+        {"an LF as the last byte of a kPiece", Text(kPiece - 2, 'a') + "\r\nnext", {Text(kPiece - 2, 'a'), "next"}},
+        {"a file of exactly 64 KiB", Text(kPiece - 2, 'a') + "\r\n", {Text(kPiece - 2, 'a')}},
+        {"a file of exactly 64 KiB without a last line end", "a\n" + Text(kPiece - 2, 'b'), {"a", Text(kPiece - 2, 'b')}},
+        {"a lone CR as the last byte of a kPiece", Text(kPiece - 1, 'a') + "\rnext", {Text(kPiece - 1, 'a'), "next"}},
+        {"a lone CR last in a kPiece, another first in the next", Text(kPiece - 1, 'a') + "\r\rb",
+         {Text(kPiece - 1, 'a'), "", "b"}},
+        {"CR LF split between pieces, LF the file's last byte", Text(kPiece - 1, 'a') + "\r\n", {Text(kPiece - 1, 'a')}},
+        {"CR LF split between pieces, then an empty line", Text(kPiece - 1, 'a') + "\r\n\r\n",
+         {Text(kPiece - 1, 'a'), ""}},
+    });
 }
 
 // DOS programs and `copy /b` end a file with Ctrl-Z (1A): as the file's last byte, with or
 // without a line end after it, it is no data; anywhere else it is part of its line.
 TEST(LineReader, ADosEndMarkAsTheFilesLastByteIsNoData) {
-    struct Case {
-        const char* name;
-        Text bytes;
-        std::vector<Text> lines;
-    };
-    const std::size_t piece = std::size_t{64} << 10;
-    const Case cases[] = {
+    ExpectLines({
         {"glued to the last line", "a\r\nCL\x1A", {"a", "CL"}},
         {"glued to the last line, CR LF after it", "a\r\nCL\x1A\r\n", {"a", "CL"}},
         {"glued to the last line, LF after it", "a\nCL\x1A\n", {"a", "CL"}},
@@ -89,20 +90,15 @@ TEST(LineReader, ADosEndMarkAsTheFilesLastByteIsNoData) {
         {"after an empty line", "a\r\n\r\n\x1A", {"a", ""}},
         {"the whole file", "\x1A", {}},
         {"after a byte-order mark", "\xEF\xBB\xBF\x1A\r\n", {}},
-        {"split from its CR LF between pieces", Text(piece - 2, 'a') + "\x1A\r\n", {Text(piece - 2, 'a')}},
-        {"first in the last piece", Text(piece - 2, 'a') + "\r\n\x1A", {Text(piece - 2, 'a')}},
+        {"split from its CR LF between pieces", Text(kPiece - 2, 'a') + "\x1A\r\n", {Text(kPiece - 2, 'a')}},
+        {"first in the last kPiece", Text(kPiece - 2, 'a') + "\r\n\x1A", {Text(kPiece - 2, 'a')}},
         // Anywhere else it reads as it stands.
         {"two marks: only the last is no data", "CL\x1A\x1A", {"CL\x1A"}},
         {"an empty line after it", "CL\x1A\r\n\r\n", {"CL\x1A", ""}},
         {"inside a line", "C\x1AL\r\n", {"C\x1AL"}},
         {"ending a line before the last", "a\x1A\r\nb", {"a\x1A", "b"}},
         {"blanks after it", "CL\x1A ", {"CL\x1A "}},
-    };
-    ScratchFolder folder;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(ReadLines(folder.Write("lines.txt", c.bytes)), c.lines);
-    }
+    });
 }
 
 TEST(LineReader, ALineReadIntoTheSameBufferHoldsOnlyItsOwnText) {
@@ -165,14 +161,8 @@ TEST(LineReader, TheLineCountStopsAtTheLargestLong) {
 // Windows editors open a file saved as UTF-8 with a byte-order mark. It is no part of the first
 // line; only the three bytes whole, and only first in the file, make the mark.
 TEST(LineReader, AByteOrderMarkOpeningTheFileIsNoPartOfItsFirstLine) {
-    struct Case {
-        const char* name;
-        Text bytes;
-        std::vector<Text> lines;
-    };
     const Text mark = "\xEF\xBB\xBF";
-    const std::size_t piece = std::size_t{64} << 10;
-    const Case cases[] = {
+    const LinesCase cases[] = {
         {"before the first line", mark + "#H00 QJ09\r\n#H05 J-12\r\n", {"#H00 QJ09", "#H05 J-12"}},
         {"before an empty first line", mark + "\r\nx", {"", "x"}},
         {"the mark alone", mark, {}},
@@ -180,12 +170,12 @@ TEST(LineReader, AByteOrderMarkOpeningTheFileIsNoPartOfItsFirstLine) {
         {"a second mark after the first, data", mark + mark + "a", {mark + "a"}},
         {"two bytes of the mark only, data", "\xEF\xBB", {"\xEF\xBB"}},
         {"two bytes of the mark, then others, data", "\xEF\xBBx\r\n", {"\xEF\xBBx"}},
-        // The mark and the first line fill the first piece; its line end opens the next.
-        {"a first line that fills the first piece", mark + Text(piece - 3, 'a') + "\r\nb",
-         {Text(piece - 3, 'a'), "b"}},
+        // The mark and the first line fill the first kPiece; its line end opens the next.
+        {"a first line that fills the first kPiece", mark + Text(kPiece - 3, 'a') + "\r\nb",
+         {Text(kPiece - 3, 'a'), "b"}},
     };
     ScratchFolder folder;
-    for (const Case& c : cases) {
+    for (const LinesCase& c : cases) {
         SCOPED_TRACE(c.name);
         const Text path = folder.Write("marked.txt", c.bytes);
         EXPECT_EQ(LineReader(path).Utf16ByteOrder(), Utf16Order::NotUtf16);

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <utility>
 
 #include <tessaline/core/parse/NoValue.h>
@@ -12,23 +10,11 @@
 #include <tessaline/platform/automation/DateParts.h>
 #include "tests/platform/automation/ErrorNumberOf.h"
 #include "tests/platform/system/ScratchFolder.h"
+#include "tests/readers/FileLines.h"
 #include "tests/readers/traverse/TraverseFiles.h"
 
 namespace tesl {
 namespace {
-
-// The lines of a file of CR LF lines.
-std::vector<Text> FileLines(const Text& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    const Text text = bytes.str();
-    std::vector<Text> lines;
-    for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != Text::npos; start = end + 2) {
-        lines.push_back(text.substr(start, end - start));
-    }
-    return lines;
-}
 
 // The lines of three-points.27: its groups start on lines 26, 30 and 34, each closed by a line
 // of dashes, and a blank line and a summary block follow them.
@@ -263,6 +249,9 @@ struct EditedTraverse {
     std::function<void(std::vector<Text>&)> edit;
     std::vector<Long> ids;
     std::vector<QueuedError> errors;
+    // Each point's northing, UndefinedValue for a point whose station line never came; not
+    // looked at when empty.
+    std::vector<Double> northings = {};
 };
 
 void ExpectEditedTraverses(const std::vector<EditedTraverse>& cases) {
@@ -274,6 +263,11 @@ void ExpectEditedTraverses(const std::vector<EditedTraverse>& cases) {
         auto traverse = OpenTraverseLines(folder, lines);
         EXPECT_EQ(TraversePointIds(traverse), c.ids);
         EXPECT_EQ(DrainErrors(traverse->Errors()), c.errors);
+        if (c.northings.empty()) continue;
+        std::vector<Double> northings;
+        auto points = traverse->TraversePoints();
+        while (auto point = points->GetNext()) northings.push_back(point->Northing());
+        EXPECT_EQ(northings, c.northings);
     }
 }
 
@@ -337,15 +331,6 @@ TEST(ZKVTraversePoints, AGroupsFourthLineIsItsSeparatorAndAnythingElseThereIsRep
 // A point header where a group's second or third line should be ends that group short, and
 // starts the next group, which reads whole: a header copied twice costs no point's lines.
 TEST(ZKVTraversePoints, APointHeaderInsideAGroupCutsItShortAndStartsTheNext) {
-    struct Case {
-        const char* name;
-        Text file;
-        std::function<void(std::vector<Text>&)> edit;
-        std::vector<Long> ids;
-        // Each point's northing, unread for a point whose station line never came.
-        std::vector<Double> northings;
-        std::vector<QueuedError> errors;
-    };
     // three-points.27: groups on lines 26, 30 and 34, each closed by dashes (29, 33, 37).
     // AMT2107.83: groups on lines 26, 30, ... 46, the same way.
     const Text threePoints = TraverseFixture("three-points.27");
@@ -356,42 +341,29 @@ TEST(ZKVTraversePoints, APointHeaderInsideAGroupCutsItShortAndStartsTheNext) {
         return [=](std::vector<Text>& lines) { lines.insert(lines.begin() + (line - 1), lines[line - 1]); };
     };
     const Double unread = UndefinedValue;
-    const Case cases[] = {
+    ExpectEditedTraverses({
         {"AMT2107.83, the dashes at line 29 gone and the next header written twice", example,
          [&](std::vector<Text>& lines) {
              DeleteLine(29)(lines);
              writtenTwice(29)(lines);
          },
          {1, 2, 2, 3, 4, 5, 6},
-         {665180.44, unread, 665791.07, 665860.12, 666412.85, 667011.64, 667402.19},
-         {{29, missing + "(002)TRAV 1 IRON ROD"}, {29, cutShort + "1 of its 4 lines : (002)TRAV 1 IRON ROD"}}},
+         {{29, missing + "(002)TRAV 1 IRON ROD"}, {29, cutShort + "1 of its 4 lines : (002)TRAV 1 IRON ROD"}},
+         {665180.44, unread, 665791.07, 665860.12, 666412.85, 667011.64, 667402.19}},
         {"a header written twice after its dashes", threePoints, writtenTwice(30), {1, 2, 2, 3},
-         {512340.118, unread, 513590.482, 513617.101},
-         {{30, cutShort + "1 of its 4 lines : (002)TRAV PT 2 IRON ROD"}}},
+         {{30, cutShort + "1 of its 4 lines : (002)TRAV PT 2 IRON ROD"}},
+         {512340.118, unread, 513590.482, 513617.101}},
         {"a group of its header alone", threePoints,
          [&](std::vector<Text>& lines) { lines.erase(lines.begin() + 30, lines.begin() + 33); },
          {1, 2, 3},
-         {512340.118, unread, 513617.101},
-         {{30, cutShort + "1 of its 4 lines : (002)TRAV PT 2 IRON ROD"}}},
+         {{30, cutShort + "1 of its 4 lines : (002)TRAV PT 2 IRON ROD"}},
+         {512340.118, unread, 513617.101}},
         {"a group without its third line and dashes", threePoints,
          [&](std::vector<Text>& lines) { lines.erase(lines.begin() + 31, lines.begin() + 33); },
          {1, 2, 3},
-         {512340.118, 513590.482, 513617.101},
-         {{30, cutShort + "2 of its 4 lines : (002)TRAV PT 2 IRON ROD"}}},
-    };
-    ScratchFolder folder;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::vector<Text> lines = FileLines(c.file);
-        c.edit(lines);
-        auto traverse = OpenTraverseLines(folder, lines);
-        EXPECT_EQ(TraversePointIds(traverse), c.ids);
-        EXPECT_EQ(DrainErrors(traverse->Errors()), c.errors);
-        std::vector<Double> northings;
-        auto points = traverse->TraversePoints();
-        while (auto point = points->GetNext()) northings.push_back(point->Northing());
-        EXPECT_EQ(northings, c.northings);
-    }
+         {{30, cutShort + "2 of its 4 lines : (002)TRAV PT 2 IRON ROD"}},
+         {512340.118, 513590.482, 513617.101}},
+    });
 }
 
 // After the last group the summary is read without a word, but a line that opens with a point

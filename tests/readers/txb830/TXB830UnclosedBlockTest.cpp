@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <tessaline/readers/txb830/TXB830Survey.h>
+#include "tests/readers/FileLines.h"
 #include "tests/readers/txb830/ListedSections.h"
 #include "tests/readers/txb830/PlacedLine.h"
 #include "tests/readers/txb830/SurveyFileFixture.h"
@@ -114,19 +113,6 @@ TEST_F(TXB830UnclosedBlockTest, AnotherSectionsA01RecordEndsABlockWhoseClosingLi
     }
 }
 
-// The example survey's lines, each without its line end.
-std::vector<Text> SampleLines() {
-    std::ifstream in(ExampleFile("sample.830"), std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    const Text text = bytes.str();
-    std::vector<Text> lines;
-    for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != Text::npos; start = end + 2) {
-        lines.push_back(text.substr(start, end - start));
-    }
-    return lines;
-}
-
 // The sections with every id from the given one on moved up by the given count.
 std::vector<ListedSection> IdsMoved(std::vector<ListedSection> sections, Long from, Long by) {
     for (ListedSection& section : sections) {
@@ -158,7 +144,7 @@ TEST_F(TXB830UnclosedBlockTest, TheExamplesSectionsKeepTheirPointsWhenAClosingLi
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<Text> lines = SampleLines();
+        std::vector<Text> lines = FileLines(ExampleFile("sample.830"));
         ASSERT_EQ(lines.size(), 48u);
         c.edit(lines);
         Text file;
