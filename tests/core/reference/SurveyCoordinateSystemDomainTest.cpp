@@ -191,6 +191,16 @@ TEST_F(SurveyCoordinateSystemDomainTest, AnUnreadableTableFailsTheLoadAndTheCrea
     EXPECT_EQ(LoadFailure([] { CreateObject("Tesl.SurveyCoordinateSystemDomain"); }), failure);
 }
 
+// Words saved as UTF-8 keep their characters; the lookup folds the words it is given the same way.
+TEST_F(SurveyCoordinateSystemDomainTest, WordsSavedAsUtf8AreFoundInEitherCase) {
+    auto domain = Loaded(
+        " zone \xC3\xA9st , nad83 ,,m\xC3\xA8tres,,,,,1\r\n"
+        "ZONE \xC3\x8AST,NAD83,,M\xC3\x88TRES,,,,,2\r\n");
+    EXPECT_EQ(domain->LookupCoordinateSystemId("ZONE \xC3\x89ST", "nad83", "", "m\xC3\xA8tres"), 1);
+    EXPECT_EQ(domain->LookupCoordinateSystemId("zone \xC3\xAAst", "NAD83", "", "M\xC3\x88TRES"), 2);
+    EXPECT_EQ(domain->GetProjections(), (std::vector<Text>{"ZONE \xC3\x89ST", "ZONE \xC3\x8AST"}));
+}
+
 TEST_F(SurveyCoordinateSystemDomainTest, CreationLoadsTheConfiguredTable) {
     tables.Write("COORDSYS.csv", kCoordSysHeader + Text(kTable));
     auto created = query<ISurveyCoordinateSystemDomain>(CreateObject("tesl.surveycoordinatesystemdomain"));
