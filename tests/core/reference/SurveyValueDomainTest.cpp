@@ -4,6 +4,7 @@
 
 #include <tessaline/core/reference/ReferenceGuids.h>
 #include <tessaline/platform/automation/ClassRegistry.h>
+#include "tests/core/files/Utf16Bytes.h"
 #include "tests/core/reference/ReferenceFixture.h"
 #include "tests/platform/automation/ErrorNumberOf.h"
 
@@ -152,6 +153,24 @@ TEST_F(SurveyValueDomainTest, ATableSavedAsUtf8KeepsItsCharactersAndItsKeysMatch
     }
     EXPECT_EQ(domain->LookupKeys("CODE"), (std::vector<Text>{"CL", "GS", "\xC3\x9AST\xC3\x8D", "CAF\xC9"}));
     EXPECT_TRUE(services->MessageBoxes().empty());
+}
+
+// A table saved as UTF-16 holds no 8-bit text: it is shown once, as a table that cannot be
+// read is, naming the file and its byte order, and leaves the table empty.
+TEST_F(SurveyValueDomainTest, ATableSavedAsUtf16IsShownOnceAndLeavesTheTableEmpty) {
+    for (const bool littleEndian : {true, false}) {
+        SCOPED_TRACE(littleEndian ? "little-endian" : "big-endian");
+        auto domain = Loaded("H\r\nUNITS,ft,feet\r\n");
+        FreshServices();
+        domain->LoadTable(tables.Write("Domains.csv", AsUtf16("DOMAIN,KEY,VALUE\r\nUNITS,ft,feet\r\n", littleEndian)));
+        ASSERT_EQ(services->MessageBoxes().size(), 1u);
+        EXPECT_EQ(services->MessageBoxes()[0].prompt,
+                  Text("Invalid Text Encoding : Domains.csv is UTF-16, byte-order mark ") +
+                      (littleEndian ? "FF FE" : "FE FF") +
+                      ". Its value domains are not read. Save the file as 8-bit text. : ");
+        EXPECT_EQ(services->MessageBoxes()[0].title, "");
+        EXPECT_EQ(ErrorNumberOf([&] { domain->LookupValue("UNITS", "ft"); }), InvalidProcedureCall);
+    }
 }
 
 TEST_F(SurveyValueDomainTest, AHeaderOnlyOrEmptyFileGivesAnEmptyTable) {
