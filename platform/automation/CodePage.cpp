@@ -1,6 +1,8 @@
 #include <tessaline/platform/automation/CodePage.h>
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include <tessaline/platform/automation/Utf8Sequence.h>
 
@@ -24,6 +26,20 @@ bool CapitalOf(std::string_view text, std::size_t start, std::size_t length, Tex
     if (upper == byte) return false;
     capital.clear();
     AppendUtf8(capital, CodePoint1252(upper));
+    return true;
+}
+
+// Eight bytes at once when all are ASCII, as most of a text is: each small letter, the bytes
+// 0x61 to 0x7A, loses its 0x20. No sum below carries into the next byte.
+bool FoldAsciiWord(const char* bytes, char* folded) {
+    constexpr std::uint64_t kEach = 0x0101010101010101;
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    if ((word & (kEach * 0x80)) != 0) return false;
+    const std::uint64_t fromA = word + kEach * (0x80 - 'a');
+    const std::uint64_t pastZ = word + kEach * (0x80 - 'z' - 1);
+    word ^= ((fromA & ~pastZ) & (kEach * 0x80)) >> 2;
+    std::memcpy(folded, &word, sizeof word);
     return true;
 }
 
@@ -75,23 +91,27 @@ Text FoldCase(std::string_view text) {
 }
 
 void FoldCase(std::string_view text, std::size_t from, std::size_t to, Text& folded) {
-    folded.assign(text.substr(from, to - from));
+    folded.resize(to - from);
+    char* const out = folded.data();
     Text capital;
     // A sequence that holds text[from] starts at most three bytes before it.
-    for (std::size_t i = from < 3 ? 0 : from - 3; i < to;) {
+    std::size_t i = from < 3 ? 0 : from - 3;
+    while (i < to) {
+        if (i >= from && to - i >= 8 && FoldAsciiWord(text.data() + i, out + (i - from))) {
+            i += 8;
+            continue;
+        }
         const auto byte = static_cast<unsigned char>(text[i]);
         const std::size_t length = byte < 0x80 ? 0 : Utf8SequenceLength(text.substr(i));
         if (length == 0) {
-            if (i >= from) folded[i - from] = static_cast<char>(UpperCase1252(byte));
+            if (i >= from) out[i - from] = static_cast<char>(UpperCase1252(byte));
             ++i;
             continue;
         }
-        if (CapitalOf(text, i, length, capital)) {
-            for (std::size_t k = 0; k < length; ++k) {
-                if (i + k >= from && i + k < to) folded[i + k - from] = capital[k];
-            }
+        const bool folds = CapitalOf(text, i, length, capital);
+        for (std::size_t k = 0; k < length; ++k, ++i) {
+            if (i >= from && i < to) out[i - from] = folds ? capital[k] : text[i];
         }
-        i += length;
     }
 }
 

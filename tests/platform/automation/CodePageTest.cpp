@@ -57,6 +57,19 @@ TEST(CodePage, FoldCaseKeepsUtf8CharactersWholeAndFoldsTheCodePagesLetters) {
     }
 }
 
+// ASCII is folded eight bytes at a time: every ASCII byte, in every place of such a word, folds
+// as the code page's rule has it.
+TEST(CodePage, FoldCaseFoldsEveryAsciiByteByTheCodePagesRule) {
+    Text ascii;
+    for (int byte = 0; byte < 0x80; ++byte) ascii += static_cast<char>(byte);
+    for (std::size_t shift = 0; shift < 8; ++shift) {
+        const Text text = Text(shift, '\x7F') + ascii;
+        Text expected;
+        for (const char c : text) expected += static_cast<char>(UpperCase1252(static_cast<unsigned char>(c)));
+        EXPECT_EQ(FoldCase(text), expected) << shift;
+    }
+}
+
 // A letter folds to the same capital whether a file holds it in the code page or in UTF-8.
 TEST(CodePage, FoldCaseGivesEachLetterTheSameCapitalInEitherEncoding) {
     for (int byte = 0x80; byte < 256; ++byte) {
