@@ -18,8 +18,24 @@ struct Replaced {
     Text text;
 };
 
+// Whether the character that holds byte `position` of the text as the replacements so far
+// have left it (out, then the text from `copied` on) is a word character. A UTF-8 character
+// reaches at most three bytes either way, so those are all it takes.
+bool IsWordCharacterInReplaced(const Text& out, std::string_view text, std::size_t copied, std::size_t position) {
+    const std::size_t first = position < 3 ? 0 : position - 3;
+    Text around;
+    for (std::size_t i = first; i <= position + 3; ++i) {
+        if (i < out.size()) {
+            around += out[i];
+        } else if (copied + (i - out.size()) < text.size()) {
+            around += text[copied + (i - out.size())];
+        }
+    }
+    return IsWordCharacterAt(around, position - first);
+}
+
 // Replaces the occurrences lying in text[from, to), left to right, each searched for after
-// the one before was replaced: whole word sees the byte that the text then has before it.
+// the one before was replaced: whole word sees the characters that the text then has around it.
 Replaced ReplaceRange(std::string_view text, std::size_t from, std::size_t to, const Text& findText,
                       const Text& replaceText, Long options) {
     const bool wholeWord = (options & rtfWholeWord) != 0;
@@ -29,14 +45,15 @@ Replaced ReplaceRange(std::string_view text, std::size_t from, std::size_t to, c
     // How much of the text stands in out, once a replacement is made.
     std::size_t copied = 0;
     while (const auto at = occurrences.Next()) {
-        const bool afterReplacement = replaced.count > 0 && *at == copied;
         // An occurrence overlapping the one replaced last is gone.
         if (replaced.count > 0 && *at < copied) continue;
         const std::size_t end = *at + findText.size();
         if (wholeWord) {
-            const bool wordBefore = afterReplacement ? !out.empty() && IsWordCharacter(out.back())
-                                                     : *at > 0 && IsWordCharacter(text[*at - 1]);
-            const bool wordAfter = end < text.size() && IsWordCharacter(text[end]);
+            // Where the occurrence stands in the text as replaced so far.
+            const std::size_t start = out.size() + (*at - copied);
+            const bool wordBefore = start > 0 && IsWordCharacterInReplaced(out, text, copied, start - 1);
+            const bool wordAfter =
+                end < text.size() && IsWordCharacterInReplaced(out, text, copied, start + findText.size());
             if (wordBefore || wordAfter) continue;
         }
         if (replaced.count++ == 0) {

@@ -16,4 +16,9 @@ void ReportUtf16File(Utf16Order order, IMonitor& monitor, const Text& source);
 void ReportUtf16FileBeside(Utf16Order order, IMonitor& monitor, const Text& source, const Text& fileName,
                            const Text& contents);
 
+// The description of such a file beside the survey, or of a reference table saved so:
+// "Invalid Text Encoding : CODES.DAT is UTF-16, byte-order mark FF FE. Its point codes are not
+// read. Save the file as 8-bit text."
+Text Utf16FileDescription(Utf16Order order, const Text& fileName, const Text& contents);
+
 }  // namespace tesl

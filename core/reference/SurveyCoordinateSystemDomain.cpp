@@ -11,6 +11,7 @@
 #include <tessaline/core/model/IVerticalControl.h>
 #include <tessaline/core/reference/ConfigurationPaths.h>
 #include <tessaline/core/reference/ReferenceGuids.h>
+#include <tessaline/core/reference/TableEncoding.h>
 #include <tessaline/core/reference/TableText.h>
 #include <tessaline/platform/automation/ClassRegistry.h>
 #include <tessaline/platform/automation/Conversions.h>
@@ -44,6 +45,7 @@ void SurveyCoordinateSystemDomain::LoadTable(const Text& tableFileName) {
     Text key;  // of the record being loaded, for the error's description
     try {
         LineReader reader(tableFileName);
+        RefuseUtf16Table(reader, tableFileName, "Tesl.SurveyCoordinateSystemDomain", "coordinate systems");
         reader.NextLine();  // the header
         while (const auto line = reader.NextLine()) {
             const std::vector<Text> fields = SplitFields(line->text, ",");

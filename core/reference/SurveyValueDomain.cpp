@@ -10,6 +10,7 @@
 #include <tessaline/core/files/LineReader.h>
 #include <tessaline/core/reference/ConfigurationPaths.h>
 #include <tessaline/core/reference/ReferenceGuids.h>
+#include <tessaline/core/reference/TableEncoding.h>
 #include <tessaline/core/reference/TableText.h>
 #include <tessaline/platform/automation/ClassRegistry.h>
 #include <tessaline/platform/automation/Conversions.h>
@@ -46,6 +47,7 @@ void SurveyValueDomain::LoadTable(const Text& tableFileName, const Text& delimit
     std::optional<LineReader> reader;
     try {
         reader.emplace(tableFileName);
+        RefuseUtf16Table(*reader, tableFileName, "Tesl.SurveyValueDomain", "value domains");
         reader->NextLine();  // the header
     } catch (const std::exception& failure) {
         ShowLoadError(failure, "");

@@ -4,12 +4,6 @@
 
 namespace tesl {
 
-Text CompareKey(std::string_view key, CompareMode mode) {
-    Text folded(key);
-    if (mode == vbTextCompare) {
-        for (char& c : folded) c = static_cast<char>(UpperCase1252(static_cast<unsigned char>(c)));
-    }
-    return folded;
-}
+Text CompareKey(std::string_view key, CompareMode mode) { return mode == vbTextCompare ? FoldCase(key) : Text(key); }
 
 }  // namespace tesl

@@ -13,7 +13,8 @@ enum CompareMode : Long {
 };
 
 // The form under which a key is stored and looked up: the key itself for a binary compare,
-// else the key upper-cased in the Windows-1252 code page, so accented letters fold too.
+// else the key upper-cased in the Windows-1252 code page, so accented letters fold too; a
+// key saved as UTF-8 keeps its characters, its letters folding as the code page's do.
 Text CompareKey(std::string_view key, CompareMode mode);
 
 }  // namespace tesl

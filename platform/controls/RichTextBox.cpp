@@ -136,8 +136,8 @@ std::optional<std::size_t> RichTextBox::Search(const tesl::Text& text, std::size
 }
 
 bool RichTextBox::WholeWordAt(std::size_t position, std::size_t length) const {
-    const bool wordBefore = position > 0 && IsWordCharacter(text_[position - 1]);
-    const bool wordAfter = position + length < text_.size() && IsWordCharacter(text_[position + length]);
+    const bool wordBefore = position > 0 && IsWordCharacterAt(text_, position - 1);
+    const bool wordAfter = position + length < text_.size() && IsWordCharacterAt(text_, position + length);
     return !wordBefore && !wordAfter;
 }
 

@@ -114,6 +114,14 @@ TEST_F(ReplaceAllAgainstOneByOne, TableOfCases) {
         {"abc", 0, 0, "", "y", false, false, true, vbYes},     // no find text (the button is off then)
         {"a a a", 0, 0, "a", "", false, true, false, vbYes},
         {"--", 0, 0, "-", "a", false, true, true, vbYes},
+        // Texts saved as UTF-8: letters fold as characters, whole word reads the characters beside.
+        {"OUTFALL \xC3\x9AST\xC3\x8D RIVER", 0, 0, "\xC3\x8AST", "XX", false, false, true, vbYes},
+        {"\xC3\x9AST\xC3\x8D \xC3\xBAst\xC3\xAD", 3, 0, "\xC3\xBAst\xC3\xAD", "XX", false, false, true, vbYes},
+        {"caf\xC3\xA9ine ine owner\xE2\x80\x99s", 0, 0, "ine", "owner", false, true, true, vbYes},
+        {"owner\xE2\x80\x99s owner", 0, 0, "owner", "x", false, true, true, vbYes},
+        // A replacement whose last byte and the next occurrence's first make one character.
+        {" \xA0\xA0", 0, 0, "\xA0", "\xC2", true, true, true, vbYes},
+        {" \xA9\xA9", 0, 0, "\xA9", "\xC3", true, true, true, vbYes},
     };
     for (const ReplaceAllCase& c : cases) Check(c);
 }

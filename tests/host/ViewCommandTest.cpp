@@ -249,6 +249,32 @@ TEST_F(ViewCommand, FindAndReplaceAreTypedAsTheFileHoldsTheText) {
     EXPECT_EQ(refused.status, 1);
 }
 
+// Ignoring case, a letter matches its other case only, in a file saved as UTF-8 as in one in
+// the code page: U acute is not E circumflex, whose code page byte its second byte folds to.
+TEST_F(ViewCommand, IgnoringCaseALetterMatchesOnlyItsOtherCase) {
+    const Text utf8 = "#X10 OUTFALL \xC3\x9AST\xC3\x8D RIVER\r\n";
+    const Text windows1252 = "#X10 OUTFALL \xDAST\xCD RIVER\r\n";
+    const struct {
+        const char* name;
+        Text bytes;
+        const char* find;  // typed in UTF-8
+        Text saved;        // the file after Replace All by XX and a save
+    } cases[] = {
+        {"UTF-8", utf8, "\xC3\x8AST", utf8},
+        {"UTF-8", utf8, "\xC3\xBAst\xC3\xAD", "#X10 OUTFALL XX RIVER\r\n"},
+        {"UTF-8", "#X10 outfall \xC3\xBAst\xC3\xAD river\r\n", "\xC3\x9AST\xC3\x8D RIVER", "#X10 outfall XX\r\n"},
+        {"Windows-1252", windows1252, "\xC3\x8AST", windows1252},
+        {"Windows-1252", windows1252, "\xC3\xBAst\xC3\xAD", "#X10 OUTFALL XX RIVER\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Text(c.name) + " " + c.find);
+        scratch.Write("a.qj", "#H00 QJ09\r\n" + c.bytes);
+        const HostRun run = View(Text("a.qj --find '") + c.find + "' --replace XX --all --save");
+        EXPECT_EQ(Bytes("a.qj"), "#H00 QJ09\r\n" + c.saved);
+        EXPECT_EQ(run.status, c.saved == c.bytes ? 1 : 0);
+    }
+}
+
 // A file name holding a Windows-1252 letter is printed in UTF-8, and found when typed so.
 TEST_F(ViewCommand, AFileNameIsTypedAsTheHostPrintsIt) {
     scratch.Write("caf\xE9.qj", "#H00 QJ09\r\n");

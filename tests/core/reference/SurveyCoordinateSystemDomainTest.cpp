@@ -6,6 +6,7 @@
 #include <tessaline/core/errors/ErrorNumbers.h>
 #include <tessaline/core/reference/ReferenceGuids.h>
 #include <tessaline/platform/automation/ClassRegistry.h>
+#include "tests/core/files/Utf16Bytes.h"
 #include "tests/core/reference/PlacedObjects.h"
 #include "tests/core/reference/ReferenceFixture.h"
 #include "tests/platform/automation/ErrorNumberOf.h"
@@ -189,6 +190,35 @@ TEST_F(SurveyCoordinateSystemDomainTest, AnUnreadableTableFailsTheLoadAndTheCrea
     const Text failure = LoadFailure([] { SurveyCoordinateSystemDomain::Create(); });
     EXPECT_TRUE(failure.starts_with("457 Tesl ")) << failure;
     EXPECT_EQ(LoadFailure([] { CreateObject("Tesl.SurveyCoordinateSystemDomain"); }), failure);
+}
+
+// A table saved as UTF-16 fails the load as a table that cannot be read does, naming the file
+// and its byte order, and leaves no record; the creation that loads it fails with it.
+TEST_F(SurveyCoordinateSystemDomainTest, ATableSavedAsUtf16FailsTheLoadAndTheCreation) {
+    for (const bool littleEndian : {true, false}) {
+        SCOPED_TRACE(littleEndian ? "little-endian" : "big-endian");
+        const Text failure =
+            "-200003 Tesl.SurveyCoordinateSystemDomain Invalid Text Encoding : COORDSYS.csv is UTF-16, byte-order mark " +
+            Text(littleEndian ? "FF FE" : "FE FF") +
+            ". Its coordinate systems are not read. Save the file as 8-bit text. : ()";
+        tables.Write("COORDSYS.csv", kCoordSysHeader);
+        auto domain = Loaded(kTable);
+        const Text file = tables.Write("COORDSYS.csv", AsUtf16(kCoordSysHeader + Text(kTable), littleEndian));
+        EXPECT_EQ(LoadFailure([&] { domain->LoadTable(file); }), failure);
+        EXPECT_EQ(domain->LookupCoordinateSystemId("1702", "NAD83", "1986", "FT"), 0);
+        EXPECT_EQ(LoadFailure([] { SurveyCoordinateSystemDomain::Create(); }), failure);
+    }
+    EXPECT_TRUE(services->MessageBoxes().empty());
+}
+
+// Words saved as UTF-8 keep their characters; the lookup folds the words it is given the same way.
+TEST_F(SurveyCoordinateSystemDomainTest, WordsSavedAsUtf8AreFoundInEitherCase) {
+    auto domain = Loaded(
+        " zone \xC3\xA9st , nad83 ,,m\xC3\xA8tres,,,,,1\r\n"
+        "ZONE \xC3\x8AST,NAD83,,M\xC3\x88TRES,,,,,2\r\n");
+    EXPECT_EQ(domain->LookupCoordinateSystemId("ZONE \xC3\x89ST", "nad83", "", "m\xC3\xA8tres"), 1);
+    EXPECT_EQ(domain->LookupCoordinateSystemId("zone \xC3\xAAst", "NAD83", "", "M\xC3\x88TRES"), 2);
+    EXPECT_EQ(domain->GetProjections(), (std::vector<Text>{"ZONE \xC3\x89ST", "ZONE \xC3\x8AST"}));
 }
 
 TEST_F(SurveyCoordinateSystemDomainTest, CreationLoadsTheConfiguredTable) {

@@ -4,6 +4,7 @@
 
 #include <tessaline/core/reference/ReferenceGuids.h>
 #include <tessaline/platform/automation/ClassRegistry.h>
+#include "tests/core/files/Utf16Bytes.h"
 #include "tests/core/reference/ReferenceFixture.h"
 #include "tests/platform/automation/ErrorNumberOf.h"
 
@@ -118,6 +119,56 @@ TEST_F(SurveyValueDomainTest, AnUnreadableFileIsShownOnceAndLeavesTheTableEmpty)
         domain->LoadTable(c.path);
         ASSERT_EQ(services->MessageBoxes().size(), 1u);
         EXPECT_EQ(services->MessageBoxes()[0].prompt, c.prompt);
+        EXPECT_EQ(ErrorNumberOf([&] { domain->LookupValue("UNITS", "ft"); }), InvalidProcedureCall);
+    }
+}
+
+// A table saved as UTF-8, as a spreadsheet's "CSV UTF-8" saves it: every character stays
+// whole, the code page's letters upper-cased in UTF-8, and the words a lookup is given fold
+// the same way, so keys written either way still match.
+TEST_F(SurveyValueDomainTest, ATableSavedAsUtf8KeepsItsCharactersAndItsKeysMatch) {
+    auto domain = Loaded(
+        "DOMAIN,KEY,VALUE\r\n"
+        "CODE,CL,Centre line \xE2\x80\x93 owner\xE2\x80\x99s canal\r\n"
+        "CODE,GS,\xC3\x9C" "ber \xC3\x9Ast\xC3\xAD\r\n"
+        "CODE,\xC3\xBAst\xC3\xAD,river \xC3\xBAst\xC3\xAD\r\n"
+        "c\xC3\xB4te,\xC3\xA9t\xC3\xA9,summer\r\n"
+        "CODE,caf\xE9,Windows-1252 caf\xE9\r\n");
+    struct Case {
+        const char* domain;
+        const char* key;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"CODE", "CL", "CENTRE LINE \xE2\x80\x93 OWNER\xE2\x80\x99S CANAL"},
+        {"CODE", "gs", "\xC3\x9C" "BER \xC3\x9AST\xC3\x8D"},
+        {"CODE", "\xC3\x9AST\xC3\x8D", "RIVER \xC3\x9AST\xC3\x8D"},
+        {"CODE", " \xC3\xBAst\xC3\xAD ", "RIVER \xC3\x9AST\xC3\x8D"},
+        {"CODE", "\xC3\x8AST\xC3\x8D", ""},  // E circumflex is no U acute
+        {"C\xC3\x94TE", "\xC3\x89T\xC3\x89", "SUMMER"},
+        {"CODE", "CAF\xC9", "WINDOWS-1252 CAF\xC9"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(domain->LookupValue(c.domain, c.key), c.value) << testing::PrintToString(Text(c.key));
+    }
+    EXPECT_EQ(domain->LookupKeys("CODE"), (std::vector<Text>{"CL", "GS", "\xC3\x9AST\xC3\x8D", "CAF\xC9"}));
+    EXPECT_TRUE(services->MessageBoxes().empty());
+}
+
+// A table saved as UTF-16 holds no 8-bit text: it is shown once, as a table that cannot be
+// read is, naming the file and its byte order, and leaves the table empty.
+TEST_F(SurveyValueDomainTest, ATableSavedAsUtf16IsShownOnceAndLeavesTheTableEmpty) {
+    for (const bool littleEndian : {true, false}) {
+        SCOPED_TRACE(littleEndian ? "little-endian" : "big-endian");
+        auto domain = Loaded("H\r\nUNITS,ft,feet\r\n");
+        FreshServices();
+        domain->LoadTable(tables.Write("Domains.csv", AsUtf16("DOMAIN,KEY,VALUE\r\nUNITS,ft,feet\r\n", littleEndian)));
+        ASSERT_EQ(services->MessageBoxes().size(), 1u);
+        EXPECT_EQ(services->MessageBoxes()[0].prompt,
+                  Text("Invalid Text Encoding : Domains.csv is UTF-16, byte-order mark ") +
+                      (littleEndian ? "FF FE" : "FE FF") +
+                      ". Its value domains are not read. Save the file as 8-bit text. : ");
+        EXPECT_EQ(services->MessageBoxes()[0].title, "");
         EXPECT_EQ(ErrorNumberOf([&] { domain->LookupValue("UNITS", "ft"); }), InvalidProcedureCall);
     }
 }

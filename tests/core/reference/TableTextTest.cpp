@@ -29,6 +29,9 @@ TEST(TableKey, TrimsBlanksOnlyAndUpperCasesTheCodePage) {
     EXPECT_EQ(TableKey("  us survey feet \t "), "US SURVEY FEET \t");
     EXPECT_EQ(TableKey(" caf\xE9 "), "CAF\xC9");
     EXPECT_EQ(UpperCased(" nad83 "), " NAD83 ");
+    // Saved as UTF-8: the characters stay whole, the code page's letters in capitals.
+    EXPECT_EQ(TableKey(" \xC3\xBC" "ber \xC3\xBAst\xC3\xAD \xE2\x80\x93 "),
+              "\xC3\x9C" "BER \xC3\x9AST\xC3\x8D \xE2\x80\x93");
 }
 
 }  // namespace

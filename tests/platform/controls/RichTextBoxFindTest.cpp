@@ -73,6 +73,34 @@ TEST(RichTextBoxFind, CaseFoldsTheLettersOfTheCodePage) {
     EXPECT_EQ(box.Find("caf", 0, 25, rtfWholeWord), -1);      // e acute is a letter
 }
 
+// A text saved as UTF-8: a find ignoring case matches a character and its other case only,
+// and whole word reads the characters beside a match, not their last or first byte.
+TEST(RichTextBoxFind, ReadsATextSavedAsUtf8ByItsCharacters) {
+    // ine at 5 and 9, USTI at 13, owner at 20
+    const Text text = "caf\xC3\xA9ine ine \xC3\x9AST\xC3\x8D owner\xE2\x80\x99s";
+    const struct {
+        const char* find;
+        Long options;
+        Long found;
+    } cases[] = {
+        {"ine", 0, 5},
+        {"ine", rtfWholeWord, 9},               // e acute before the first is a letter
+        {"\xC3\x8AST", 0, -1},                  // E circumflex is not U acute
+        {"\xC3\xBAst\xC3\xAD", 0, 13},
+        {"\xC3\xBAst\xC3\xAD", rtfWholeWord, 13},
+        {"\xC3\xBAst\xC3\xAD", rtfMatchCase, -1},
+        {"owner", rtfWholeWord, 20},            // the closing quote is no letter
+        {"CAF\xC3\x89", 0, 0},
+        {"CAF\xC3\x89", rtfWholeWord, -1},
+    };
+    for (const auto& c : cases) {
+        RichTextBox box(0, 0, 10, 10);
+        box.put_Text(text);
+        EXPECT_EQ(box.Find(c.find, 0, static_cast<Long>(text.size()), c.options), c.found)
+            << testing::PrintToString(std::string(c.find)) << " options " << c.options;
+    }
+}
+
 class RichTextBoxFindRange : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -1,0 +1,18 @@
+#include <tessaline/core/reference/TableEncoding.h>
+
+#include <filesystem>
+
+#include <tessaline/core/errors/ErrorNumbers.h>
+#include <tessaline/core/errors/Utf16File.h>
+#include <tessaline/platform/automation/ComError.h>
+
+namespace tesl {
+
+void RefuseUtf16Table(LineReader& reader, const Text& tableFileName, const Text& source, const Text& contents) {
+    const Utf16Order order = reader.Utf16ByteOrder();
+    if (order == Utf16Order::NotUtf16) return;
+    const Text name = std::filesystem::path(tableFileName).filename().string();
+    throw ComError(kErrInvalidHeaderRecord, source, Utf16FileDescription(order, name, contents));
+}
+
+}  // namespace tesl
