@@ -18,10 +18,12 @@ std::optional<Text> FindFileIgnoringCase(const Text& folder, const Text& name) {
     std::error_code error;
     for (std::filesystem::directory_iterator entry(folder.empty() ? Text(".") : folder, error), end;
          !error && entry != end; entry.increment(error)) {
+        // Every survey opened without the file scans its folder: the name, whose folding keeps
+        // its length, is looked at before the entry's type.
+        const Text candidate = entry->path().filename().string();
+        if (candidate.size() != wanted.size() || CompareKey(candidate, vbTextCompare) != wanted) continue;
         std::error_code ignored;
         if (!entry->is_regular_file(ignored)) continue;
-        const Text candidate = entry->path().filename().string();
-        if (CompareKey(candidate, vbTextCompare) != wanted) continue;
         if (!found || candidate < *found) found = candidate;
     }
     if (!found) return std::nullopt;

@@ -1,9 +1,8 @@
 #include <tessaline/core/reference/TableEncoding.h>
 
-#include <filesystem>
-
 #include <tessaline/core/errors/ErrorNumbers.h>
 #include <tessaline/core/errors/Utf16File.h>
+#include <tessaline/core/files/SurveyPath.h>
 #include <tessaline/platform/automation/ComError.h>
 
 namespace tesl {
@@ -11,8 +10,8 @@ namespace tesl {
 void RefuseUtf16Table(LineReader& reader, const Text& tableFileName, const Text& source, const Text& contents) {
     const Utf16Order order = reader.Utf16ByteOrder();
     if (order == Utf16Order::NotUtf16) return;
-    const Text name = std::filesystem::path(tableFileName).filename().string();
-    throw ComError(kErrInvalidHeaderRecord, source, Utf16FileDescription(order, name, contents));
+    throw ComError(kErrInvalidHeaderRecord, source,
+                   Utf16FileDescription(order, SurveyFileNameOf(tableFileName), contents));
 }
 
 }  // namespace tesl

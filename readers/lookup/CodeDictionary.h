@@ -10,9 +10,10 @@ namespace tesl {
 using CodeDictionary = Dictionary<SharedText>;
 
 // Fills the dictionary from "CODES.DAT" in the folder of the survey file the monitor reads,
-// when there is one, its name written in any case (as written first): the dictionary then holds exactly that file's codes. Each line is fields
-// separated by ";": the first is the code, the last the description, both as written; a line
-// with fewer than two fields is skipped, and a code's last line wins. Without the file the
+// when there is one, its name written in any case (as written first): the dictionary then
+// holds exactly that file's codes. Each line is fields separated by ";": the first is the
+// code, the last the description, both as written; a line with fewer than two fields is
+// skipped, and a code's last line wins. Without the file the
 // dictionary stays as it was; so it does with a file saved as UTF-16, which is reported once,
 // with the given source, on the survey's queue. A file that exists but cannot be read raises
 // its error to the caller.
